@@ -1,0 +1,12 @@
+# Our own targets build warning-free; outside headers are included as system headers.
+function(zs_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A library of one layer: every .cpp below DIR, recursively.
+function(zs_layer_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  zs_warnings(${name})
+endfunction()
