@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+// A sound held whole in memory as interleaved 32-bit float PCM.
+// Sample 0 of the clip is sample 0 of the song as it was rendered: decoding drops
+// the encoder's delay and padding, so positions in the clip are exact to the sample.
+class AudioClip {
+public:
+    AudioClip(std::string name, int frequency, int channels, std::vector<float> data);
+
+    // A silent clip of `frames` frames, for sounds made in code (fill it with SetData).
+    static AudioClipPtr Create(std::string name, int frames, int channels, int frequency);
+    // Decodes a whole MP3 file or buffer. On failure returns nullptr and, when `error`
+    // is given, a text that names the clip and the reason.
+    static AudioClipPtr LoadFromFile(const std::string& path, std::string* error = nullptr);
+    static AudioClipPtr LoadFromBytes(std::span<const std::uint8_t> bytes, std::string name,
+                                      std::string* error = nullptr);
+
+    const std::string& name() const { return name_; }
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
+    // Frames per channel, as in "samples of the clip".
+    int samples() const { return frames_; }
+    float length() const;
+
+    // Copies interleaved samples starting at frame `offsetSamples`; what lies past the
+    // end of the clip is written as silence. False when the offset is outside the clip.
+    bool GetData(std::span<float> out, int offsetSamples) const;
+    bool SetData(std::span<const float> in, int offsetSamples);
+
+    const std::vector<float>& data() const { return data_; }
+
+private:
+    std::string name_;
+    int frequency_;
+    int channels_;
+    int frames_;
+    std::vector<float> data_;
+};
+
+} // namespace engine

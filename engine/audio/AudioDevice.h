@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/audio/AudioMixer.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+// An audio output. It owns the mixer and two clocks, both counted in mixer frames:
+// the render head (the frame the next mix starts at, where a change made now takes
+// effect) and the heard position (the frame the listener hears now).
+class AudioDevice {
+public:
+    explicit AudioDevice(int sampleRate);
+    virtual ~AudioDevice() = default;
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    virtual bool Open(std::string* error) = 0;
+    virtual void Close() = 0;
+    virtual bool isOpen() const = 0;
+    // Called once per frame on the main thread with the frame's unscaled time.
+    virtual void Advance(double dt) { (void)dt; }
+
+    int sampleRate() const { return sampleRate_; }
+
+    // Runs `change` on the mixer with the render lock held, together with the render
+    // head at which the change will be heard first (after the output latency).
+    void Locked(const std::function<void(AudioMixer&, std::int64_t renderHead)>& change);
+
+    // The heard position minus the user offset; never goes backwards.
+    double HeardFrame();
+
+    // Calibration: how much later than reported the player hears the sound.
+    void SetUserOffset(double seconds);
+    double userOffset() const { return userOffset_; }
+
+protected:
+    // Both are called with the render lock held.
+    virtual std::int64_t RenderHead() const = 0;
+    virtual double RawHeardFrame() const = 0;
+
+    std::mutex& renderMutex() { return mutex_; }
+    AudioMixer& mixer() { return mixer_; }
+
+private:
+    int sampleRate_;
+    std::mutex mutex_;
+    AudioMixer mixer_;
+    double userOffset_ = 0.0;
+    double lastHeard_ = 0.0;
+};
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/audio/Mp3Decoder.h"
+
+#include <mpg123.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sys/types.h>
+
+namespace engine {
+
+namespace {
+
+struct MemoryReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t pos = 0;
+};
+
+ssize_t ReadMemory(void* handle, void* buffer, size_t count)
+{
+    auto* reader = static_cast<MemoryReader*>(handle);
+    const std::size_t n = std::min(count, reader->bytes.size() - reader->pos);
+    if (n > 0) {
+        std::memcpy(buffer, reader->bytes.data() + reader->pos, n);
+    }
+    reader->pos += n;
+    return static_cast<ssize_t>(n);
+}
+
+off_t SeekMemory(void* handle, off_t offset, int whence)
+{
+    auto* reader = static_cast<MemoryReader*>(handle);
+    const off_t size = static_cast<off_t>(reader->bytes.size());
+    off_t base = 0;
+    if (whence == SEEK_CUR) {
+        base = static_cast<off_t>(reader->pos);
+    } else if (whence == SEEK_END) {
+        base = size;
+    }
+    const off_t target = base + offset;
+    if (target < 0 || target > size) {
+        return -1;
+    }
+    reader->pos = static_cast<std::size_t>(target);
+    return target;
+}
+
+// Owns one decoder handle for the length of a decode.
+class Handle {
+public:
+    Handle()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] { mpg123_init(); });
+        mh_ = mpg123_new(nullptr, nullptr);
+    }
+    ~Handle()
+    {
+        if (mh_ != nullptr) {
+            mpg123_close(mh_);
+            mpg123_delete(mh_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    mpg123_handle* get() const { return mh_; }
+
+private:
+    mpg123_handle* mh_ = nullptr;
+};
+
+bool Fail(std::string* error, const std::string& name, const std::string& reason)
+{
+    if (error != nullptr) {
+        *error = "Audio clip '" + name + "' does not decode: " + reason;
+    }
+    return false;
+}
+
+// Every rate, mono or stereo, always as 32-bit float.
+bool Configure(mpg123_handle* mh)
+{
+    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.);
+    if (mpg123_format_none(mh) != MPG123_OK) {
+        return false;
+    }
+    const long* rates = nullptr;
+    std::size_t count = 0;
+    mpg123_rates(&rates, &count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadAll(mpg123_handle* mh, std::vector<float>& pcm, std::string& reason)
+{
+    std::vector<unsigned char> chunk(64 * 1024);
+    for (;;) {
+        size_t done = 0;
+        const int rc = mpg123_read(mh, chunk.data(), chunk.size(), &done);
+        const std::size_t floats = done / sizeof(float);
+        const auto* begin = reinterpret_cast<const float*>(chunk.data());
+        pcm.insert(pcm.end(), begin, begin + floats);
+        if (rc == MPG123_DONE) {
+            return true;
+        }
+        if (rc == MPG123_NEW_FORMAT) {
+            reason = "the stream changes its format midway";
+            return false;
+        }
+        if (rc != MPG123_OK) {
+            reason = mpg123_strerror(mh);
+            return false;
+        }
+    }
+}
+
+// With an info frame the length is exact, so fewer frames mean a cut-off file
+// (an interrupted download, say), which must not pass for the whole song.
+bool EndsEarly(mpg123_handle* mh, off_t expected, std::size_t frames, std::string& reason)
+{
+    long delay = -1;
+    if (mpg123_getstate(mh, MPG123_ENC_DELAY, &delay, nullptr) != MPG123_OK || delay < 0 || expected <= 0) {
+        return false;
+    }
+    if (frames >= static_cast<std::size_t>(expected)) {
+        return false;
+    }
+    reason = "the file ends early (" + std::to_string(frames) + " of " + std::to_string(expected) + " frames)";
+    return true;
+}
+
+} // namespace
+
+AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
+{
+    if (bytes.empty()) {
+        Fail(error, name, "no data");
+        return nullptr;
+    }
+    Handle handle;
+    mpg123_handle* mh = handle.get();
+    if (mh == nullptr || !Configure(mh)) {
+        Fail(error, name, "the decoder cannot be set up");
+        return nullptr;
+    }
+    MemoryReader reader{bytes, 0};
+    if (mpg123_replace_reader_handle(mh, ReadMemory, SeekMemory, nullptr) != MPG123_OK ||
+        mpg123_open_handle(mh, &reader) != MPG123_OK) {
+        Fail(error, name, mpg123_strerror(mh));
+        return nullptr;
+    }
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_getformat(mh, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0) {
+        Fail(error, name, "no MPEG audio frames found");
+        return nullptr;
+    }
+    std::vector<float> pcm;
+    const off_t expected = mpg123_length(mh);
+    if (expected > 0) {
+        pcm.reserve(static_cast<std::size_t>(expected) * static_cast<std::size_t>(channels));
+    }
+    std::string reason;
+    if (!ReadAll(mh, pcm, reason)) {
+        Fail(error, name, reason);
+        return nullptr;
+    }
+    if (pcm.size() < static_cast<std::size_t>(channels)) {
+        Fail(error, name, "the stream holds no audio");
+        return nullptr;
+    }
+    if (EndsEarly(mh, expected, pcm.size() / static_cast<std::size_t>(channels), reason)) {
+        Fail(error, name, reason);
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), channels, std::move(pcm));
+}
+
+AudioClipPtr Mp3Decoder::DecodeFile(const std::string& path, std::string name, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail(error, name, "cannot open file " + path);
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(bytes, std::move(name), error);
+}
+
+} // namespace engine

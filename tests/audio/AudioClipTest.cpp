@@ -1,0 +1,103 @@
+#include "ToneEncoder.h"
+
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using engine::AudioClip;
+
+namespace {
+
+struct DecodeCase {
+    int rate;
+    int channels;
+    int frames;
+    int onsetFrame;
+};
+
+class GaplessDecode : public testing::TestWithParam<DecodeCase> {};
+
+// Gapless decoding gives back exactly the frames that were encoded, with the first
+// sound where it was rendered: the encoder's delay and padding are gone.
+TEST_P(GaplessDecode, KeepsLengthAndOnsetExact)
+{
+    const DecodeCase c = GetParam();
+    const ToneSpec spec{c.rate, c.channels, c.frames, c.onsetFrame};
+    std::string error;
+    const auto clip = AudioClip::LoadFromBytes(EncodeTone(spec), "tone", &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->name(), "tone");
+    EXPECT_EQ(clip->frequency(), c.rate);
+    EXPECT_EQ(clip->channels(), c.channels);
+    EXPECT_EQ(clip->samples(), c.frames);
+    EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / c.rate);
+
+    const int onset = FirstOnset(clip->data(), clip->channels(), 0.1f);
+    const int expected = FirstOnset(RenderTone(spec), spec.channels, 0.1f);
+    EXPECT_NEAR(onset, expected, c.rate / 1000) << "onset off by more than 1 ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, GaplessDecode,
+                         testing::Values(DecodeCase{44100, 2, 44100, 11025}, DecodeCase{44100, 1, 30001, 4410},
+                                         DecodeCase{48000, 2, 12345, 1000}, DecodeCase{22050, 1, 5000, 0}));
+
+TEST(AudioClipLoad, FromFileTakesTheFileStemAsName)
+{
+    const char* tmp = std::getenv("ZS_TEST_TMP");
+    const std::filesystem::path dir = tmp != nullptr ? tmp : std::filesystem::temp_directory_path().string();
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "tone_file.mp3";
+    const auto bytes = EncodeTone(ToneSpec{44100, 2, 20000, 0});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    const auto clip = AudioClip::LoadFromFile(path.string(), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->name(), "tone_file");
+    EXPECT_EQ(clip->samples(), 20000);
+}
+
+TEST(AudioClipLoad, BadInputGivesAnErrorAndNoClip)
+{
+    const auto good = EncodeTone(ToneSpec{44100, 2, 44100, 0});
+    const std::string text = "<html>404 not found</html>";
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"text", std::vector<std::uint8_t>(text.begin(), text.end())},
+        {"zeros", std::vector<std::uint8_t>(8192, 0)},
+        {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 10)},
+        {"cut in half", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::LoadFromBytes(c.bytes, "song7", &error)) << c.what;
+        EXPECT_NE(error.find("Audio clip 'song7' does not decode"), std::string::npos) << c.what << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(AudioClip::LoadFromFile("/nonexistent/song8.mp3", &error));
+    EXPECT_NE(error.find("song8"), std::string::npos) << error;
+}
+
+TEST(AudioClipData, GetDataPadsWithSilenceAndRejectsBadOffsets)
+{
+    const auto clip = AudioClip::Create("beep", 4, 2, 8000);
+    const float in[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(clip->SetData(in, 0));
+    std::vector<float> out(6, -1.f);
+    ASSERT_TRUE(clip->GetData(out, 2));
+    EXPECT_EQ(out, (std::vector<float>{5, 6, 7, 8, 0, 0}));
+    EXPECT_FALSE(clip->GetData(out, 5));
+    EXPECT_FALSE(clip->GetData(out, -1));
+    EXPECT_FLOAT_EQ(clip->length(), 4.f / 8000.f);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SdlAudioDevice.h"
+
+#include <gtest/gtest.h>
+
+using engine::AudioClip;
+using engine::AudioPlayer;
+using engine::SdlAudioDevice;
+
+namespace {
+
+// Runs on SDL's dummy driver: only opening, closing and the position never going
+// back are checked; how fast it moves depends on the machine.
+TEST(SdlAudioDevice, OpensPlaysMonotonicAndReopens)
+{
+    SdlAudioDevice device;
+    std::string error;
+    ASSERT_TRUE(device.Open(&error)) << error;
+    EXPECT_TRUE(device.isOpen());
+    EXPECT_GT(device.deviceRate(), 0);
+    EXPECT_GT(device.deviceBufferFrames(), 0);
+    {
+        AudioPlayer music(device);
+        music.SetClip(AudioClip::Create("silence", 44100 * 60, 2, 44100));
+        music.Play();
+        float last = 0.f;
+        for (int i = 0; i < 20000; ++i) {
+            const float t = music.time();
+            ASSERT_GE(t, last);
+            last = t;
+        }
+        EXPECT_TRUE(music.isPlaying());
+        device.Close();
+        EXPECT_FALSE(device.isOpen());
+        ASSERT_TRUE(device.Open(&error)) << error;
+        EXPECT_GE(music.time(), last);
+    }
+    device.Close();
+}
+
+} // namespace
