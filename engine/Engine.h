@@ -1,0 +1,74 @@
+#pragma once
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Ref.h"
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Object;
+
+// Where a service plugs into the frame (see Engine::Tick for the order).
+enum class FramePhase { Input, Physics, Tweens, Render };
+
+// The frame loop. One engine exists at a time; tests make one per case.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    // One frame: input, pending starts, physics, updates, routines, tweens,
+    // end-of-frame destroys, render.
+    void Tick(float frameSeconds);
+    // Real time for WaitForSecondsRealtime; headless runs leave it to follow the frames.
+    void SetRealtimeSource(std::function<double()> clock) { m_realtime = std::move(clock); }
+
+    int AddFrameHook(FramePhase phase, std::function<void(float dt)> hook);
+    void RemoveFrameHook(int id);
+
+    RoutineScheduler& routines() { return m_routines; }
+    void RegisterUpdate(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(Object* obj, float delay);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void RequestQuit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+
+private:
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void(float)> fn;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    void RunHooks(FramePhase phase, float dt);
+    void RunStarts();
+    void RunUpdates();
+    void RunDestroys();
+    void ForEachActiveComponent(const std::function<void(Component&)>& fn);
+
+    std::vector<Hook> m_hooks;
+    int m_nextHook = 1;
+    std::vector<Ref<Component>> m_updates;
+    std::vector<Ref<Component>> m_starts;
+    std::vector<Ref<Object>> m_destroys;
+    std::vector<DelayedDestroy> m_delayed;
+    RoutineScheduler m_routines;
+    std::function<double()> m_realtime;
+    double m_simRealtime = 0.0;
+    bool m_quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An ordered list of handlers. Adding appends, removing takes out the last match,
+// and every change replaces the list as a whole, so a dispatch walks the list
+// as it was when it began.
+template <typename... Args>
+class Event {
+public:
+    template <typename C>
+    void Add(C* owner, void (C::*method)(Args...))
+    {
+        Append(owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); });
+    }
+    template <typename C>
+    void Remove(C* owner, void (C::*method)(Args...))
+    {
+        RemoveMatch(owner, KeyOf(method));
+    }
+    // Lambdas carry an owner and a key of the caller's choosing.
+    void Add(const void* owner, const std::string& key, std::function<void(Args...)> fn)
+    {
+        Append(owner, "fn:" + key, std::move(fn));
+    }
+    void Remove(const void* owner, const std::string& key) { RemoveMatch(owner, "fn:" + key); }
+    // Every handler of this owner.
+    void RemoveOwner(const void* owner)
+    {
+        auto next = std::make_shared<List>();
+        for (const auto& h : *m_list)
+            if (h.owner != owner) next->push_back(h);
+        m_list = next;
+    }
+    void Clear() { m_list = std::make_shared<List>(); }
+
+    void Invoke(Args... args) const
+    {
+        std::shared_ptr<const List> snapshot = m_list;
+        for (const auto& h : *snapshot) h.fn(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+    size_t Count() const { return m_list->size(); }
+    bool HasHandlers() const { return !m_list->empty(); }
+    bool Contains(const void* owner, const std::string& key) const
+    {
+        for (const auto& h : *m_list)
+            if (h.owner == owner && h.key == "fn:" + key) return true;
+        return false;
+    }
+
+private:
+    struct Handler {
+        const void* owner;
+        std::string key;
+        std::function<void(Args...)> fn;
+    };
+    using List = std::vector<Handler>;
+
+    template <typename M>
+    static std::string KeyOf(M method)
+    {
+        std::string key(sizeof(M), '\0');
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
+    }
+    void Append(const void* owner, std::string key, std::function<void(Args...)> fn)
+    {
+        auto next = std::make_shared<List>(*m_list);
+        next->push_back({owner, std::move(key), std::move(fn)});
+        m_list = next;
+    }
+    void RemoveMatch(const void* owner, const std::string& key)
+    {
+        for (size_t i = m_list->size(); i-- > 0;) {
+            if ((*m_list)[i].owner == owner && (*m_list)[i].key == key) {
+                auto next = std::make_shared<List>(*m_list);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                m_list = next;
+                return;
+            }
+        }
+    }
+
+    std::shared_ptr<const List> m_list = std::make_shared<List>();
+};
+
+} // namespace engine

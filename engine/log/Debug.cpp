@@ -1,0 +1,34 @@
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+Debug::Sink g_capture;
+bool g_echo = true;
+
+const char* LevelName(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    default: return "info";
+    }
+}
+} // namespace
+
+void Debug::Log(const std::string& message) { Write(LogLevel::Info, message); }
+void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, message); }
+void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
+
+void Debug::Write(LogLevel level, const std::string& message)
+{
+    if (g_capture) g_capture(level, message);
+    if (g_echo) std::fprintf(stderr, "[%s] [frame %d] %s\n", LevelName(level), Time::frameCount(), message.c_str());
+}
+
+void Debug::SetCapture(Sink sink) { g_capture = std::move(sink); }
+void Debug::SetEchoToStderr(bool on) { g_echo = on; }
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/scene/SceneManager.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> op;
+    int framesDone = 0;
+};
+
+struct State {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::vector<PendingLoad> pending;
+    int loadFrames = 10;
+};
+
+State& S()
+{
+    static State s;
+    return s;
+}
+} // namespace
+
+void SceneManager::Init()
+{
+    Shutdown();
+    S().active = std::make_unique<Scene>("Untitled");
+    S().persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+void SceneManager::Shutdown()
+{
+    S().pending.clear();
+    if (S().active) S().active->DestroyAllRoots();
+    if (S().persistent) S().persistent->DestroyAllRoots();
+    S().active.reset();
+    S().persistent.reset();
+}
+
+void SceneManager::RegisterScene(const std::string& name, Builder build) { S().builders[name] = std::move(build); }
+bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
+Scene* SceneManager::GetActiveScene() { return S().active.get(); }
+Scene* SceneManager::persistentScene() { return S().persistent.get(); }
+void SceneManager::SetLoadFrames(int frames) { S().loadFrames = frames < 1 ? 1 : frames; }
+
+std::vector<Scene*> SceneManager::loadedScenes()
+{
+    std::vector<Scene*> out;
+    if (S().active) out.push_back(S().active.get());
+    if (S().persistent) out.push_back(S().persistent.get());
+    return out;
+}
+
+void SceneManager::Activate(const std::string& name)
+{
+    auto it = S().builders.find(name);
+    if (it == S().builders.end()) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not registered");
+        return;
+    }
+    if (S().active) S().active->DestroyAllRoots();
+    S().active = std::make_unique<Scene>(name);
+    it->second(*S().active);
+}
+
+void SceneManager::LoadScene(const std::string& name) { Activate(name); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name)
+{
+    auto op = std::make_shared<AsyncOperation>();
+    if (!HasScene(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not registered");
+        op->MarkDone();
+        return op;
+    }
+    S().pending.push_back({name, op, 0});
+    return op;
+}
+
+void SceneManager::Tick()
+{
+    auto pending = S().pending;
+    S().pending.clear();
+    for (auto& p : pending) {
+        if (p.framesDone < S().loadFrames) ++p.framesDone;
+        p.op->SetProgress(0.9f * static_cast<float>(p.framesDone) / static_cast<float>(S().loadFrames));
+        if (p.framesDone >= S().loadFrames && p.op->allowSceneActivation) {
+            Activate(p.name);
+            p.op->MarkDone();
+        } else {
+            S().pending.push_back(p);
+        }
+    }
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* obj)
+{
+    if (obj == nullptr) return;
+    if (obj->parentObject() != nullptr) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects: '" + obj->name() + "'");
+        return;
+    }
+    if (obj->scene() == S().persistent.get()) return;
+    auto owned = obj->DetachFromOwner();
+    obj->AttachTo(nullptr, S().persistent.get(), std::move(owned));
+}
+
+} // namespace engine

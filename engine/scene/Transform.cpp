@@ -1,0 +1,131 @@
+#include "engine/scene/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+Transform* Transform::parent() const
+{
+    GameObject* p = gameObject()->parentObject();
+    return p ? p->transform() : nullptr;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const
+{
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const
+{
+    Transform* p = parent();
+    return p ? p->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(Vector3 pos)
+{
+    Transform* p = parent();
+    m_localPosition = p ? p->InverseTransformPoint(pos) : pos;
+}
+
+Quaternion Transform::rotation() const
+{
+    Transform* p = parent();
+    return p ? p->rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion q)
+{
+    Transform* p = parent();
+    m_localRotation = p ? Quaternion::Inverse(p->rotation()) * q : q;
+}
+
+Vector3 Transform::lossyScale() const
+{
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), m_localScale) : m_localScale;
+}
+
+static float SafeDivide(float a, float b) { return b == 0.f ? a : a / b; }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays)
+{
+    GameObject* self = gameObject();
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (target == self->parentObject()) return;
+    if (target && (target == self || self->IsAncestorOf(target))) {
+        Debug::LogError("Cannot make '" + self->name() + "' a child of its own descendant '" + target->name() + "'");
+        return;
+    }
+    Vector3 pos = position();
+    Quaternion rot = rotation();
+    Vector3 scale = lossyScale();
+    Scene* scene = self->scene();
+    auto owned = self->DetachFromOwner();
+    self->AttachTo(target, scene ? scene : SceneManager::GetActiveScene(), std::move(owned));
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+        m_localScale = {SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)};
+    }
+    self->RefreshActiveState();
+}
+
+Transform* Transform::root() const
+{
+    const Transform* t = this;
+    while (Transform* p = t->parent()) t = p;
+    return const_cast<Transform*>(t);
+}
+
+size_t Transform::childCount() const { return gameObject()->childCount(); }
+
+Transform* Transform::GetChild(size_t index) const
+{
+    if (index >= childCount()) {
+        Debug::LogError("Transform child out of bounds on '" + gameObject()->name() + "'");
+        return nullptr;
+    }
+    return gameObject()->child(index)->transform();
+}
+
+Transform* Transform::Find(const std::string& path) const
+{
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (size_t i = 0; i < childCount(); ++i) {
+        GameObject* c = gameObject()->child(i);
+        if (c->name() != head) continue;
+        if (slash == std::string::npos) return c->transform();
+        if (Transform* deeper = c->transform()->Find(path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const { return gameObject()->IndexInOwner(); }
+void Transform::SetSiblingIndex(int index) { gameObject()->MoveInOwner(index); }
+void Transform::SetAsLastSibling() { gameObject()->MoveInOwner(1 << 30); }
+
+bool Transform::IsChildOf(const Transform* other) const
+{
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other) return true;
+    return false;
+}
+
+void Transform::DetachChildren()
+{
+    while (childCount() > 0) GetChild(childCount() - 1)->SetParent(nullptr);
+}
+
+void Transform::CopyFrom(const Transform& other)
+{
+    m_localPosition = other.m_localPosition;
+    m_localRotation = other.m_localRotation;
+    m_localScale = other.m_localScale;
+}
+
+} // namespace engine

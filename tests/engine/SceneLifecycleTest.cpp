@@ -1,0 +1,169 @@
+#include "engine/scene/Find.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Recorder : MonoBehaviour {
+    std::string id;
+    explicit Recorder(std::string i = "r") : id(std::move(i)) {}
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void Update() override { g_calls.push_back(id + ".Update"); }
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+struct NoUpdate : Component {};
+
+using Calls = std::vector<std::string>;
+
+class SceneLifecycle : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        g_calls.clear();
+    }
+};
+} // namespace
+
+TEST_F(SceneLifecycle, ActiveObjectRunsAwakeEnableThenStartBeforeFirstUpdate)
+{
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>("a");
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable"}));
+    Frames(2);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+}
+
+TEST_F(SceneLifecycle, InactiveObjectsGetNoCallbacksUntilActivated)
+{
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("c", parent->transform());
+    child->AddComponent<Recorder>("c");
+    Frames(1);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, (Calls{"c.Awake", "c.OnEnable", "c.Start", "c.Update"}));
+    parent->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(g_calls.back(), "c.OnDisable");
+}
+
+TEST_F(SceneLifecycle, DestroyWaitsForEndOfFrameImmediateDoesNot)
+{
+    auto* a = GameObject::Create("a");
+    Ref<Recorder> ra = a->AddComponent<Recorder>("a");
+    auto* b = GameObject::Create("b");
+    Ref<Recorder> rb = b->AddComponent<Recorder>("b");
+    Frames(1);
+    g_calls.clear();
+    Object::Destroy(a);
+    EXPECT_TRUE(ra);
+    Object::DestroyImmediate(b);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(g_calls, (Calls{"b.OnDisable", "b.OnDestroy"}));
+    Frames(1);
+    EXPECT_FALSE(ra);
+    EXPECT_EQ(g_calls, (Calls{"b.OnDisable", "b.OnDestroy", "a.Update", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(SceneLifecycle, DelayedDestroyAndChildrenDieWithParent)
+{
+    auto* p = GameObject::Create("p");
+    auto* c = GameObject::Create("c", p->transform());
+    Ref<GameObject> rc = c;
+    Object::Destroy(p, 0.5f);
+    Frames(29);
+    EXPECT_TRUE(rc);
+    Frames(2);
+    EXPECT_FALSE(rc);
+}
+
+TEST_F(SceneLifecycle, UpdateOnlyForClassesThatDeclareIt)
+{
+    auto* go = GameObject::Create("a");
+    go->AddComponent<NoUpdate>();
+    go->AddComponent<Recorder>("x");
+    Frames(1);
+    EXPECT_EQ(g_calls.back(), "x.Update");
+}
+
+TEST_F(SceneLifecycle, DisabledComponentSkipsUpdateAndStartWaitsForEnable)
+{
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>("a");
+    r->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(SceneLifecycle, InstantiateNamesCloneAndWakesAfterFullBuild)
+{
+    Prefab prefab{"Piece", [](GameObject& root) {
+                      root.AddComponent<Recorder>("root");
+                      auto* child = GameObject::Create("Child", root.transform());
+                      child->AddComponent<Recorder>("child");
+                      EXPECT_TRUE(g_calls.empty()); // nothing wakes mid-build
+                  }};
+    GameObject* clone = Instantiate(prefab, Vector3{1, 2, 3}, Quaternion::identity());
+    EXPECT_EQ(clone->name(), "Piece(Clone)");
+    EXPECT_EQ(clone->transform()->position(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(g_calls, (Calls{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_NE(clone->transform()->Find("Child"), nullptr);
+}
+
+TEST_F(SceneLifecycle, FindObjectOfTypeHonoursInactive)
+{
+    auto* go = GameObject::Create("hidden");
+    go->AddComponent<NoUpdate>();
+    go->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<NoUpdate>(), nullptr);
+    EXPECT_NE(FindObjectOfType<NoUpdate>(true), nullptr);
+    EXPECT_EQ(FindGameObject("hidden"), nullptr);
+}
+
+TEST_F(SceneLifecycle, SceneLoadKeepsPersistentObjectsAndHoldsActivation)
+{
+    SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("MainRoot"); });
+    auto* keep = GameObject::Create("Keep");
+    Ref<Recorder> kept = keep->AddComponent<Recorder>("keep");
+    SceneManager::DontDestroyOnLoad(keep);
+    Ref<GameObject> dropped = GameObject::Create("Dropped");
+
+    SceneManager::SetLoadFrames(5);
+    auto op = SceneManager::LoadSceneAsync("Main");
+    op->allowSceneActivation = false;
+    Frames(20);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(dropped);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Main");
+    EXPECT_NE(FindGameObject("MainRoot"), nullptr);
+}
+
+TEST_F(SceneLifecycle, UnknownSceneIsReportedNotLoaded)
+{
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(Logged("Nowhere"));
+}
