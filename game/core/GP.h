@@ -7,8 +7,9 @@
 // The game's tuning values. Angles in degrees, times in seconds, lengths in scene
 // units, speeds in scene units per second.
 struct GP {
-    static constexpr bool testOneSanswich = false;
-    static constexpr bool testShowTheme = false;
+    // Test switches: a test build may turn them on before the run starts.
+    static inline bool testOneSanswich = false;
+    static inline bool testShowTheme = false;
     static constexpr float floatZero = 0.000001f;
     static constexpr engine::Vector3 defaultPosV3Plate{0.f, -215.f, 0.f};
     static constexpr engine::Vector3 defaultAngelV3Plate{-9.f, 0.f, 0.f};
