@@ -1,10 +1,10 @@
 #include "ToneEncoder.h"
 
 #include "engine/audio/AudioClip.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -48,10 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, GaplessDecode,
 
 TEST(AudioClipLoad, FromFileTakesTheFileStemAsName)
 {
-    const char* tmp = std::getenv("ZS_TEST_TMP");
-    const std::filesystem::path dir = tmp != nullptr ? tmp : std::filesystem::temp_directory_path().string();
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "tone_file.mp3";
+    const auto path = std::filesystem::path(zs_test::ScratchDir()) / "tone_file.mp3";
     const auto bytes = EncodeTone(ToneSpec{44100, 2, 20000, 0});
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
