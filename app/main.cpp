@@ -1,7 +1,18 @@
+#include "app/CommandLine.h"
+#include "app/Modes.h"
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("zestrolla: nothing to play yet");
-    return 0;
+    std::string error;
+    auto cmd = CommandLine::Parse(argc, argv, error);
+    if (!cmd) {
+        std::fprintf(stderr, "zestrolla: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (cmd->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    return RunMode(*cmd);
 }

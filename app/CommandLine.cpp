@@ -1,0 +1,92 @@
+#include "app/CommandLine.h"
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace {
+using Setter = std::function<void(CommandLine&, const std::string&)>;
+
+int ToInt(const std::string& v, int lo, int hi)
+{
+    size_t used = 0;
+    long n = std::stol(v, &used);
+    if (used != v.size() || n < lo || n > hi) throw std::invalid_argument(v);
+    return static_cast<int>(n);
+}
+
+float ToFloat(const std::string& v, float lo, float hi)
+{
+    size_t used = 0;
+    float f = std::stof(v, &used);
+    if (used != v.size() || f < lo || f > hi) throw std::invalid_argument(v);
+    return f;
+}
+
+const std::map<std::string, Setter>& ValueFlags()
+{
+    static const std::map<std::string, Setter> flags = {
+        {"--song", [](CommandLine& c, const std::string& v) { c.song = v; }},
+        {"--fps", [](CommandLine& c, const std::string& v) { c.fps = ToInt(v, 1, 1000); }},
+        {"--seed", [](CommandLine& c, const std::string& v) { c.seed = std::stoull(v); }},
+        {"--skill", [](CommandLine& c, const std::string& v) { c.skill = ToFloat(v, 0.f, 1.f); }},
+        {"--report", [](CommandLine& c, const std::string& v) {
+             if (v != "json") throw std::invalid_argument(v);
+             c.report = v;
+         }},
+        {"--data-dir", [](CommandLine& c, const std::string& v) { c.dataDir = v; }},
+        {"--content-dir", [](CommandLine& c, const std::string& v) { c.contentDir = v; }},
+        {"--content-url", [](CommandLine& c, const std::string& v) { c.contentUrl = v; }},
+        {"--download", [](CommandLine& c, const std::string& v) { c.download = v; }},
+        {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; }},
+        {"--frames", [](CommandLine& c, const std::string& v) { c.frames = ToInt(v, 1, 100000000); }},
+    };
+    return flags;
+}
+} // namespace
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error)
+{
+    CommandLine c;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") c.headless = true;
+        else if (arg == "--autoplay") c.autoplay = true;
+        else if (arg == "--help" || arg == "-h") c.help = true;
+        else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            try {
+                it->second(c, argv[++i]);
+            } catch (const std::exception&) {
+                error = "bad value for " + arg + ": '" + argv[i] + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+const char* CommandLine::Usage()
+{
+    return "usage: zestrolla [options]\n"
+           "  --headless            run without window or sound device (fixed frame time)\n"
+           "  --autoplay            the bot plays\n"
+           "  --song ID             start this song from the menu\n"
+           "  --fps N               frames per second of a headless run (default 60)\n"
+           "  --seed N              random seed (default 1)\n"
+           "  --skill X             bot skill from 0 to 1 (default 1)\n"
+           "  --report json         print the run's figures as one JSON object\n"
+           "  --data-dir DIR        where progress and downloaded songs are kept\n"
+           "  --content-dir DIR     where the game's content is read from\n"
+           "  --content-url URL     content server base address (ends in /)\n"
+           "  --download ID         download one song and say where it was kept\n"
+           "  --screenshot FILE     render --frames N frames and write a PNG\n"
+           "  --frames N            frames to run\n";
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What the player (or a script) asked for on the command line.
+struct CommandLine {
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    std::string song;
+    int fps = 60;
+    uint64_t seed = 1;
+    float skill = 1.f;
+    std::string report;
+    std::string dataDir;
+    std::string contentDir;
+    std::string contentUrl;
+    std::string download;
+    std::string screenshot;
+    int frames = 0;
+
+    // Parses argv; on a bad flag returns nothing and fills `error`.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};

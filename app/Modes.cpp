@@ -1,0 +1,7 @@
+#include "app/Modes.h"
+#include <cstdio>
+
+int RunMode(const CommandLine& cmd)
+{
+    return RunHeadless(cmd);
+}
