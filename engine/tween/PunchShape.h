@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+// The swing of a punch over normalised time: `vibrato` half-swings, the first one
+// towards the punch; the swings back go `elasticity` (0..1) as far as the ones forward.
+// The whole swing fades out linearly and is exactly 0 at both ends.
+class PunchShape {
+public:
+    PunchShape(int vibrato, float elasticity);
+    float At(float t) const;
+    int Vibrato() const { return m_vibrato; }
+    float Elasticity() const { return m_elasticity; }
+
+private:
+    int m_vibrato;
+    float m_elasticity;
+};
+
+} // namespace engine

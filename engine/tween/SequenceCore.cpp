@@ -1,0 +1,159 @@
+#include "engine/tween/SequenceCore.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/tween/Easing.h"
+
+namespace engine {
+
+void SequenceCore::AddChild(std::uint32_t slot, TweenCore* child, double start)
+{
+    child->nested = true;
+    if (child->loops < 0) child->loops = 1; // a child repeating forever would never let the timeline end
+    Child entry{child, start, child->TotalDuration(), 0.0, false};
+    // Kept sorted by start; children starting together keep the order they were added in.
+    auto at = std::upper_bound(m_children.begin(), m_children.end(), start,
+                               [](double s, const Child& c) { return s < c.start; });
+    m_children.insert(at, entry);
+    m_slots.push_back(slot);
+    m_lastStart = start;
+    ExtendTo(start + entry.length);
+}
+
+void SequenceCore::AddCallback(double at, std::function<void()> callback)
+{
+    auto pos = std::upper_bound(m_callbacks.begin(), m_callbacks.end(), at,
+                                [](double s, const Callback& c) { return s < c.at; });
+    m_callbacks.insert(pos, Callback{at, std::move(callback)});
+    m_lastStart = at;
+    ExtendTo(at);
+}
+
+void SequenceCore::ShiftAll(double by)
+{
+    for (Child& child : m_children)
+        child.start += by;
+    for (Callback& callback : m_callbacks)
+        callback.at += by;
+    ExtendTo(duration + by);
+}
+
+void SequenceCore::ExtendTo(double length) { duration = std::max(duration, static_cast<float>(length)); }
+
+bool SequenceCore::TargetAlive() const
+{
+    if (!TweenCore::TargetAlive()) return false;
+    return std::all_of(m_children.begin(), m_children.end(),
+                       [](const Child& c) { return c.core->TargetAlive(); });
+}
+
+bool SequenceCore::UsesTarget(const void* key) const
+{
+    if (TweenCore::UsesTarget(key)) return true;
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [key](const Child& c) { return c.core->UsesTarget(key); });
+}
+
+double SequenceCore::Eased(double time) const
+{
+    if (time < 0.0 || duration <= 0.f || ease == Ease::Linear) return time;
+    return duration * static_cast<double>(Easing::Evaluate(ease, static_cast<float>(time / duration)));
+}
+
+void SequenceCore::Render(double from, double to, bool fire)
+{
+    if (from != kBeforeStart && to < from) {
+        // Going back in time: start over and replay silently up to the new position.
+        RewindChildren();
+        from = kBeforeStart;
+        fire = false;
+    }
+    if (duration <= 0.f) {
+        RenderTimeline(from, 0.0, fire);
+        return;
+    }
+    RenderCycle(from, to, fire);
+}
+
+void SequenceCore::RenderCycle(double from, double to, bool fire)
+{
+    const LoopPoint first = from == kBeforeStart ? LoopPoint{} : Locate(from);
+    const LoopPoint last = Locate(to);
+    for (std::int64_t loop = first.loop; loop <= last.loop; ++loop) {
+        double a = loop == first.loop ? (from == kBeforeStart ? kBeforeStart : first.within) : 0.0;
+        const double b = loop == last.loop ? last.within : duration;
+        if (loop > first.loop && loopType == LoopType::Restart) {
+            RewindChildren();
+            a = kBeforeStart;
+        }
+        const bool reversed = loopType == LoopType::Yoyo && loop % 2 == 1;
+        const double timelineFrom = reversed ? duration - a : a;
+        RenderTimeline(timelineFrom, reversed ? duration - b : b, fire);
+        if (IsLost() || killed) return;
+    }
+}
+
+void SequenceCore::RenderTimeline(double from, double to, bool fire)
+{
+    from = Eased(from);
+    to = Eased(to);
+    const bool forward = from == kBeforeStart || to >= from;
+    if (fire && !FireBetween(from, to, forward)) return;
+    ShowChildren(to, forward, fire);
+}
+
+// Fires the callbacks crossed on the way from `from` to `to`, showing the children
+// at each callback's time first. Returns false when the sequence died meanwhile.
+bool SequenceCore::FireBetween(double from, double to, bool forward)
+{
+    const std::size_t count = m_callbacks.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const Callback& callback = m_callbacks[forward ? n : count - 1 - n];
+        const bool crossed =
+            forward ? (from < callback.at && callback.at <= to) : (to <= callback.at && callback.at < from);
+        if (!crossed) continue;
+        ShowChildren(callback.at, forward, true);
+        if (IsLost()) return false;
+        if (callback.call) callback.call();
+        if (killed) return false;
+    }
+    return true;
+}
+
+void SequenceCore::ShowChildren(double time, bool forward, bool fire)
+{
+    const std::size_t count = m_children.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        Child& child = m_children[forward ? n : count - 1 - n];
+        if (!child.touched && time < child.start) continue;
+        if (!ShowChild(child, time, fire)) {
+            MarkLost();
+            return;
+        }
+    }
+}
+
+bool SequenceCore::ShowChild(Child& child, double time, bool fire)
+{
+    const double local = std::clamp(time - child.start, 0.0, child.length);
+    if (child.touched && local == child.shown) return true;
+    child.touched = true;
+    child.shown = local;
+    child.core->MoveTo(local, fire);
+    return !child.core->IsLost();
+}
+
+void SequenceCore::RewindChildren()
+{
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        if (!it->touched) continue;
+        it->core->Rewind();
+        it->touched = false;
+        it->shown = 0.0;
+    }
+}
+
+void SequenceCore::OnRewind() { RewindChildren(); }
+
+} // namespace engine
