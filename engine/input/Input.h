@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Vector3.h"
+
+namespace engine {
+
+// What the player does this frame: touches, mouse and keys. Backends (the desktop window or a
+// test script) queue raw events at any time; they take effect together at the frame's input step,
+// so a whole frame sees one consistent state.
+class Input {
+public:
+    // ---- reading (game side) ----
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool touchSupported();
+    static Vector3 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+
+    // The left mouse button also drives touch 0 (on by default; the game steers with touches).
+    static bool mouseAsTouch();
+    static void SetMouseAsTouch(bool on);
+    static void SetTouchSupported(bool on);
+
+    // ---- feeding (backend side) ----
+    static void QueueTouchDown(int fingerId, Vector2 position);
+    static void QueueTouchMove(int fingerId, Vector2 position);
+    static void QueueTouchUp(int fingerId, Vector2 position, bool canceled = false);
+    static void QueueMouseMove(Vector2 position);
+    static void QueueMouseButton(int button, bool down);
+    static void QueueKey(KeyCode key, bool down);
+    // Everything held is let go (the window lost focus, the app was paused).
+    static void QueueReleaseAll();
+
+    // Applies the queued events; called once per frame at the input step.
+    static void BeginFrame(float deltaTime);
+    static void Reset();
+
+private:
+    enum class Kind;
+    struct Raw;
+    struct Finger;
+    struct State;
+    static State& S();
+    static std::size_t Index(KeyCode key);
+    static void Apply(const Raw& raw);
+    static void ApplyFinger(Kind kind, int id, Vector2 position);
+    static Finger* FindFinger(int id);
+    static void PublishTouches(float deltaTime);
+
+};
+
+}  // namespace engine

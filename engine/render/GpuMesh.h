@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+// A vertex for flat 2D drawing (sprites, interface): position and picture coordinates.
+struct Vertex2D {
+    glm::vec3 position{0.f};
+    glm::vec2 uv{0.f};
+};
+
+// Triangles uploaded to the GPU. Lit meshes carry position + normal; 2D meshes position + uv.
+class GpuMesh {
+public:
+    GpuMesh() = default;
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    GpuMesh(GpuMesh&& other) noexcept;
+    GpuMesh& operator=(GpuMesh&& other) noexcept;
+
+    void Upload(const MeshData& mesh);
+    // Replaces the whole content; for meshes rebuilt every frame (interface quads, fills).
+    void Upload2D(const std::vector<Vertex2D>& vertices);
+    void Draw() const;
+    bool empty() const { return count_ == 0; }
+
+private:
+    void Release();
+    void Ensure();
+
+    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    int count_ = 0;
+    bool indexed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+namespace engine::shader_sources {
+
+// Lit, single-colour surfaces: a sun from the upper left in front plus sky and ground light.
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, uLightDir), 0.0);
+    vec3 toEye = normalize(uEye - vWorld);
+    float shine = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), 32.0) * 0.18;
+    vec3 ambient = uAmbient * mix(0.65, 1.0, n.y * 0.5 + 0.5);
+    fragColor = vec4(uColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * shine, uColor.a);
+}
+)";
+
+// Flat pictures (sprites, interface, text): texture times colour, or colour alone.
+inline constexpr const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uMVP;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uMVP * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform int uUseTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    vec4 texel = uUseTex != 0 ? texture(uTex, vUv) : vec4(1.0);
+    fragColor = texel * uColor;
+}
+)";
+
+}  // namespace engine::shader_sources

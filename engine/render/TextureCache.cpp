@@ -1,0 +1,25 @@
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+const GlTexture& TextureCache::Get(const std::shared_ptr<const Image>& image, unsigned version)
+{
+    Entry& entry = entries_[image.get()];
+    const bool stale = entry.texture == nullptr || entry.image.lock() != image || entry.version != version;
+    if (stale) {
+        if (entry.texture == nullptr) entry.texture = std::make_unique<GlTexture>();
+        entry.texture->Upload(*image);
+        entry.image = image;
+        entry.version = version;
+    }
+    return *entry.texture;
+}
+
+void TextureCache::DropUnused()
+{
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        it = it->second.image.expired() ? entries_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace engine

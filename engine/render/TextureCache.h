@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/GlTexture.h"
+
+namespace engine {
+
+// GPU copies of CPU pictures, made on first draw and dropped once the picture is gone.
+class TextureCache {
+public:
+    // `version` changes when the picture's pixels were rewritten (text labels).
+    const GlTexture& Get(const std::shared_ptr<const Image>& image, unsigned version = 0);
+    void DropUnused();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Image> image;
+        unsigned version = 0;
+        std::unique_ptr<GlTexture> texture;
+    };
+    std::unordered_map<const Image*, Entry> entries_;
+};
+
+}  // namespace engine

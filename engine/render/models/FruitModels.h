@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class ModelLibrary;
+
+class FruitModels {
+public:
+    static void Register(ModelLibrary& library);
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <tuple>
+
+#include "engine/render/BackgroundArt.h"
+#include "engine/render/ImagePainter.h"
+#include "engine/render/PngFile.h"
+
+using namespace engine;
+
+namespace {
+std::filesystem::path Scratch(const std::string& name)
+{
+    const char* base = std::getenv("ZS_TEST_TMP");
+    std::filesystem::path dir = std::filesystem::path(base != nullptr ? base : "/tmp") / "render";
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+}  // namespace
+
+TEST(Image, PngRoundTripKeepsEveryPixel)
+{
+    Image image(7, 5, {10, 20, 30, 255});
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(6, 4, {0, 0, 255, 128});
+    const std::string path = Scratch("roundtrip.png").string();
+    std::string error;
+    ASSERT_TRUE(PngFile::Save(image, path, &error)) << error;
+    const auto loaded = PngFile::Load(path, &error);
+    ASSERT_TRUE(loaded.has_value()) << error;
+    ASSERT_EQ(loaded->width(), 7);
+    ASSERT_EQ(loaded->height(), 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) EXPECT_EQ(loaded->At(x, y), image.At(x, y)) << x << "," << y;
+    }
+}
+
+TEST(Image, BadFilesFailWithAReason)
+{
+    std::string error;
+    EXPECT_FALSE(PngFile::Save(Image(), Scratch("empty.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(PngFile::Save(Image(2, 2), "/nonexistent-dir/x.png", &error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+    const auto junk = Scratch("junk.png");
+    std::ofstream(junk) << "not a picture";
+    EXPECT_FALSE(PngFile::Load(junk.string(), &error).has_value());
+    EXPECT_NE(error.find("junk.png"), std::string::npos);
+}
+
+TEST(Image, FlipAndBlend)
+{
+    Image image(1, 2, {0, 0, 0, 255});
+    image.Set(0, 0, {255, 255, 255, 255});
+    image.FlipVertical();
+    EXPECT_EQ(image.At(0, 1), (Image::Pixel{255, 255, 255, 255}));
+    image.Blend(0, 0, {255, 0, 0, 128});
+    EXPECT_NEAR(image.At(0, 0).r, 128, 1);
+    EXPECT_EQ(image.At(0, 0).a, 255);
+    image.Blend(-1, 9, {1, 2, 3, 255});  // outside: ignored
+}
+
+TEST(ImagePainter, DiscCoversItsInsideSoftensItsEdgeAndLeavesTheRest)
+{
+    Image image(40, 40, {0, 0, 0, 255});
+    ImagePainter(image).Disc({20, 20}, 9.5f, {255, 255, 255, 255});
+    EXPECT_EQ(image.At(20, 20).r, 255);
+    EXPECT_EQ(image.At(2, 2).r, 0);
+    const int edge = image.At(29, 20).r;  // the circle's edge runs through this pixel's centre
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, 255);
+}
+
+TEST(BackgroundArt, EachThemeHasItsOwnOpaquePicture)
+{
+    std::set<std::tuple<int, int, int>> tops;
+    for (const std::string& theme : BackgroundArt::Themes()) {
+        const Image image = BackgroundArt::Paint(theme, 90, 110);
+        ASSERT_EQ(image.width(), 90);
+        ASSERT_EQ(image.height(), 110);
+        for (int y = 0; y < 110; y += 9) {
+            for (int x = 0; x < 90; x += 9) ASSERT_EQ(image.At(x, y).a, 255) << theme;
+        }
+        const auto p = image.At(2, 2);
+        tops.insert({p.r, p.g, p.b});
+        // Wall above and counter below differ, so the framings show a change.
+        const auto low = image.At(45, 100);
+        EXPECT_NE(std::make_tuple(p.r, p.g, p.b), std::make_tuple(low.r, low.g, low.b)) << theme;
+    }
+    EXPECT_EQ(tops.size(), BackgroundArt::Themes().size());
+}
