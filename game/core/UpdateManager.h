@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/event/Event.h"
+#include "game/core/MonoSingleton.h"
+
+// The one per-frame call of controllers and entities: they subscribe to UpdateThis.
+class UpdateManager : public MonoSingleton<UpdateManager> {
+public:
+    static inline engine::Event<> UpdateThis;
+    static inline bool _onScene = false;
+
+    void Reset();
+    // The start scene makes sure a dispatcher exists and starts from an empty list.
+    static void CheckOnScreen();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+};
