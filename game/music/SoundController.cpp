@@ -1,0 +1,317 @@
+#include "game/music/SoundController.h"
+
+#include "game/core/GP.h"
+#include "game/music/ChartTimingConverter.h"
+#include "game/music/InterfaceSounds.h"
+#include "game/music/MusicLinks.h"
+#include "game/music/TrackTiming.h"
+#include "game/music/TrackTimingFile.h"
+
+#include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace {
+// A primed song waits here, just past its first sample, so its first frame is heard
+// when the run starts playing it.
+constexpr float kPrimedTime = 0.0001f;
+constexpr float kSongVolume = 0.4f;
+constexpr float kMenuVolume = 0.2f;
+constexpr float kRewind = 2.f;
+constexpr float kBackgroundFade = 0.5f;
+} // namespace
+
+void SoundController::Awake()
+{
+    inst = this;
+    if (audioSource == nullptr) {
+        audioSource = gameObject()->AddComponent<engine::AudioSource>();
+    }
+    if (AudioSourceSound == nullptr) {
+        AudioSourceSound = gameObject()->AddComponent<engine::AudioSource>();
+    }
+    if (Sounds.empty()) {
+        Sounds = InterfaceSounds::MakeAll();
+    }
+}
+
+void SoundController::OnEnable()
+{
+    if (!subscribed_) {
+        subscribed_ = true;
+    }
+}
+
+// The table comes with the scene's content; a scene without one reads the timing file.
+void SoundController::Start()
+{
+    if (configTracks.listInfoOneTrack.empty()) {
+        LoadConfigFromJSON();
+    }
+}
+
+void SoundController::OnDestroy()
+{
+    subscribed_ = false;
+    if (inst == this) {
+        inst = nullptr;
+    }
+}
+
+void SoundController::LoadConfigFromJSON()
+{
+    _currentInfoOneTrack = -1;
+    TrackTimingFile::LoadConfigFromResources(configTracks);
+}
+
+InfoOneTrack* SoundController::currentInfoOneTrack()
+{
+    const auto& table = configTracks.listInfoOneTrack;
+    if (_currentInfoOneTrack < 0 || static_cast<std::size_t>(_currentInfoOneTrack) >= table.size()) {
+        InfoOneTrack* found = GetCurrentInfoOneTrack();
+        _currentInfoOneTrack = found != nullptr ? static_cast<int>(found - configTracks.listInfoOneTrack.data()) : -1;
+        return found;
+    }
+    return &configTracks.listInfoOneTrack[static_cast<std::size_t>(_currentInfoOneTrack)];
+}
+
+InfoOneTrack* SoundController::GetCurrentInfoOneTrack()
+{
+    const InfoOneTrack* found =
+        TrackTiming::GetCurrentInfoOneTrack(configTracks, currentNameTracks, playLastSongInStackDEBUG);
+    return const_cast<InfoOneTrack*>(found);
+}
+
+void SoundController::CreateListTimeDeltaForBit(float distanceForPlate)
+{
+    InfoOneTrack* record = currentInfoOneTrack();
+    if (record == nullptr) {
+        listSpeedByBit.clear();
+        listTimeFallingByBit.clear();
+        engine::Debug::LogError("SoundController: no timing record for song \"" + currentNameTracks + "\"");
+        return;
+    }
+    TrackTiming::CreateListTimeDeltaForBit(*record, distanceForPlate, listSpeedByBit, listTimeFallingByBit);
+}
+
+float SoundController::GetSpeedBySpeedBit(int currentBit)
+{
+    const InfoOneTrack* record = currentInfoOneTrack();
+    return record != nullptr ? TrackTiming::GetSpeedBySpeedBit(*record, currentBit) : GP::minSpeedFallEntity;
+}
+
+float SoundController::GetTimeByIndexBit(int index)
+{
+    const InfoOneTrack* record = currentInfoOneTrack();
+    return record != nullptr ? TrackTiming::GetTimeByIndexBit(*record, index) : 0.f;
+}
+
+float SoundController::GetListDeltaTimeAppear(int index) { return GetTimeByIndexBit(index); }
+
+const std::vector<float>& SoundController::GetListTimeAppearForSpawnEntity()
+{
+    static const std::vector<float> none;
+    const InfoOneTrack* record = currentInfoOneTrack();
+    return record != nullptr ? record->listTimeAppearForSpawnEntity : none;
+}
+
+float SoundController::GetListTimeAppearForSpawnEntity(int index)
+{
+    const InfoOneTrack* record = currentInfoOneTrack();
+    return record != nullptr ? TrackTiming::GetListTimeAppearForSpawnEntity(*record, index) : 0.f;
+}
+
+float SoundController::GetTimeLastBit() { return TrackTiming::GetTimeLastBit(currentInfoOneTrack()); }
+
+engine::Routine SoundController::CreateConfigJSONFile(std::string dataFolder, std::string outputPath)
+{
+    co_await engine::WaitForSeconds{1.f};
+    _jsonTracks = JsonTracks{};
+    if (auto tracks = ChartTimingConverter::CreateConfigJSONFile(configTracks.listNameTracks, dataFolder)) {
+        _jsonTracks = std::move(*tracks);
+        TrackTimingFile::WriteFile(outputPath, _jsonTracks);
+    }
+}
+
+void SoundController::StartFromController(const std::string& nameTracks)
+{
+    MusicLinks::SetThemeBySong(nameTracks);
+    _currentInfoOneTrack = -1;
+    if (waitPlay_) {
+        StopCoroutine(waitPlay_);
+    }
+    waitPlay_ = StartCoroutine(IEnumWaitPlayMusic(nameTracks));
+}
+
+engine::Routine SoundController::IEnumWaitPlayMusic(std::string nameTracks)
+{
+    const int request = NewRequest();
+    MusicLinks::ShowSongBackground(kBackgroundFade);
+    audioSource->Stop();
+    while (audioSource->isPlaying()) {
+        co_await engine::NextFrame{};
+    }
+    currentNameTracks = nameTracks;
+    GetAudioClipByName(nameTracks, [this, request](const engine::AudioClipPtr& clip) {
+        if (clip && request == request_) {
+            StartSongClip(clip);
+        }
+    });
+}
+
+void SoundController::StartSongClip(const engine::AudioClipPtr& clip)
+{
+    audioSource->SetClip(clip);
+    audioSource->SetTime(0.f);
+    audioSource->SetVolume(0.f);
+    audioSource->Play();
+    primingPending_ = true;
+    priming_ = StartCoroutine(IEnumWaitGetTrackFromDevice(kSongVolume));
+}
+
+// Plays the song silently until its position first moves, then parks it paused at
+// its beginning with the volume the options allow.
+engine::Routine SoundController::IEnumWaitGetTrackFromDevice(float oldVolume)
+{
+    for (;;) {
+        if (audioSource->isPlaying() && audioSource->time() > 0.f) {
+            audioSource->Pause();
+            audioSource->SetTime(kPrimedTime);
+            FinishPriming(oldVolume);
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void SoundController::FinishPriming(float oldVolume)
+{
+    primingPending_ = false;
+    audioSource->SetVolume(MusicLinks::MusicOn() ? oldVolume : 0.f);
+}
+
+// Starts the run's music; once it is heard to move, the position snaps back to the
+// beginning so the run's clock starts with the song, whatever the output latency.
+engine::Routine SoundController::IEnumPlayLevelFirst()
+{
+    if (!audioSource->clip()) {
+        engine::Debug::LogError("SoundController: song \"" + currentNameTracks + "\" has no audio to play");
+        co_return;
+    }
+    if (primingPending_) {
+        StopCoroutine(priming_);
+        FinishPriming(kSongVolume);
+    }
+    audioSource->Play();
+    for (;;) {
+        if (audioSource->isPlaying() && audioSource->time() > GP::floatZero) {
+            audioSource->SetTime(kPrimedTime);
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void SoundController::SetPause(bool var, bool reverseSound)
+{
+    if (var) {
+        audioSource->Pause();
+        return;
+    }
+    if (reverseSound) {
+        const float back = audioSource->time() - kRewind;
+        audioSource->SetTime(back > 0.f ? back : 0.f);
+    }
+    if (!MusicLinks::HardStop()) {
+        audioSource->UnPause();
+    }
+}
+
+float SoundController::GetTimeClip() const { return audioSource != nullptr ? audioSource->time() : 0.f; }
+
+void SoundController::StopSound() { audioSource->Stop(); }
+
+void SoundController::PlayMusicInMainMenu(const std::string& nameFile)
+{
+    const int request = NewRequest();
+    GetAudioClipByName(nameFile, [this, request](const engine::AudioClipPtr& clip) {
+        if (clip && request == request_) {
+            PlayMenuClip(clip);
+        }
+    });
+}
+
+void SoundController::PlayMenuClip(const engine::AudioClipPtr& clip)
+{
+    audioSource->Stop();
+    audioSource->SetClip(clip);
+    audioSource->SetTime(0.f);
+    audioSource->SetVolume(kMenuVolume);
+    audioSource->Play();
+}
+
+int SoundController::NewRequest()
+{
+    if (primingPending_) {
+        StopCoroutine(priming_);
+        primingPending_ = false;
+    }
+    return ++request_;
+}
+
+void SoundController::GetAudioClipByName(const std::string& fileNameMP3, ClipHandler handler)
+{
+    if (MusicLinks::IsBuiltInTrack(fileNameMP3)) {
+        MusicLinks::LoadTrackFromResources(fileNameMP3, [this, fileNameMP3, handler](const engine::AudioClipPtr& clip) {
+            DeliverClip(fileNameMP3, clip, handler);
+        });
+        return;
+    }
+    StartCoroutine(IEnumLoadTrackFromDevice(fileNameMP3, std::move(handler)));
+}
+
+// The device routine ends without a word when there is nothing to load; the song is
+// then unavailable, and the caller hears so instead of waiting.
+engine::Routine SoundController::IEnumLoadTrackFromDevice(std::string id, ClipHandler handler)
+{
+    bool delivered = false;
+    co_await MusicLinks::LoadTrackFromDevice(id, [&](const engine::AudioClipPtr& clip) {
+        delivered = true;
+        DeliverClip(id, clip, handler);
+    });
+    if (!delivered) {
+        DeliverClip(id, nullptr, handler);
+    }
+}
+
+void SoundController::DeliverClip(const std::string& id, const engine::AudioClipPtr& clip, const ClipHandler& handler)
+{
+    if (!clip) {
+        engine::Debug::LogError("SoundController: song \"" + id + "\" is unavailable: no audio was delivered");
+        onTrackUnavailable.Invoke(id);
+    }
+    if (handler) {
+        handler(clip);
+    }
+}
+
+bool SoundController::HaveThisTrackInList(const std::string& nameFile) const
+{
+    return std::find(listAudioClipsInBuild.begin(), listAudioClipsInBuild.end(), nameFile) !=
+           listAudioClipsInBuild.end();
+}
+
+void SoundController::PlaySound(SoundsList sound, float volume)
+{
+    if (!MusicLinks::SoundOn() || AudioSourceSound == nullptr) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(sound);
+    if (index >= Sounds.size() || !Sounds[index]) {
+        engine::Debug::LogError("SoundController: no interface sound " + std::to_string(static_cast<int>(sound)));
+        return;
+    }
+    AudioSourceSound->SetVolume(volume);
+    AudioSourceSound->PlayOneShot(Sounds[index]);
+}

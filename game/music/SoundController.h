@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/music/ConfigTracks.h"
+#include "game/music/JsonTracks.h"
+#include "game/music/SoundsList.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/event/Event.h"
+#include "engine/scene/MonoBehaviour.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The music of the game: the note timing of every song and the run lists built from
+// it, the song and menu music, the pause and resume of a run, and the interface sounds.
+class SoundController : public engine::MonoBehaviour {
+public:
+    using ClipHandler = std::function<void(engine::AudioClipPtr)>;
+
+    static inline SoundController* inst = nullptr;
+
+    // Timing.
+    ConfigTracks configTracks;
+    bool playLastSongInStackDEBUG = false;
+    std::string currentNameTracks;
+    std::vector<float> listSpeedByBit;
+    std::vector<float> listTimeFallingByBit;
+    JsonTracks _jsonTracks;
+
+    // Playback.
+    engine::AudioSource* audioSource = nullptr;
+    engine::AudioSource* AudioSourceSound = nullptr;
+    std::vector<engine::AudioClipPtr> Sounds;
+    std::vector<std::string> listAudioClipsInBuild;
+
+    // A song whose audio could not be had (nothing kept on the device, a file that
+    // does not decode, a missing built-in clip).
+    engine::Event<const std::string&> onTrackUnavailable;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Timing table and lookups of the current song.
+    void LoadConfigFromJSON();
+    InfoOneTrack* currentInfoOneTrack();
+    InfoOneTrack* GetCurrentInfoOneTrack();
+    void CreateListTimeDeltaForBit(float distanceForPlate);
+    float GetSpeedBySpeedBit(int currentBit);
+    float GetTimeByIndexBit(int index);
+    float GetListDeltaTimeAppear(int index);
+    const std::vector<float>& GetListTimeAppearForSpawnEntity();
+    float GetListTimeAppearForSpawnEntity(int index);
+    float GetTimeLastBit();
+    // Converts the listed songs' charts (under dataFolder) and writes the timing file to outputPath.
+    engine::Routine CreateConfigJSONFile(std::string dataFolder, std::string outputPath);
+
+    // Playback.
+    void StartFromController(const std::string& nameTracks);
+    engine::Routine IEnumWaitPlayMusic(std::string nameTracks);
+    engine::Routine IEnumWaitGetTrackFromDevice(float oldVolume);
+    engine::Routine IEnumPlayLevelFirst();
+    void SetPause(bool var, bool reverseSound);
+    float GetTimeClip() const;
+    void StopSound();
+    void Resets() {}
+    void PlayMusicInMainMenu(const std::string& nameFile);
+    void GetAudioClipByName(const std::string& fileNameMP3, ClipHandler handler);
+    bool HaveThisTrackInList(const std::string& nameFile) const;
+    void PlaySound(SoundsList sound, float volume);
+
+private:
+    engine::Routine IEnumLoadTrackFromDevice(std::string id, ClipHandler handler);
+    void DeliverClip(const std::string& id, const engine::AudioClipPtr& clip, const ClipHandler& handler);
+    void StartSongClip(const engine::AudioClipPtr& clip);
+    void PlayMenuClip(const engine::AudioClipPtr& clip);
+    void FinishPriming(float oldVolume);
+    // Only the latest song request may take the music source.
+    int NewRequest();
+
+    int _currentInfoOneTrack = -1;
+    int request_ = 0;
+    engine::RoutineHandle waitPlay_;
+    engine::RoutineHandle priming_;
+    bool primingPending_ = false;
+    bool subscribed_ = false;
+};
