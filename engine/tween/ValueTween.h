@@ -28,7 +28,6 @@ public:
         m_hasStart = true;
     }
     void SetEnd(T end) { m_end = std::move(end); }
-    bool snapping = false;
 
 protected:
     const T& Start() const { return m_start; }

@@ -107,15 +107,15 @@ TEST_F(TweenTest, CycleBoundaryShowsTheEndOfTheFinishedCycle)
 TEST_F(TweenTest, SnappingRoundsEveryShownValue)
 {
     Float(prop, 10.f, 1.f).SetEase(Ease::Linear).SetSnapping(true);
-    std::vector<float> seen;
-    for (int i = 0; i < 12; ++i) {
-        tweens.Advance(0.1f, 0.1f);
-        seen.push_back(prop.value);
+    struct Case {
+        float step, expected;
+    };
+    // Steps land between whole numbers: 3.3, 3.7, 4.2, 4.5 (rounds away from zero), then the end.
+    const Case cases[] = {{0.33f, 3.f}, {0.04f, 4.f}, {0.05f, 4.f}, {0.03f, 5.f}, {1.f, 10.f}};
+    for (const Case& c : cases) {
+        tweens.Advance(c.step, c.step);
+        EXPECT_FLOAT_EQ(prop.value, c.expected);
     }
-    for (float v : seen) EXPECT_EQ(v, std::round(v));
-    EXPECT_FLOAT_EQ(seen[2], 3.f);  // 3.0
-    EXPECT_FLOAT_EQ(seen[5], 6.f);  // 6.0
-    EXPECT_FLOAT_EQ(seen.back(), 10.f);
 }
 
 TEST_F(TweenTest, IndependentTweensIgnoreTheTimeScale)
