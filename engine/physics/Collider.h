@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector3.h"
+#include <array>
+
+namespace engine {
+
+class Rigidbody;
+
+// A shape that takes part in the physics while its component is enabled and its
+// object active. Triggers report contacts and push nothing.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+
+    // The nearest Rigidbody on this object or above it, if any.
+    Rigidbody* attachedRigidbody() const;
+    // The corners of the shape's box in world space.
+    virtual std::array<Vector3, 8> WorldCorners() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/physics/ConvexPolygon.h"
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+} // namespace
+
+std::vector<Vector2> ConvexPolygon::Hull(std::vector<Vector2> pts, float weld)
+{
+    std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vector2> unique;
+    for (Vector2 p : pts) {
+        bool near = std::any_of(unique.begin(), unique.end(),
+                                [&](Vector2 q) { return (p - q).sqrMagnitude() <= weld * weld; });
+        if (!near) unique.push_back(p);
+    }
+    if (unique.size() < 3) return unique;
+    std::vector<Vector2> hull(unique.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < unique.size(); ++i) { // lower chain
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.f) --k;
+        hull[k++] = unique[i];
+    }
+    for (size_t i = unique.size() - 1, t = k + 1; i-- > 0;) { // upper chain
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.f) --k;
+        hull[k++] = unique[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+float ConvexPolygon::Area(const std::vector<Vector2>& ccw)
+{
+    float twice = 0.f;
+    for (size_t i = 0; i < ccw.size(); ++i) {
+        Vector2 a = ccw[i], b = ccw[(i + 1) % ccw.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice * 0.5f;
+}
+
+std::optional<ConvexPolygon::Entry> ConvexPolygon::RayEntry(const std::vector<Vector2>& ccw, Vector2 origin,
+                                                            Vector2 dir, float maxDistance)
+{
+    if (ccw.size() < 3) return std::nullopt;
+    float enter = -1e30f, leave = 1e30f;
+    Vector2 enterNormal;
+    for (size_t i = 0; i < ccw.size(); ++i) {
+        Vector2 a = ccw[i], b = ccw[(i + 1) % ccw.size()];
+        Vector2 n{b.y - a.y, a.x - b.x}; // outward for counter-clockwise order
+        float len = n.magnitude();
+        if (len <= 0.f) continue;
+        n = n / len;
+        float dist = n.x * (origin.x - a.x) + n.y * (origin.y - a.y); // > 0: outside this edge
+        float rate = n.x * dir.x + n.y * dir.y;
+        if (rate == 0.f) {
+            if (dist > 0.f) return std::nullopt;
+            continue;
+        }
+        float t = -dist / rate;
+        if (rate < 0.f) {
+            if (t > enter) enter = t, enterNormal = n;
+        } else {
+            leave = std::min(leave, t);
+        }
+    }
+    if (enter > leave || enter <= 0.f || enter > maxDistance) return std::nullopt;
+    return Entry{enter, enterNormal};
+}
+
+} // namespace engine

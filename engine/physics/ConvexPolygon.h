@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/scene/Vector2.h"
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Plain 2D convex geometry the physics wrapper needs besides Box2D.
+struct ConvexPolygon {
+    // Counter-clockwise hull; points closer than `weld` are merged.
+    static std::vector<Vector2> Hull(std::vector<Vector2> points, float weld = 0.f);
+    static float Area(const std::vector<Vector2>& ccw);
+
+    struct Entry {
+        float distance;
+        Vector2 normal;
+    };
+    // Where a ray from `origin` along the unit `dir` enters the ccw polygon; none when
+    // it misses, starts inside, or enters beyond `maxDistance`.
+    static std::optional<Entry> RayEntry(const std::vector<Vector2>& ccw, Vector2 origin, Vector2 dir,
+                                         float maxDistance);
+};
+
+} // namespace engine

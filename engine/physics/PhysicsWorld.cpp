@@ -1,0 +1,408 @@
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConvexPolygon.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Mathf.h"
+#include "engine/scene/Transform.h"
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<PhysicsWorld> g_world;
+
+constexpr float kScale = Physics::kUnitsPerMetre;
+constexpr float kStep = Physics::kFixedDeltaTime;
+constexpr float kSameVertex = 1e-4f; // metres
+constexpr float kMinArea = 1e-6f;    // square metres
+
+b2Vec2 ToMetres(Vector3 v) { return {v.x / kScale, v.y / kScale}; }
+
+struct FixtureQuery : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override
+    {
+        found.push_back(f);
+        return true;
+    }
+};
+
+bool SameVertices(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i].x - b[i].x) > kSameVertex || std::fabs(a[i].y - b[i].y) > kSameVertex) return false;
+    return true;
+}
+
+bool IsContinuous(CollisionDetectionMode m) { return m != CollisionDetectionMode::Discrete; }
+
+// The object whose components hear about a contact of `c`.
+GameObject* ContactOwner(Collider& c)
+{
+    Rigidbody* rb = c.attachedRigidbody();
+    return rb ? rb->gameObject() : c.gameObject();
+}
+
+void DeliverTrigger(const Ref<Collider>& receiver, const Ref<Collider>& other)
+{
+    if (!receiver || !other) return;
+    GameObject* owner = ContactOwner(*receiver);
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : owner->components()) listeners.emplace_back(c.get());
+    for (auto& ref : listeners) {
+        if (!other) return;
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnTriggerEnter(*other);
+    }
+}
+
+} // namespace
+
+PhysicsWorld* PhysicsWorld::Get() { return g_world.get(); }
+
+PhysicsWorld& PhysicsWorld::Acquire()
+{
+    if (!g_world) {
+        g_world.reset(new PhysicsWorld());
+        g_world->m_hook = Engine::Current().AddFrameHook(FramePhase::Physics, [](float dt) {
+            if (g_world) g_world->Advance(dt);
+        });
+    }
+    return *g_world;
+}
+
+PhysicsWorld::PhysicsWorld() : m_world(ToMetres(Physics::gravity())) { m_world.SetContactFilter(this); }
+
+PhysicsWorld::~PhysicsWorld()
+{
+    if (Engine::Exists()) Engine::Current().RemoveFrameHook(m_hook);
+}
+
+void PhysicsWorld::Add(Collider* c)
+{
+    auto s = std::make_unique<Shape>();
+    s->collider = c;
+    m_shapes.push_back(std::move(s));
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) { NewBody(rb, rb->transform()); }
+
+void PhysicsWorld::Remove(Collider* c)
+{
+    for (auto& s : m_shapes) {
+        if (s->removed || s->collider.get() != c) continue;
+        DropFixture(*s);
+        if (s->body && !s->body->rb.get() && !s->body->removed) DropBody(s->body);
+        s->body = nullptr;
+        s->removed = true;
+    }
+    ReleaseIfEmpty();
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb)
+{
+    for (auto& b : m_bodies)
+        if (!b->removed && b->rb.get() == rb) DropBody(b.get());
+    ReleaseIfEmpty();
+}
+
+PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
+{
+    auto b = std::make_unique<Body>();
+    b->rb = rb;
+    b->tf = tf;
+    b2BodyDef def;
+    def.type = b2_kinematicBody;
+    def.position = ToMetres(tf->position());
+    b->body = m_world.CreateBody(&def);
+    b->writtenPos = tf->position();
+    b->writtenRot = tf->rotation();
+    Body* raw = b.get();
+    m_bodies.push_back(std::move(b));
+    return raw;
+}
+
+void PhysicsWorld::DropBody(Body* b)
+{
+    for (auto& s : m_shapes) {
+        if (s->body != b) continue;
+        s->fixture = nullptr; // destroyed with the body
+        s->local.clear();
+        s->body = nullptr;
+    }
+    m_world.DestroyBody(b->body);
+    b->body = nullptr;
+    b->removed = true;
+}
+
+void PhysicsWorld::DropFixture(Shape& s)
+{
+    if (s.fixture && s.body && s.body->body) s.body->body->DestroyFixture(s.fixture);
+    s.fixture = nullptr;
+    s.local.clear();
+}
+
+PhysicsWorld::Body* PhysicsWorld::OwnerBody(Shape& s)
+{
+    Rigidbody* rb = s.collider->attachedRigidbody();
+    for (auto& b : m_bodies)
+        if (!b->removed && rb && b->rb.get() == rb) return b.get();
+    bool lone = s.body && !s.body->removed && !s.body->rb.get() && s.body->tf.get() == s.collider->transform();
+    if (lone) return s.body;
+    Body* b = NewBody(nullptr, s.collider->transform());
+    PushBody(*b);
+    return b;
+}
+
+void PhysicsWorld::PushBody(Body& b)
+{
+    Transform* tf = b.tf.get();
+    if (b.removed || !tf) return;
+    Vector3 pos = tf->position();
+    Quaternion rot = tf->rotation();
+    Rigidbody* rb = b.rb.get();
+    bool dynamic = rb && !rb->isKinematic;
+    b2Body* body = b.body;
+    bool typeChanged = body->GetType() != (dynamic ? b2_dynamicBody : b2_kinematicBody);
+    if (typeChanged) body->SetType(dynamic ? b2_dynamicBody : b2_kinematicBody);
+    if (rb) {
+        body->SetGravityScale(rb->useGravity ? 1.f : 0.f);
+        body->SetLinearDamping(rb->drag);
+        body->SetAngularDamping(rb->angularDrag);
+        body->SetBullet(IsContinuous(rb->collisionDetectionMode));
+    }
+    if (!dynamic || pos != b.writtenPos || rot != b.writtenRot) {
+        if (!dynamic) body->SetLinearVelocity(b2Vec2_zero), body->SetAngularVelocity(0.f);
+        if (!(pos == b.writtenPos) || body->GetAngle() != 0.f) body->SetTransform(ToMetres(pos), 0.f);
+        b.writtenPos = pos;
+        b.writtenRot = rot;
+        b.writtenAngle = 0.f;
+    }
+    if (!dynamic) return;
+    if (rb->TakeVelocityChange() || typeChanged) {
+        Vector3 v = rb->velocity();
+        body->SetLinearVelocity({v.x / kScale, v.y / kScale});
+        body->SetAngularVelocity(rb->angularVelocity() * Mathf::Deg2Rad);
+        body->SetAwake(true);
+    }
+}
+
+void PhysicsWorld::FixMass(Body& b)
+{
+    Rigidbody* rb = b.rb.get();
+    if (b.removed || !rb || b.body->GetType() != b2_dynamicBody || b.body->GetMass() == rb->mass) return;
+    b2MassData md;
+    b.body->ResetMassData();
+    b.body->GetMassData(&md);
+    float f = md.mass > 0.f ? rb->mass / md.mass : 1.f;
+    md.mass = rb->mass;
+    md.I = md.I > 0.f ? md.I * f : rb->mass * 0.01f;
+    b.body->SetMassData(&md);
+}
+
+void PhysicsWorld::PushShape(Shape& s)
+{
+    if (s.removed || !s.collider) return;
+    Body* owner = OwnerBody(s);
+    if (owner != s.body) {
+        DropFixture(s);
+        if (s.body && !s.body->removed && !s.body->rb.get()) DropBody(s.body);
+        s.body = owner;
+    }
+    Collider& c = *s.collider;
+    b2Transform xf = s.body->body->GetTransform();
+    std::vector<Vector2> pts;
+    s.zMin = 1e30f, s.zMax = -1e30f;
+    for (Vector3 corner : c.WorldCorners()) {
+        b2Vec2 p = b2MulT(xf, ToMetres(corner));
+        pts.push_back({p.x, p.y});
+        s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
+    }
+    std::vector<Vector2> hull = ConvexPolygon::Hull(pts, b2_linearSlop);
+    if (hull.size() < 3 || ConvexPolygon::Area(hull) < kMinArea) { // edge-on or empty: takes no part
+        DropFixture(s);
+        return;
+    }
+    std::vector<b2Vec2> local;
+    for (Vector2 p : hull) local.push_back({p.x, p.y});
+    if (!s.fixture || !SameVertices(local, s.local)) {
+        DropFixture(s);
+        b2PolygonShape shape;
+        shape.Set(local.data(), static_cast<int32>(local.size()));
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = 1.f;
+        def.friction = 0.6f;
+        def.isSensor = c.isTrigger;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+        s.layer = c.gameObject()->layer();
+        s.fixture = s.body->body->CreateFixture(&def);
+        s.local = std::move(local);
+    }
+    if (s.fixture->IsSensor() != c.isTrigger) s.fixture->SetSensor(c.isTrigger);
+    if (s.layer != c.gameObject()->layer()) {
+        s.layer = c.gameObject()->layer();
+        s.fixture->Refilter();
+    }
+}
+
+void PhysicsWorld::PullBody(Body& b, float h)
+{
+    Rigidbody* rb = b.rb.get();
+    Transform* tf = b.tf.get();
+    if (b.removed || !rb || !tf || b.body->GetType() != b2_dynamicBody) return;
+    b2Vec2 p = b.body->GetPosition();
+    float angle = b.body->GetAngle();
+    float vz = rb->velocity().z / (1.f + h * rb->drag);
+    Quaternion turn = Quaternion::AngleAxis((angle - b.writtenAngle) * Mathf::Rad2Deg, Vector3::forward());
+    tf->SetPosition({p.x * kScale, p.y * kScale, b.writtenPos.z + vz * h});
+    tf->SetRotation(turn * b.writtenRot);
+    b.writtenPos = tf->position();
+    b.writtenRot = tf->rotation();
+    b.writtenAngle = angle;
+    b2Vec2 v = b.body->GetLinearVelocity();
+    rb->StoreSimulatedVelocity({v.x * kScale, v.y * kScale, vz}, b.body->GetAngularVelocity() * Mathf::Rad2Deg);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b)
+{
+    auto* sa = reinterpret_cast<Shape*>(a->GetUserData().pointer);
+    auto* sb = reinterpret_cast<Shape*>(b->GetUserData().pointer);
+    if (a->IsSensor() || b->IsSensor()) return false; // triggers are found by ReportTriggers
+    if (Physics::GetIgnoreLayerCollision(sa->layer, sb->layer)) return false;
+    return sa->zMin <= sb->zMax && sb->zMin <= sa->zMax;
+}
+
+std::vector<b2Vec2> PhysicsWorld::WorldVertices(const Shape& s) const
+{
+    const auto* poly = static_cast<const b2PolygonShape*>(s.fixture->GetShape());
+    b2Transform xf = s.body->body->GetTransform();
+    std::vector<b2Vec2> out;
+    for (int i = 0; i < poly->m_count; ++i) out.push_back(b2Mul(xf, poly->m_vertices[i]));
+    return out;
+}
+
+bool PhysicsWorld::Overlap(const Shape& a, const Shape& b) const
+{
+    b2DistanceInput in;
+    in.proxyA.Set(a.fixture->GetShape(), 0);
+    in.proxyB.Set(b.fixture->GetShape(), 0);
+    in.transformA = a.body->body->GetTransform();
+    in.transformB = b.body->body->GetTransform();
+    in.useRadii = false; // the shapes as the scene gives them, without Box2D's skin
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.f * b2_epsilon;
+}
+
+void PhysicsWorld::ReportTriggers()
+{
+    std::set<std::pair<int, int>> now;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> fresh;
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        Shape& t = *m_shapes[i];
+        if (t.removed || !t.fixture || !t.fixture->IsSensor()) continue;
+        FixtureQuery q;
+        m_world.QueryAABB(&q, t.fixture->GetAABB(0));
+        for (b2Fixture* f : q.found) {
+            auto* o = reinterpret_cast<Shape*>(f->GetUserData().pointer);
+            if (o == &t || o->removed || !o->fixture || o->body == t.body) continue;
+            if (Physics::GetIgnoreLayerCollision(t.layer, o->layer)) continue;
+            if (t.zMin > o->zMax || o->zMin > t.zMax) continue;
+            int ida = t.collider->GetInstanceID(), idb = o->collider->GetInstanceID();
+            auto key = std::minmax(ida, idb);
+            if (now.count(key) || !Overlap(t, *o)) continue;
+            now.insert(key);
+            if (!m_touching.count(key)) fresh.emplace_back(t.collider, o->collider);
+        }
+    }
+    m_touching = std::move(now);
+    for (auto& [trigger, other] : fresh) {
+        DeliverTrigger(trigger, other);
+        DeliverTrigger(other, trigger);
+    }
+}
+
+void PhysicsWorld::Step()
+{
+    m_world.SetGravity(ToMetres(Physics::gravity()));
+    for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
+    for (size_t i = 0; i < m_shapes.size(); ++i) PushShape(*m_shapes[i]);
+    for (size_t i = 0; i < m_bodies.size(); ++i) FixMass(*m_bodies[i]);
+    m_world.Step(kStep, 8, 3);
+    for (size_t i = 0; i < m_bodies.size(); ++i) PullBody(*m_bodies[i], kStep);
+    ReportTriggers();
+}
+
+void PhysicsWorld::SyncTransforms()
+{
+    for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
+    for (size_t i = 0; i < m_shapes.size(); ++i) PushShape(*m_shapes[i]);
+}
+
+void PhysicsWorld::Advance(float dt)
+{
+    m_stepping = true;
+    m_accumulator += dt;
+    while (m_accumulator >= kStep - 1e-7) {
+        Step();
+        m_accumulator -= kStep;
+    }
+    m_stepping = false;
+    ReleaseIfEmpty();
+}
+
+std::optional<RaycastHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 half, Vector3 direction, float maxDistance,
+                                                int layerMask)
+{
+    Vector3 dir = direction.normalized();
+    Vector2 flat{dir.x, dir.y};
+    float flatLen = flat.magnitude();
+    if (flatLen < 1e-6f || maxDistance <= 0.f) return std::nullopt;
+    flat = flat / flatLen;
+    float reach = maxDistance * flatLen;
+    Vector2 from{center.x, center.y}, to = from + flat * reach;
+    b2AABB box;
+    box.lowerBound = {(std::min(from.x, to.x) - half.x) / kScale, (std::min(from.y, to.y) - half.y) / kScale};
+    box.upperBound = {(std::max(from.x, to.x) + half.x) / kScale, (std::max(from.y, to.y) + half.y) / kScale};
+    FixtureQuery q;
+    m_world.QueryAABB(&q, box);
+    std::optional<RaycastHit> best;
+    for (b2Fixture* f : q.found) {
+        auto* s = reinterpret_cast<Shape*>(f->GetUserData().pointer);
+        if (s->removed || !s->fixture || !s->collider || !((static_cast<uint32_t>(layerMask) >> s->layer) & 1u)) continue;
+        if (s->zMin > center.z + half.z || center.z - half.z > s->zMax) continue;
+        std::vector<Vector2> grown; // the shape widened by the cast box
+        for (b2Vec2 v : WorldVertices(*s))
+            for (int k = 0; k < 4; ++k)
+                grown.push_back({v.x * kScale + ((k & 1) ? half.x : -half.x), v.y * kScale + ((k & 2) ? half.y : -half.y)});
+        auto entry = ConvexPolygon::RayEntry(ConvexPolygon::Hull(grown), from, flat, reach);
+        if (!entry || (best && entry->distance / flatLen >= best->distance)) continue;
+        Vector2 at = from + flat * entry->distance;
+        best = RaycastHit{s->collider.get(), entry->distance / flatLen, {at.x, at.y, center.z},
+                          {entry->normal.x, entry->normal.y, 0.f}};
+    }
+    return best;
+}
+
+void PhysicsWorld::Compact()
+{
+    std::erase_if(m_shapes, [](const auto& s) { return s->removed; });
+    std::erase_if(m_bodies, [](const auto& b) { return b->removed; });
+}
+
+void PhysicsWorld::ReleaseIfEmpty()
+{
+    if (m_stepping) return;
+    Compact();
+    if (m_shapes.empty() && m_bodies.empty()) g_world.reset(); // deletes this: nothing may follow
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Quaternion.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Vector3.h"
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+// Engine side of the physics: the Box2D world, one body per Rigidbody and one per
+// collider without a body, the fixed-step clock and the trigger-overlap pass.
+// It lives while any collider or body is enabled.
+class PhysicsWorld : public b2ContactFilter {
+public:
+    static PhysicsWorld* Get();
+    static PhysicsWorld& Acquire();
+
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    void Add(Rigidbody* rb);
+    void Remove(Rigidbody* rb);
+
+    void Advance(float dt);
+    void Step();
+    // Bodies and shapes to where the transforms are now, without stepping.
+    void SyncTransforms();
+    std::optional<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, float maxDistance,
+                                      int layerMask);
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    ~PhysicsWorld() override;
+
+private:
+    struct Body {
+        Ref<Rigidbody> rb; // none: the body of a lone collider
+        Ref<Transform> tf;
+        b2Body* body = nullptr;
+        Vector3 writtenPos;
+        Quaternion writtenRot;
+        float writtenAngle = 0.f;
+        bool removed = false;
+    };
+    struct Shape {
+        Ref<Collider> collider;
+        Body* body = nullptr;
+        b2Fixture* fixture = nullptr;
+        std::vector<b2Vec2> local; // fixture vertices in metres, body space
+        float zMin = 0.f, zMax = 0.f;
+        int layer = 0;
+        bool removed = false;
+    };
+
+    PhysicsWorld();
+    Body* NewBody(Rigidbody* rb, Transform* tf);
+    void DropBody(Body* b);
+    void DropFixture(Shape& s);
+    Body* OwnerBody(Shape& s);
+    void PushBody(Body& b);
+    void PushShape(Shape& s);
+    void FixMass(Body& b);
+    void PullBody(Body& b, float h);
+    void ReportTriggers();
+    bool Overlap(const Shape& a, const Shape& b) const;
+    std::vector<b2Vec2> WorldVertices(const Shape& s) const;
+    void Compact();
+    void ReleaseIfEmpty();
+
+    b2World m_world;
+    std::vector<std::unique_ptr<Body>> m_bodies;
+    std::vector<std::unique_ptr<Shape>> m_shapes;
+    std::set<std::pair<int, int>> m_touching; // collider instance ids, smaller first
+    double m_accumulator = 0.0;
+    int m_hook = 0;
+    bool m_stepping = false;
+};
+
+} // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+// Records every trigger contact its object hears.
+class ContactLog : public Component {
+public:
+    std::vector<std::string> seen;
+    void OnTriggerEnter(Collider& other) override { seen.push_back(other.gameObject()->name()); }
+};
+
+class PhysicsTest : public EngineFixture {
+protected:
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        Physics::ResetSettings();
+    }
+    // A box of `size` at `pos`, optionally a trigger, with a contact log.
+    GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool trigger = false, Transform* parent = nullptr)
+    {
+        GameObject* go = GameObject::Create(name, parent);
+        go->transform()->SetPosition(pos);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->size = size;
+        box->isTrigger = trigger;
+        go->AddComponent<ContactLog>();
+        return go;
+    }
+    static std::vector<std::string>& Seen(GameObject* go) { return go->GetComponent<ContactLog>()->seen; }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(PhysicsTest, TriggerEnterReachesBothSidesOncePerEntry)
+{
+    GameObject* piece = Box("piece", {0, 100, 0}, {46, 6, 46}, true);
+    GameObject* plate = Box("plate", {0, 0, 0}, {60, 10, 60});
+    Frames(2);
+    EXPECT_TRUE(Seen(piece).empty());
+
+    piece->transform()->SetPosition({10, 7, 0}); // overlaps the plate's top by one unit
+    Frames(1);
+    EXPECT_EQ(Seen(piece), Names{"plate"});
+    EXPECT_EQ(Seen(plate), Names{"piece"});
+
+    Frames(5); // still overlapping: no new entry
+    EXPECT_EQ(Seen(plate).size(), 1u);
+
+    piece->transform()->SetPosition({10, 30, 0});
+    Frames(1);
+    piece->transform()->SetPosition({-20, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Seen(plate), (Names{"piece", "piece"}));
+}
+
+TEST_F(PhysicsTest, ContactGoesToTheObjectThatOwnsTheBody)
+{
+    GameObject* entity = GameObject::Create("entity");
+    entity->AddComponent<Rigidbody>()->isKinematic = true;
+    entity->AddComponent<ContactLog>();
+    GameObject* child = Box("collider", {0, 0, 0}, {10, 10, 10}, true, entity->transform());
+    GameObject* lone = GameObject::Create("lone");
+    lone->AddComponent<ContactLog>();
+    GameObject* loneChild = Box("loneCollider", {5, 0, 0}, {10, 10, 10}, false, lone->transform());
+    Frames(1);
+    EXPECT_EQ(Seen(entity), Names{"loneCollider"}); // the body's owner, not the collider's object
+    EXPECT_TRUE(Seen(child).empty());
+    EXPECT_EQ(Seen(loneChild), Names{"collider"}); // no body above: its own object
+    EXPECT_TRUE(Seen(lone).empty());
+}
+
+TEST_F(PhysicsTest, TouchingEdgesCountButGapsAndOtherDepthsDoNot)
+{
+    struct Case {
+        Vector3 pos;
+        bool enters;
+    } cases[] = {
+        {{20, 0, 0}, true},    // edges meet exactly
+        {{20.5f, 0, 0}, false}, // half a unit apart
+        {{0, 0, 30}, false},   // same x-y, another depth
+        {{0, 0, 9}, true},     // depths overlap by one unit
+    };
+    for (const Case& c : cases) {
+        GameObject* a = Box("a", {0, 0, 0}, {20, 20, 20}, true);
+        GameObject* b = Box("b", c.pos, {20, 20, 20});
+        Frames(1);
+        EXPECT_EQ(!Seen(a).empty(), c.enters) << c.pos.x << "," << c.pos.z;
+        Object::DestroyImmediate(a);
+        Object::DestroyImmediate(b);
+    }
+}
+
+TEST_F(PhysicsTest, DisabledCollidersAndIgnoredLayersMakeNoContact)
+{
+    GameObject* a = Box("a", {0, 0, 0}, {20, 20, 20}, true);
+    GameObject* b = Box("b", {5, 0, 0}, {20, 20, 20});
+    b->GetComponent<BoxCollider>()->SetEnabled(false);
+    Frames(2);
+    EXPECT_TRUE(Seen(a).empty());
+
+    b->SetLayer(15);
+    Physics::IgnoreLayerCollision(0, 15);
+    b->GetComponent<BoxCollider>()->SetEnabled(true);
+    Frames(2);
+    EXPECT_TRUE(Seen(a).empty());
+
+    Physics::IgnoreLayerCollision(0, 15, false);
+    Frames(1);
+    EXPECT_EQ(Seen(a), Names{"b"});
+}
+
+TEST_F(PhysicsTest, ContentMatrixLoadsAndBadRecordsChangeNothing)
+{
+    ASSERT_TRUE(Physics::LoadSettingsFile(std::string(ZS_CONTENT_DIR) + "/physics.json"));
+    int bounced = Physics::NameToLayer("Bounced");
+    int tower = Physics::NameToLayer("Tower");
+    ASSERT_EQ(bounced, 15);
+    ASSERT_GE(tower, 0);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(bounced, tower));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(tower, bounced));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(Physics::NameToLayer("Entity"), tower));
+    EXPECT_EQ(Physics::GetMask({"Tower"}), 1 << tower);
+
+    const char* bad[] = {
+        R"([1, 2])",
+        R"({"layers": {"A": 32}})",
+        R"({"layers": {"A": 3}, "ignore": [["A", "Nope"]]})",
+        R"({"ignore": [["A"]]})",
+    };
+    for (const char* text : bad) {
+        logs.clear();
+        EXPECT_FALSE(Physics::LoadSettings(nlohmann::json::parse(text))) << text;
+        EXPECT_TRUE(Logged("Physics settings rejected")) << text;
+        EXPECT_EQ(Physics::NameToLayer("Bounced"), 15) << text; // the loaded matrix stays
+        EXPECT_TRUE(Physics::GetIgnoreLayerCollision(bounced, tower)) << text;
+    }
+    std::string path = zs_test::ScratchDir() + "/broken-physics.json";
+    std::ofstream(path) << "{ not json";
+    EXPECT_FALSE(Physics::LoadSettingsFile(path));
+    EXPECT_FALSE(Physics::LoadSettingsFile("/nonexistent/physics.json"));
+}
+
+TEST_F(PhysicsTest, BoxCastFindsTheNearestHitAndItsDistance)
+{
+    Box("near", {100, 0, 0}, {20, 40, 20});
+    Box("far", {200, 0, 0}, {20, 40, 20});
+    GameObject* other = Box("otherLayer", {50, 0, 0}, {20, 40, 20});
+    other->SetLayer(3);
+    Box("startInside", {0, 0, 0}, {10, 10, 10});
+    Frames(1);
+
+    auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f, ~(1 << 3));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject()->name(), "near");
+    EXPECT_NEAR(hit->distance, 89.f, 1e-3f); // 100 - 10 (half width) - 1 (half cast box)
+
+    auto withLayer = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
+    ASSERT_TRUE(withLayer);
+    EXPECT_EQ(withLayer->collider->gameObject()->name(), "otherLayer");
+
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 88.f, ~(1 << 3))); // too short
+    EXPECT_FALSE(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f));        // passes above
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 100}, {1, 1, 1}, {1, 0, 0}, 500.f));        // another depth
+    auto back = Physics::BoxCast({300, 0, 0}, {1, 1, 1}, {-1, 0, 0}, 500.f);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->collider->gameObject()->name(), "far");
+    EXPECT_NEAR(back->distance, 89.f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, RotatedBoxIsProjectedOntoThePlane)
+{
+    GameObject* go = Box("turned", {100, 0, 0}, {20, 20, 20});
+    go->transform()->SetEulerAngles({0, 0, 45});
+    Frames(1);
+    auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 100.f - 10.f * std::sqrt(2.f) - 1.f, 1e-2f); // the diamond's corner
+}
+
+TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndCarriesItsVelocity)
+{
+    GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});
+    auto* rb = go->AddComponent<Rigidbody>();
+    Frames(60);
+    EXPECT_NEAR(rb->velocity().y, -9.81f, 0.05f); // 9.81 scene units per second squared
+    EXPECT_NEAR(go->transform()->position().y, -0.5f * 9.81f, 0.15f);
+
+    rb->useGravity = false;
+    rb->SetVelocity({100, -120, 10});
+    Vector3 start = go->transform()->position();
+    Frames(60);
+    Vector3 moved = go->transform()->position() - start;
+    EXPECT_NEAR(moved.x, 100.f, 0.1f);
+    EXPECT_NEAR(moved.y, -120.f, 0.1f);
+    EXPECT_NEAR(moved.z, 10.f, 0.01f); // z is integrated by the wrapper
+}
+
+TEST_F(PhysicsTest, KinematicBodyFreezesAndResumesItsVelocity)
+{
+    GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({60, 0, 0});
+    Frames(10);
+    float x = go->transform()->position().x;
+    rb->isKinematic = true;
+    Frames(10);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, x);
+    rb->isKinematic = false;
+    rb->SetVelocity({60, 0, 0});
+    Frames(10);
+    EXPECT_NEAR(go->transform()->position().x, x + 10.f, 0.01f);
+}
+
+TEST_F(PhysicsTest, FixedStepsFollowTheFrameTime)
+{
+    struct Case {
+        float frame;
+        int frames;
+        float expected; // one unit per step at 60 units per second
+    } cases[] = {{1.f / 60.f, 6, 6.f}, {1.f / 30.f, 3, 6.f}, {1.f / 120.f, 12, 6.f}, {1.f / 144.f, 144, 60.f}};
+    for (const Case& c : cases) {
+        GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->useGravity = false;
+        rb->SetVelocity({60, 0, 0});
+        for (int i = 0; i < c.frames; ++i) engine->Tick(c.frame);
+        EXPECT_NEAR(go->transform()->position().x, c.expected, 1.01f) << c.frame;
+        Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(PhysicsTest, DragSlowsTheBody)
+{
+    GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->drag = 1.f;
+    rb->SetVelocity({100, 0, 100});
+    Frames(60);
+    float expected = 100.f * std::pow(1.f / (1.f + Physics::kFixedDeltaTime), 60.f);
+    EXPECT_NEAR(rb->velocity().x, expected, 0.5f);
+    EXPECT_NEAR(rb->velocity().z, expected, 0.5f);
+}
+
+TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsChildColliders)
+{
+    GameObject* entity = GameObject::Create("entity");
+    entity->AddComponent<ContactLog>();
+    Box("collider", {0, 0, 0}, {10, 10, 10}, true, entity->transform());
+    Frames(1);
+    auto* rb = entity->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({600, 0, 0});
+    Box("wall", {100, 0, 0}, {10, 100, 10});
+    Frames(15);
+    EXPECT_NEAR(entity->transform()->position().x, 150.f, 1.f); // the child moves with the body
+    EXPECT_EQ(Seen(entity), Names{"wall"});
+}
+
+TEST_F(PhysicsTest, DestroyingObjectsInsideAContactIsSafe)
+{
+    class Destroyer : public Component {
+    public:
+        void OnTriggerEnter(Collider& other) override
+        {
+            Object::DestroyImmediate(other.gameObject());
+            Object::DestroyImmediate(gameObject());
+        }
+    };
+    GameObject* a = Box("a", {0, 0, 0}, {20, 20, 20}, true);
+    a->AddComponent<Destroyer>();
+    Ref<GameObject> b = Box("b", {5, 0, 0}, {20, 20, 20});
+    Box("c", {-5, 0, 0}, {20, 20, 20});
+    Frames(3);
+    EXPECT_FALSE(b);
+}
+
+} // namespace
