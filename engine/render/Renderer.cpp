@@ -1,180 +1,87 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include <epoxy/gl.h>
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/render/ShaderSources.h"
-#include "engine/render/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
-std::vector<Vertex2D> UnitQuad()
+std::vector<Renderer*>& Registry()
 {
-    const Vertex2D a{{-0.5f, -0.5f, 0.f}, {0.f, 1.f}}, b{{0.5f, -0.5f, 0.f}, {1.f, 1.f}};
-    const Vertex2D c{{0.5f, 0.5f, 0.f}, {1.f, 0.f}}, d{{-0.5f, 0.5f, 0.f}, {0.f, 0.f}};
-    return {a, b, c, a, c, d};
+    static std::vector<Renderer*> renderers;
+    return renderers;
 }
-
-// Our world looks along +z; GL cameras look along -z.
-const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.f), {1.f, 1.f, -1.f});
 }  // namespace
 
-bool Renderer::Init(std::string* error, int samples)
+const std::vector<Renderer*>& Renderer::all() { return Registry(); }
+
+void Renderer::OnEnable()
 {
-    samples_ = samples;
-    if (!lit_.Build(shader_sources::kLitVertex, shader_sources::kLitFragment, error)) return false;
-    if (!flat_.Build(shader_sources::kFlatVertex, shader_sources::kFlatFragment, error)) return false;
-    quad_.Upload2D(UnitQuad());
-    return true;
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
-void Renderer::BeginFrame(glm::ivec2 pixelSize)
+void Renderer::OnDisable()
 {
-    size_ = glm::max(pixelSize, glm::ivec2(1));
-    if (!target_.Resize(size_.x, size_.y, samples_) && samples_ > 0) {
-        samples_ = 0;  // some drivers refuse multisampled targets: draw without
-        target_.Resize(size_.x, size_.y, 0);
+    // A renderer switched off on a live object stops being seen; a deactivated object hears nothing.
+    SetVisible(false, gameObject()->activeInHierarchy());
+    Unregister();
+}
+
+void Renderer::OnDestroy()
+{
+    visible_ = false;
+    Unregister();
+}
+
+void Renderer::Unregister() { std::erase(Registry(), this); }
+
+LocalBounds Renderer::worldBounds() const
+{
+    const LocalBounds local = localBounds();
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    LocalBounds world;
+    world.center = m.MultiplyPoint(local.center);
+    // Half sizes of the box turned into world axes: sum of the absolute axis contributions.
+    for (int row = 0; row < 3; ++row) {
+        float e = std::fabs(m.at(row, 0)) * local.extents.x + std::fabs(m.at(row, 1)) * local.extents.y +
+                  std::fabs(m.at(row, 2)) * local.extents.z;
+        (row == 0 ? world.extents.x : row == 1 ? world.extents.y : world.extents.z) = e;
     }
-    target_.Bind();
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawCalls_ = 0;
-    if (++frame_ % 300 == 0) textures_.DropUnused();
+    return world;
 }
 
-void Renderer::BeginCamera(const CameraView& camera)
+bool Renderer::VisibleTo(const Camera& camera) const
 {
-    camera_ = camera;
-    viewProj_ = camera.projection * kFlipZ * camera.view;
-    GLbitfield clear = 0;
-    if (camera.clearColor) {
-        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-        clear |= GL_COLOR_BUFFER_BIT;
-    }
-    if (camera.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
-    if (clear != 0) glClear(clear);
-    opaque_.clear();
-    transparent_.clear();
+    if (!camera.SeesLayer(gameObject()->layer())) return false;
+    const LocalBounds b = worldBounds();
+    return camera.frustum().Intersects(b.center, b.extents);
 }
 
-float Renderer::ViewDepth(const glm::mat4& world) const
+void Renderer::SetVisible(bool visible, bool notify)
 {
-    return (camera_.view * world[3]).z;
-}
-
-const std::vector<GpuMesh>& Renderer::MeshesOf(const Model& model)
-{
-    auto it = meshes_.find(&model);
-    if (it != meshes_.end()) return it->second;
-    std::vector<GpuMesh> uploaded(model.parts().size());
-    for (std::size_t i = 0; i < uploaded.size(); ++i) uploaded[i].Upload(model.parts()[i].mesh);
-    return meshes_.emplace(&model, std::move(uploaded)).first->second;
-}
-
-void Renderer::DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint)
-{
-    const std::vector<GpuMesh>& meshes = MeshesOf(model);
-    const float depth = ViewDepth(world);
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const glm::vec4 color = model.parts()[i].color * tint;
-        Queued item{&meshes[i], nullptr, world, color, depth};
-        (color.a < 0.999f ? transparent_ : opaque_).push_back(std::move(item));
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (!notify) return;
+    // Copy first: a callback may add or remove components.
+    std::vector<Component*> targets;
+    for (const auto& c : gameObject()->components()) targets.push_back(c.get());
+    for (Component* c : targets) {
+        if (c->enabled()) visible ? c->OnBecameVisible() : c->OnBecameInvisible();
     }
 }
 
-void Renderer::DrawSprite(const std::shared_ptr<const Image>& picture, const glm::mat4& world, const glm::vec4& color)
+void Renderer::UpdateVisibility()
 {
-    if (color.a <= 0.f) return;
-    transparent_.push_back({&quad_, picture, world, color, ViewDepth(world)});
-}
-
-void Renderer::DrawLit(const Queued& item)
-{
-    lit_.Set("uModel", item.world);
-    lit_.Set("uNormalMat", glm::transpose(glm::inverse(glm::mat3(item.world))));
-    lit_.Set("uColor", item.color);
-    item.mesh->Draw();
-    ++drawCalls_;
-}
-
-void Renderer::DrawFlat(const Queued& item)
-{
-    flat_.Set("uMVP", viewProj_ * item.world);
-    flat_.Set("uColor", item.color);
-    flat_.Set("uUseTex", item.picture ? 1 : 0);
-    if (item.picture) textures_.Get(item.picture).Bind(0);
-    item.mesh->Draw();
-    ++drawCalls_;
-}
-
-void Renderer::EndCamera()
-{
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    lit_.Use();
-    lit_.Set("uViewProj", viewProj_);
-    lit_.Set("uLightDir", light_.towardsLight);
-    lit_.Set("uLightColor", light_.color);
-    lit_.Set("uAmbient", light_.ambient);
-    lit_.Set("uEye", camera_.eye);
-    for (const Queued& item : opaque_) DrawLit(item);
-
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Queued& item : transparent_) {
-        if (item.mesh == &quad_) {
-            flat_.Use();
-            flat_.Set("uTex", 0);
-            DrawFlat(item);
-        } else {
-            lit_.Use();
-            DrawLit(item);
-        }
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    const std::vector<Renderer*> renderers = Registry();
+    for (Renderer* r : renderers) {
+        if (std::find(Registry().begin(), Registry().end(), r) == Registry().end()) continue;  // gone meanwhile
+        const bool seen = std::any_of(cameras.begin(), cameras.end(), [r](const Camera* c) { return r->VisibleTo(*c); });
+        r->SetVisible(seen, true);
     }
-    glDepthMask(GL_TRUE);
-    opaque_.clear();
-    transparent_.clear();
-}
-
-void Renderer::BeginOverlay()
-{
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    flat_.Use();
-    flat_.Set("uTex", 0);
-    const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f);
-    flat_.Set("uMVP", pixels);
-}
-
-void Renderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
-                           const std::shared_ptr<const Image>& picture, unsigned pictureVersion)
-{
-    if (triangles.empty() || color.a <= 0.f) return;
-    flat_.Set("uColor", color);
-    flat_.Set("uUseTex", picture ? 1 : 0);
-    if (picture) textures_.Get(picture, pictureVersion).Bind(0);
-    overlay_.Upload2D(triangles);
-    overlay_.Draw();
-    ++drawCalls_;
-}
-
-void Renderer::EndFrame(Window* window)
-{
-    if (window != nullptr) {
-        const glm::ivec2 screen = window->drawableSize();
-        target_.BlitToScreen(screen.x, screen.y);
-        window->Swap();
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine

@@ -1,93 +1,57 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "engine/render/Framebuffer.h"
-#include "engine/render/GlShader.h"
-#include "engine/render/GpuMesh.h"
-#include "engine/render/Model.h"
-#include "engine/render/TextureCache.h"
+#include "engine/scene/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector3.h"
 
 namespace engine {
 
-class Window;
+class Camera;
 
-struct LightSetup {
-    glm::vec3 towardsLight = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.55f));
-    glm::vec3 color{0.62f, 0.6f, 0.56f};
-    glm::vec3 ambient{0.5f, 0.52f, 0.56f};
+// Shadow settings are kept for scene content but this renderer draws no shadows.
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
+// What a renderer covers in its object's own space: centre and half sizes.
+struct LocalBounds {
+    Vector3 center;
+    Vector3 extents;
 };
 
-// One view into the world: camera matrices and what to clear before drawing.
-struct CameraView {
-    glm::mat4 view{1.f};        // world to camera (left-handed, looking along +z)
-    glm::mat4 projection{1.f};  // camera to clip (GL conventions)
-    glm::vec3 eye{0.f};
-    bool clearColor = true;
-    glm::vec4 background{0.f, 0.f, 0.f, 1.f};
-    bool clearDepth = true;
-};
-
-// Draws a frame: every camera's meshes and sprites, then the interface on top.
-// Opaque meshes go first; sprites and see-through meshes follow from far to near.
-class Renderer {
+// The base of everything drawn in the world. Each frame the render system tests every enabled
+// renderer against the cameras' view volumes; when that changes, the object's components get
+// OnBecameVisible / OnBecameInvisible (headless too).
+class Renderer : public Component {
 public:
-    Renderer() = default;
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    bool isVisible() const { return visible_; }
+    ShadowCastingMode shadowCastingMode() const { return shadowCasting_; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { shadowCasting_ = mode; }
+    bool receiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool on) { receiveShadows_ = on; }
 
-    // Needs a current GL context. `samples` is the multisampling of the frame target (0 = none).
-    bool Init(std::string* error, int samples = 4);
+    virtual LocalBounds localBounds() const = 0;
+    // The world box enclosing the local bounds (centre, half sizes).
+    LocalBounds worldBounds() const;
+    bool VisibleTo(const Camera& camera) const;
 
-    void BeginFrame(glm::ivec2 pixelSize);
-    void BeginCamera(const CameraView& camera);
-    void DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint = glm::vec4(1.f));
-    // A picture on a unit quad (-0.5..0.5 in x and y) moved by `world`.
-    void DrawSprite(const std::shared_ptr<const Image>& picture, const glm::mat4& world, const glm::vec4& color);
-    void EndCamera();
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
-    // Interface drawing in pixels, y down from the top-left corner, in submission order.
-    void BeginOverlay();
-    void DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
-                     const std::shared_ptr<const Image>& picture = nullptr, unsigned pictureVersion = 0);
-    // Shows the frame in the window (if any) and keeps it for ReadFrame.
-    void EndFrame(Window* window);
-    Image ReadFrame() const { return target_.Read(); }
-
-    LightSetup& light() { return light_; }
-    glm::ivec2 pixelSize() const { return size_; }
-    int drawCalls() const { return drawCalls_; }
+    // Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<Renderer*>& all();
+    static void UpdateVisibility();
 
 private:
-    struct Queued {
-        const GpuMesh* mesh = nullptr;
-        std::shared_ptr<const Image> picture;
-        glm::mat4 world{1.f};
-        glm::vec4 color{1.f};
-        float depth = 0.f;
-    };
-    const std::vector<GpuMesh>& MeshesOf(const Model& model);
-    void DrawLit(const Queued& item);
-    void DrawFlat(const Queued& item);
-    float ViewDepth(const glm::mat4& world) const;
+    void SetVisible(bool visible, bool notify);
+    void Unregister();
 
-    GlShader lit_, flat_;
-    GpuMesh quad_, overlay_;
-    Framebuffer target_;
-    TextureCache textures_;
-    LightSetup light_;
-    std::unordered_map<const Model*, std::vector<GpuMesh>> meshes_;
-    std::vector<Queued> opaque_, transparent_;
-    CameraView camera_;
-    glm::mat4 viewProj_{1.f};
-    glm::ivec2 size_{0};
-    int samples_ = 4;
-    int drawCalls_ = 0;
-    unsigned frame_ = 0;
+    Color color_ = Color::white();
+    ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
+    bool receiveShadows_ = true;
+    bool visible_ = false;
 };
 
 }  // namespace engine

@@ -27,15 +27,29 @@ Model Cheese()
     return m;
 }
 
-Model Cucumber()
+// Three round slices with a skin, the flesh and a ring of bits (seeds, fat).
+struct Rounds {
+    float phase;
+    std::uint32_t skin, flesh, bits;
+    MeshData bit;
+    float bitRing;
+    int bitCount;
+};
+
+Model ThreeRounds(const char* name, const Rounds& r)
 {
-    Model m("sndwCucumber");
-    K::AroundCircle(3, 11.f, 90.f, [&](const glm::mat4& at) {
-        m.Add(MB::Cylinder(12.f, 4.f, 28), K::Rgb(0x3C7A28), at);
-        m.Add(MB::Cylinder(10.6f, 4.4f, 28), K::Rgb(0xCDE69E), at);
-        m.Add(K::Scatter(MB::Sphere(0.9f, 4, 6), K::Ring(6, 4.5f, 2.3f, 15.f)), K::Rgb(0xF1F6D8), at);
+    Model m(name);
+    K::AroundCircle(3, 11.f, r.phase, [&](const glm::mat4& at) {
+        m.Add(MB::Cylinder(12.f, 4.f, 28), K::Rgb(r.skin), at);
+        m.Add(MB::Cylinder(10.7f, 4.4f, 28), K::Rgb(r.flesh), at);
+        m.Add(K::Scatter(r.bit, K::Ring(r.bitCount, r.bitRing, 2.3f, 15.f)), K::Rgb(r.bits), at);
     });
     return m;
+}
+
+Model Cucumber()
+{
+    return ThreeRounds("sndwCucumber", {90.f, 0x3C7A28, 0xCDE69E, 0xF1F6D8, MB::Sphere(0.9f, 4, 6), 4.5f, 6});
 }
 
 Model Omelette()
@@ -71,13 +85,7 @@ Model Salad()
 
 Model Sausage()
 {
-    Model m("sndwSausage");
-    K::AroundCircle(3, 11.f, -90.f, [&](const glm::mat4& at) {
-        m.Add(MB::Cylinder(12.f, 4.f, 28), K::Rgb(0x8C2E36), at);
-        m.Add(MB::Cylinder(10.8f, 4.4f, 28), K::Rgb(0xD0606A), at);
-        m.Add(K::Scatter(MB::Cylinder(1.2f, 0.4f, 8), K::Ring(5, 5.5f, 2.3f, 30.f)), K::Rgb(0xF4C2C2), at);
-    });
-    return m;
+    return ThreeRounds("sndwSausage", {-90.f, 0x8C2E36, 0xD0606A, 0xF4C2C2, MB::Cylinder(1.2f, 0.4f, 8), 5.5f, 5});
 }
 
 Model Tomato()

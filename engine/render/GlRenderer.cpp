@@ -1,0 +1,190 @@
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/ShaderSources.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+std::vector<Vertex2D> UnitQuad()
+{
+    const Vertex2D a{{-0.5f, -0.5f, 0.f}, {0.f, 1.f}}, b{{0.5f, -0.5f, 0.f}, {1.f, 1.f}};
+    const Vertex2D c{{0.5f, 0.5f, 0.f}, {1.f, 0.f}}, d{{-0.5f, 0.5f, 0.f}, {0.f, 0.f}};
+    return {a, b, c, a, c, d};
+}
+
+// Our world looks along +z; GL cameras look along -z.
+const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.f), {1.f, 1.f, -1.f});
+}  // namespace
+
+bool GlRenderer::Init(std::string* error, int samples)
+{
+    samples_ = samples;
+    if (!lit_.Build(shader_sources::kLitVertex, shader_sources::kLitFragment, error)) return false;
+    if (!flat_.Build(shader_sources::kFlatVertex, shader_sources::kFlatFragment, error)) return false;
+    quad_.Upload2D(UnitQuad());
+    return true;
+}
+
+void GlRenderer::BeginFrame(glm::ivec2 pixelSize)
+{
+    size_ = glm::max(pixelSize, glm::ivec2(1));
+    if (!target_.Resize(size_.x, size_.y, samples_) && samples_ > 0) {
+        samples_ = 0;  // some drivers refuse multisampled targets: draw without
+        target_.Resize(size_.x, size_.y, 0);
+    }
+    target_.Bind();
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCalls_ = 0;
+    if (++frame_ % 300 == 0) textures_.DropUnused();
+}
+
+void GlRenderer::BeginCamera(const CameraView& camera)
+{
+    camera_ = camera;
+    viewProj_ = camera.projection * kFlipZ * camera.view;
+    const glm::vec4 px = camera.viewport * glm::vec4(size_.x, size_.y, size_.x, size_.y);
+    const glm::ivec4 r(glm::round(px));
+    glViewport(r.x, r.y, r.z, r.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+    GLbitfield clear = 0;
+    if (camera.clearColor) {
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
+    if (clear != 0) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
+    opaque_.clear();
+    transparent_.clear();
+}
+
+float GlRenderer::ViewDepth(const glm::mat4& world) const
+{
+    return (camera_.view * world[3]).z;
+}
+
+const std::vector<GpuMesh>& GlRenderer::MeshesOf(const Model& model)
+{
+    auto it = meshes_.find(&model);
+    if (it != meshes_.end()) return it->second;
+    std::vector<GpuMesh> uploaded(model.parts().size());
+    for (std::size_t i = 0; i < uploaded.size(); ++i) uploaded[i].Upload(model.parts()[i].mesh);
+    return meshes_.emplace(&model, std::move(uploaded)).first->second;
+}
+
+void GlRenderer::DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint)
+{
+    const std::vector<GpuMesh>& meshes = MeshesOf(model);
+    const float depth = ViewDepth(world);
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const glm::vec4 color = model.parts()[i].color * tint;
+        Queued item{&meshes[i], nullptr, world, color, depth};
+        (color.a < 0.999f ? transparent_ : opaque_).push_back(std::move(item));
+    }
+}
+
+void GlRenderer::DrawSprite(const std::shared_ptr<const Image>& picture, const glm::mat4& world, const glm::vec4& color,
+                            int order)
+{
+    if (color.a <= 0.f) return;
+    transparent_.push_back({&quad_, picture, world, color, ViewDepth(world), order});
+}
+
+void GlRenderer::DrawLit(const Queued& item)
+{
+    lit_.Set("uModel", item.world);
+    lit_.Set("uNormalMat", glm::transpose(glm::inverse(glm::mat3(item.world))));
+    lit_.Set("uColor", item.color);
+    item.mesh->Draw();
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawFlat(const Queued& item)
+{
+    flat_.Set("uMVP", viewProj_ * item.world);
+    flat_.Set("uColor", item.color);
+    flat_.Set("uUseTex", item.picture ? 1 : 0);
+    if (item.picture) textures_.Get(item.picture).Bind(0);
+    item.mesh->Draw();
+    ++drawCalls_;
+}
+
+void GlRenderer::EndCamera()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    lit_.Use();
+    lit_.Set("uViewProj", viewProj_);
+    lit_.Set("uLightDir", light_.towardsLight);
+    lit_.Set("uLightColor", light_.color);
+    lit_.Set("uAmbient", light_.ambient);
+    lit_.Set("uEye", camera_.eye);
+    for (const Queued& item : opaque_) DrawLit(item);
+
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Queued& a, const Queued& b) {
+                         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+                     });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Queued& item : transparent_) {
+        if (item.mesh == &quad_) {
+            flat_.Use();
+            flat_.Set("uTex", 0);
+            DrawFlat(item);
+        } else {
+            lit_.Use();
+            DrawLit(item);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    opaque_.clear();
+    transparent_.clear();
+}
+
+void GlRenderer::BeginOverlay()
+{
+    glViewport(0, 0, size_.x, size_.y);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    flat_.Use();
+    flat_.Set("uTex", 0);
+    const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f);
+    flat_.Set("uMVP", pixels);
+}
+
+void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
+                           const std::shared_ptr<const Image>& picture, unsigned pictureVersion)
+{
+    if (triangles.empty() || color.a <= 0.f) return;
+    flat_.Set("uColor", color);
+    flat_.Set("uUseTex", picture ? 1 : 0);
+    if (picture) textures_.Get(picture, pictureVersion).Bind(0);
+    overlay_.Upload2D(triangles);
+    overlay_.Draw();
+    ++drawCalls_;
+}
+
+void GlRenderer::EndFrame(Window* window)
+{
+    if (window != nullptr) {
+        const glm::ivec2 screen = window->drawableSize();
+        target_.BlitToScreen(screen.x, screen.y);
+        window->Swap();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Framebuffer.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class Window;
+
+struct LightSetup {
+    glm::vec3 towardsLight = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.55f));
+    glm::vec3 color{0.62f, 0.6f, 0.56f};
+    glm::vec3 ambient{0.5f, 0.52f, 0.56f};
+};
+
+// One view into the world: camera matrices and what to clear before drawing.
+struct CameraView {
+    glm::mat4 view{1.f};        // world to camera (left-handed, looking along +z)
+    glm::mat4 projection{1.f};  // camera to clip (GL conventions)
+    glm::vec3 eye{0.f};
+    bool clearColor = true;
+    glm::vec4 background{0.f, 0.f, 0.f, 1.f};
+    bool clearDepth = true;
+    glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // x, y, width, height as fractions of the frame
+};
+
+// Draws a frame: every camera's meshes and sprites, then the interface on top.
+// Opaque meshes go first; sprites and see-through meshes follow from far to near.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Needs a current GL context. `samples` is the multisampling of the frame target (0 = none).
+    bool Init(std::string* error, int samples = 4);
+
+    void BeginFrame(glm::ivec2 pixelSize);
+    void BeginCamera(const CameraView& camera);
+    void DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint = glm::vec4(1.f));
+    // A picture on a unit quad (-0.5..0.5 in x and y) moved by `world`.
+    // Among pictures at the same distance, a higher `order` is drawn later (on top).
+    void DrawSprite(const std::shared_ptr<const Image>& picture, const glm::mat4& world, const glm::vec4& color,
+                    int order = 0);
+    void EndCamera();
+
+    // Interface drawing in pixels, y down from the top-left corner, in submission order.
+    void BeginOverlay();
+    void DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
+                     const std::shared_ptr<const Image>& picture = nullptr, unsigned pictureVersion = 0);
+    // Shows the frame in the window (if any) and keeps it for ReadFrame.
+    void EndFrame(Window* window);
+    Image ReadFrame() const { return target_.Read(); }
+
+    LightSetup& light() { return light_; }
+    glm::ivec2 pixelSize() const { return size_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Queued {
+        const GpuMesh* mesh = nullptr;
+        std::shared_ptr<const Image> picture;
+        glm::mat4 world{1.f};
+        glm::vec4 color{1.f};
+        float depth = 0.f;
+        int order = 0;
+    };
+    const std::vector<GpuMesh>& MeshesOf(const Model& model);
+    void DrawLit(const Queued& item);
+    void DrawFlat(const Queued& item);
+    float ViewDepth(const glm::mat4& world) const;
+
+    GlShader lit_, flat_;
+    GpuMesh quad_, overlay_;
+    Framebuffer target_;
+    TextureCache textures_;
+    LightSetup light_;
+    std::unordered_map<const Model*, std::vector<GpuMesh>> meshes_;
+    std::vector<Queued> opaque_, transparent_;
+    CameraView camera_;
+    glm::mat4 viewProj_{1.f};
+    glm::ivec2 size_{0};
+    int samples_ = 4;
+    int drawCalls_ = 0;
+    unsigned frame_ = 0;
+};
+
+}  // namespace engine

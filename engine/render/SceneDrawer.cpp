@@ -1,0 +1,72 @@
+#include "engine/render/SceneDrawer.h"
+
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+glm::mat4 ToGlm(const Matrix4x4& m)
+{
+    glm::mat4 out;
+    std::memcpy(glm::value_ptr(out), m.m.data(), sizeof(float) * 16);
+    return out;
+}
+
+glm::vec4 ToGlm(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+CameraView ViewOf(const Camera& camera)
+{
+    CameraView view;
+    view.view = ToGlm(camera.worldToCameraMatrix());
+    view.projection = glm::perspective(glm::radians(camera.fieldOfView()), camera.aspect(), camera.nearClipPlane(),
+                                       camera.farClipPlane());
+    const Vector3 eye = camera.transform()->position();
+    view.eye = {eye.x, eye.y, eye.z};
+    view.clearColor = camera.clearFlags() == CameraClearFlags::SolidColor;
+    view.clearDepth = camera.clearFlags() != CameraClearFlags::Nothing;
+    view.background = ToGlm(camera.backgroundColor());
+    const Rect r = camera.rect();
+    view.viewport = {r.x, r.y, r.width, r.height};
+    return view;
+}
+
+void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite)
+{
+    if (!sprite.sprite() || !sprite.sprite()->image()) return;
+    const Vector2 size = sprite.sprite()->worldSize();
+    const Vector2 pivot = sprite.sprite()->pivot();
+    glm::mat4 world = ToGlm(sprite.transform()->localToWorldMatrix());
+    world = glm::translate(world, {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.f});
+    world = glm::scale(world, {size.x * (sprite.flipX() ? -1.f : 1.f), size.y * (sprite.flipY() ? -1.f : 1.f), 1.f});
+    gl.DrawSprite(sprite.sprite()->image(), world, ToGlm(sprite.color()), sprite.sortingOrder());
+}
+}  // namespace
+
+void SceneDrawer::DrawCameras()
+{
+    for (const Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+}
+
+void SceneDrawer::DrawCamera(const Camera& camera)
+{
+    gl_.BeginCamera(ViewOf(camera));
+    for (const Renderer* r : Renderer::all()) {
+        if (!r->isActiveAndEnabled() || !r->VisibleTo(camera)) continue;
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(r); mesh != nullptr && mesh->model() != nullptr) {
+            gl_.DrawModel(*mesh->model(), ToGlm(mesh->transform()->localToWorldMatrix()), ToGlm(mesh->color()));
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r); sprite != nullptr) {
+            DrawSprite(gl_, *sprite);
+        }
+    }
+    gl_.EndCamera();
+}
+
+}  // namespace engine
