@@ -1,6 +1,8 @@
 # Our own targets build warning-free; outside headers are included as system headers.
 function(zs_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    # g++ 12 reports false overlaps and overflows inside std::string at -O2.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)
 endfunction()
 
 # A library of one layer: every .cpp below DIR, recursively.
