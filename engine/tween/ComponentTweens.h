@@ -2,7 +2,6 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Vector2.h"
 #include "engine/tween/TweenTarget.h"
-#include <concepts>
 
 namespace engine {
 
@@ -11,31 +10,11 @@ namespace engine {
 // transforms. Each targets the component (Tweens::Kill(component)) and goes quiet
 // once the component is destroyed.
 
+// Graphics fade through their colour, canvas groups through their own alpha.
 template <typename C>
-concept TweenableColor = requires(C& c, Color v) {
-    { c.color() } -> std::convertible_to<Color>;
-    c.SetColor(v);
-};
+concept TweenableColor = requires(C& c) { c.SetColor(Color(c.color())); };
 template <typename C>
-concept TweenableAlpha = requires(C& c, float v) {
-    { c.alpha() } -> std::convertible_to<float>;
-    c.SetAlpha(v);
-};
-template <typename C>
-concept TweenableValue = requires(C& c, float v) {
-    { c.value() } -> std::convertible_to<float>;
-    c.SetValue(v);
-};
-template <typename C>
-concept TweenableAnchor = requires(C& c, Vector2 v) {
-    { c.anchoredPosition() } -> std::convertible_to<Vector2>;
-    c.SetAnchoredPosition(v);
-};
-template <typename C>
-concept TweenableFill = requires(C& c, float v) {
-    { c.fillAmount() } -> std::convertible_to<float>;
-    c.SetFillAmount(v);
-};
+concept TweenableAlpha = requires(C& c) { c.SetAlpha(static_cast<float>(c.alpha())); };
 
 // Colour of a renderer, image or text.
 template <TweenableColor C>
@@ -69,7 +48,8 @@ Tween DOFade(C* c, float alpha, float duration)
 }
 
 // Value of a slider.
-template <TweenableValue C>
+template <typename C>
+    requires requires(C& c) { c.SetValue(c.value()); }
 Tween DOValue(C* c, float end, float duration, bool snapping = false)
 {
     return TweenTarget::Property<C, float>(
@@ -79,7 +59,8 @@ Tween DOValue(C* c, float end, float duration, bool snapping = false)
 }
 
 // Anchored position of a rect transform, in canvas units.
-template <TweenableAnchor C>
+template <typename C>
+    requires requires(C& c) { c.SetAnchoredPosition(c.anchoredPosition()); }
 Tween DOAnchorPos(C* c, Vector2 end, float duration, bool snapping = false)
 {
     return TweenTarget::Property<C, Vector2>(
@@ -89,7 +70,8 @@ Tween DOAnchorPos(C* c, Vector2 end, float duration, bool snapping = false)
 }
 
 // Fill amount of a filled image (0 to 1).
-template <TweenableFill C>
+template <typename C>
+    requires requires(C& c) { c.SetFillAmount(c.fillAmount()); }
 Tween DOFillAmount(C* c, float end, float duration)
 {
     return TweenTarget::Property<C, float>(
