@@ -11,6 +11,14 @@ class Tweens {
 public:
     static TweenManager& Manager();
 
+    // Start-up: back to the library defaults (OutQuad, following the time scale) with room reserved.
+    static void Init(int tweens, int sequences)
+    {
+        Manager().SetDefaultEase(Ease::OutQuad);
+        Manager().SetDefaultIndependentUpdate(false);
+        Manager().SetCapacity(tweens, sequences);
+    }
+
     static void SetCapacity(int tweens, int sequences) { Manager().SetCapacity(tweens, sequences); }
     static void SetDefaultEase(Ease ease) { Manager().SetDefaultEase(ease); }
     static void SetDefaultIndependentUpdate(bool independent)
