@@ -9,7 +9,7 @@ namespace {
 using P = ImagePainter;
 
 struct Canvas {
-    Image image;
+    Bitmap image;
     ImagePainter paint;
     float w, h;
     Canvas(int width, int height)
@@ -100,7 +100,7 @@ const std::vector<std::string>& BackgroundArt::Themes()
     return themes;
 }
 
-Image BackgroundArt::Paint(const std::string& theme, int width, int height)
+Bitmap BackgroundArt::Paint(const std::string& theme, int width, int height)
 {
     Canvas c(width, height);
     if (theme == "SNDW") Sandwich(c);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 class BackgroundArt {
 public:
     // Theme names: "SNDW", "BURGER", "SUSHI", "FRUIT", "CAKE". Unknown names get a plain gradient.
-    static Image Paint(const std::string& theme, int width = 450, int height = 552);
+    static Bitmap Paint(const std::string& theme, int width = 450, int height = 552);
     static const std::vector<std::string>& Themes();
 };
 

@@ -74,9 +74,9 @@ void Framebuffer::BlitToScreen(int screenWidth, int screenHeight) const
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image Framebuffer::Read() const
+Bitmap Framebuffer::Read() const
 {
-    Image image(width_, height_);
+    Bitmap image(width_, height_);
     GLuint source = fbo_;
     if (samples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

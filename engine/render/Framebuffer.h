@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ public:
     void Bind() const;
     // Copies the picture to the window's own framebuffer (resolving multisampling).
     void BlitToScreen(int screenWidth, int screenHeight) const;
-    Image Read() const;
+    Bitmap Read() const;
     int width() const { return width_; }
     int height() const { return height_; }
 

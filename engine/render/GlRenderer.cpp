@@ -90,7 +90,7 @@ void GlRenderer::DrawModel(const Model& model, const glm::mat4& world, const glm
     }
 }
 
-void GlRenderer::DrawSprite(const std::shared_ptr<const Image>& picture, const glm::mat4& world, const glm::vec4& color,
+void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world, const glm::vec4& color,
                             int order)
 {
     if (color.a <= 0.f) return;
@@ -166,7 +166,7 @@ void GlRenderer::BeginOverlay()
 }
 
 void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
-                           const std::shared_ptr<const Image>& picture, unsigned pictureVersion)
+                           const std::shared_ptr<const Bitmap>& picture, unsigned pictureVersion)
 {
     if (triangles.empty() || color.a <= 0.f) return;
     flat_.Set("uColor", color);

@@ -49,17 +49,17 @@ public:
     void DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint = glm::vec4(1.f));
     // A picture on a unit quad (-0.5..0.5 in x and y) moved by `world`.
     // Among pictures at the same distance, a higher `order` is drawn later (on top).
-    void DrawSprite(const std::shared_ptr<const Image>& picture, const glm::mat4& world, const glm::vec4& color,
+    void DrawSprite(const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world, const glm::vec4& color,
                     int order = 0);
     void EndCamera();
 
     // Interface drawing in pixels, y down from the top-left corner, in submission order.
     void BeginOverlay();
     void DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
-                     const std::shared_ptr<const Image>& picture = nullptr, unsigned pictureVersion = 0);
+                     const std::shared_ptr<const Bitmap>& picture = nullptr, unsigned pictureVersion = 0);
     // Shows the frame in the window (if any) and keeps it for ReadFrame.
     void EndFrame(Window* window);
-    Image ReadFrame() const { return target_.Read(); }
+    Bitmap ReadFrame() const { return target_.Read(); }
 
     LightSetup& light() { return light_; }
     glm::ivec2 pixelSize() const { return size_; }
@@ -68,7 +68,7 @@ public:
 private:
     struct Queued {
         const GpuMesh* mesh = nullptr;
-        std::shared_ptr<const Image> picture;
+        std::shared_ptr<const Bitmap> picture;
         glm::mat4 world{1.f};
         glm::vec4 color{1.f};
         float depth = 0.f;

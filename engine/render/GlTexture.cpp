@@ -9,7 +9,7 @@ GlTexture::~GlTexture()
     if (id_ != 0) glDeleteTextures(1, &id_);
 }
 
-void GlTexture::Upload(const Image& image)
+void GlTexture::Upload(const Bitmap& image)
 {
     if (id_ == 0) glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);

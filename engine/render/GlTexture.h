@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    void Upload(const Image& image);
+    void Upload(const Bitmap& image);
     void Bind(int unit = 0) const;
     bool empty() const { return id_ == 0; }
     int width() const { return width_; }

@@ -5,13 +5,13 @@
 
 namespace engine {
 
-Image::Pixel ImagePainter::Hex(std::uint32_t rgb, std::uint8_t alpha)
+Bitmap::Pixel ImagePainter::Hex(std::uint32_t rgb, std::uint8_t alpha)
 {
     return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
             alpha};
 }
 
-Image::Pixel ImagePainter::Mix(Image::Pixel a, Image::Pixel b, float t)
+Bitmap::Pixel ImagePainter::Mix(Bitmap::Pixel a, Bitmap::Pixel b, float t)
 {
     auto lerp = [t](std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
@@ -20,7 +20,7 @@ Image::Pixel ImagePainter::Mix(Image::Pixel a, Image::Pixel b, float t)
 }
 
 template <typename Distance>
-void ImagePainter::Shape(glm::ivec2 min, glm::ivec2 max, Image::Pixel color, Distance distance)
+void ImagePainter::Shape(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color, Distance distance)
 {
     min = glm::max(min, glm::ivec2(0));
     max = glm::min(max, glm::ivec2(image_.width() - 1, image_.height() - 1));
@@ -29,37 +29,37 @@ void ImagePainter::Shape(glm::ivec2 min, glm::ivec2 max, Image::Pixel color, Dis
             const float d = distance(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
             const float coverage = std::clamp(0.5f - d, 0.f, 1.f);
             if (coverage <= 0.f) continue;
-            Image::Pixel p = color;
+            Bitmap::Pixel p = color;
             p.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(color.a) * coverage));
             image_.Blend(x, y, p);
         }
     }
 }
 
-void ImagePainter::VerticalGradient(Image::Pixel top, Image::Pixel bottom, int fromY, int toY)
+void ImagePainter::VerticalGradient(Bitmap::Pixel top, Bitmap::Pixel bottom, int fromY, int toY)
 {
     if (toY < 0) toY = image_.height() - 1;
     const float span = static_cast<float>(std::max(1, toY - fromY));
     for (int y = std::max(0, fromY); y <= std::min(toY, image_.height() - 1); ++y) {
-        const Image::Pixel p = Mix(top, bottom, static_cast<float>(y - fromY) / span);
+        const Bitmap::Pixel p = Mix(top, bottom, static_cast<float>(y - fromY) / span);
         for (int x = 0; x < image_.width(); ++x) image_.Blend(x, y, p);
     }
 }
 
-void ImagePainter::Disc(glm::vec2 center, float radius, Image::Pixel color)
+void ImagePainter::Disc(glm::vec2 center, float radius, Bitmap::Pixel color)
 {
     const glm::ivec2 min(glm::floor(center - radius - 1.f)), max(glm::ceil(center + radius + 1.f));
     Shape(min, max, color, [&](glm::vec2 p) { return glm::length(p - center) - radius; });
 }
 
-void ImagePainter::Ring(glm::vec2 center, float radius, float width, Image::Pixel color)
+void ImagePainter::Ring(glm::vec2 center, float radius, float width, Bitmap::Pixel color)
 {
     const float outer = radius + width * 0.5f;
     const glm::ivec2 min(glm::floor(center - outer - 1.f)), max(glm::ceil(center + outer + 1.f));
     Shape(min, max, color, [&](glm::vec2 p) { return std::fabs(glm::length(p - center) - radius) - width * 0.5f; });
 }
 
-void ImagePainter::Box(glm::vec2 min, glm::vec2 max, Image::Pixel color, float cornerRadius)
+void ImagePainter::Box(glm::vec2 min, glm::vec2 max, Bitmap::Pixel color, float cornerRadius)
 {
     const glm::vec2 center = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f - cornerRadius;
@@ -69,7 +69,7 @@ void ImagePainter::Box(glm::vec2 min, glm::vec2 max, Image::Pixel color, float c
     });
 }
 
-void ImagePainter::Stripes(float period, float width, float slope, Image::Pixel color, int fromY, int toY)
+void ImagePainter::Stripes(float period, float width, float slope, Bitmap::Pixel color, int fromY, int toY)
 {
     if (toY < 0) toY = image_.height() - 1;
     const glm::ivec2 min(0, fromY), max(image_.width() - 1, toY);
@@ -81,7 +81,7 @@ void ImagePainter::Stripes(float period, float width, float slope, Image::Pixel 
     });
 }
 
-void ImagePainter::Checker(float cell, Image::Pixel color, int fromY, int toY)
+void ImagePainter::Checker(float cell, Bitmap::Pixel color, int fromY, int toY)
 {
     for (int y = std::max(0, fromY); y <= std::min(toY, image_.height() - 1); ++y) {
         for (int x = 0; x < image_.width(); ++x) {

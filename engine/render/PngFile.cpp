@@ -13,7 +13,7 @@ void Fail(std::string* error, const std::string& what)
 }
 }  // namespace
 
-bool PngFile::Save(const Image& image, const std::string& path, std::string* error)
+bool PngFile::Save(const Bitmap& image, const std::string& path, std::string* error)
 {
     if (image.empty()) {
         if (error != nullptr) *error = "empty picture";
@@ -32,7 +32,7 @@ bool PngFile::Save(const Image& image, const std::string& path, std::string* err
     return ok;
 }
 
-std::optional<Image> PngFile::Load(const std::string& path, std::string* error)
+std::optional<Bitmap> PngFile::Load(const std::string& path, std::string* error)
 {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
@@ -45,7 +45,7 @@ std::optional<Image> PngFile::Load(const std::string& path, std::string* error)
         Fail(error, "cannot convert " + path);
         return std::nullopt;
     }
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(image.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,

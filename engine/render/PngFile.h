@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -10,8 +10,8 @@ namespace engine {
 class PngFile {
 public:
     // False with `error` filled when the file cannot be written.
-    static bool Save(const Image& image, const std::string& path, std::string* error = nullptr);
-    static std::optional<Image> Load(const std::string& path, std::string* error = nullptr);
+    static bool Save(const Bitmap& image, const std::string& path, std::string* error = nullptr);
+    static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
 };
 
 }  // namespace engine

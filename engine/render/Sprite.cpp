@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<const Image> image, float pixelsPerUnit,
+std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<const Bitmap> image, float pixelsPerUnit,
                                        Vector2 pivot)
 {
     auto sprite = std::make_shared<Sprite>();

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Vector2.h"
 
 namespace engine {
@@ -11,11 +11,11 @@ namespace engine {
 // its pixel size divided by `pixelsPerUnit`; the pivot is where its transform sits (0..1, from bottom-left).
 class Sprite {
 public:
-    static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<const Image> image,
+    static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<const Bitmap> image,
                                           float pixelsPerUnit = 100.f, Vector2 pivot = {0.5f, 0.5f});
 
     const std::string& name() const { return name_; }
-    const std::shared_ptr<const Image>& image() const { return image_; }
+    const std::shared_ptr<const Bitmap>& image() const { return image_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vector2 pivot() const { return pivot_; }
     Vector2 pixelSize() const;
@@ -23,7 +23,7 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<const Image> image_;
+    std::shared_ptr<const Bitmap> image_;
     float pixelsPerUnit_ = 100.f;
     Vector2 pivot_{0.5f, 0.5f};
 };

@@ -9,8 +9,8 @@ namespace engine {
 // Draws a sprite on a flat quad facing the camera's side (-z), tinted by `color`.
 class SpriteRenderer : public Renderer {
 public:
-    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void SetFlip(bool x, bool y)
@@ -25,7 +25,7 @@ public:
     LocalBounds localBounds() const override;
 
 private:
-    std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<const Sprite> sprite_;
     bool flipX_ = false, flipY_ = false;
     int sortingOrder_ = 0;
 };

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-const GlTexture& TextureCache::Get(const std::shared_ptr<const Image>& image, unsigned version)
+const GlTexture& TextureCache::Get(const std::shared_ptr<const Bitmap>& image, unsigned version)
 {
     Entry& entry = entries_[image.get()];
     const bool stale = entry.texture == nullptr || entry.image.lock() != image || entry.version != version;

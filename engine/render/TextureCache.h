@@ -10,17 +10,17 @@ namespace engine {
 class TextureCache {
 public:
     // `version` changes when the picture's pixels were rewritten (text labels).
-    const GlTexture& Get(const std::shared_ptr<const Image>& image, unsigned version = 0);
+    const GlTexture& Get(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
     void DropUnused();
     std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        std::weak_ptr<const Image> image;
+        std::weak_ptr<const Bitmap> image;
         unsigned version = 0;
         std::unique_ptr<GlTexture> texture;
     };
-    std::unordered_map<const Image*, Entry> entries_;
+    std::unordered_map<const Bitmap*, Entry> entries_;
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ TEST_F(Visibility, DisablingTheRendererHidesItButADeactivatedObjectHearsNothing)
 
 TEST_F(Visibility, SpriteBoundsFollowSizePivotAndScale)
 {
-    auto image = std::make_shared<Image>(200, 100);
+    auto image = std::make_shared<Bitmap>(200, 100);
     auto* go = GameObject::Create("bg");
     auto* sprite = go->AddComponent<SpriteRenderer>();
     sprite->SetSprite(Sprite::Create("bg", image, 100.f, {0.f, 0.f}));

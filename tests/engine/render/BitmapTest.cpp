@@ -22,9 +22,9 @@ std::filesystem::path Scratch(const std::string& name)
 }
 }  // namespace
 
-TEST(Image, PngRoundTripKeepsEveryPixel)
+TEST(Bitmap, PngRoundTripKeepsEveryPixel)
 {
-    Image image(7, 5, {10, 20, 30, 255});
+    Bitmap image(7, 5, {10, 20, 30, 255});
     image.Set(0, 0, {255, 0, 0, 255});
     image.Set(6, 4, {0, 0, 255, 128});
     const std::string path = Scratch("roundtrip.png").string();
@@ -39,12 +39,12 @@ TEST(Image, PngRoundTripKeepsEveryPixel)
     }
 }
 
-TEST(Image, BadFilesFailWithAReason)
+TEST(Bitmap, BadFilesFailWithAReason)
 {
     std::string error;
-    EXPECT_FALSE(PngFile::Save(Image(), Scratch("empty.png").string(), &error));
+    EXPECT_FALSE(PngFile::Save(Bitmap(), Scratch("empty.png").string(), &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(PngFile::Save(Image(2, 2), "/nonexistent-dir/x.png", &error));
+    EXPECT_FALSE(PngFile::Save(Bitmap(2, 2), "/nonexistent-dir/x.png", &error));
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
     const auto junk = Scratch("junk.png");
     std::ofstream(junk) << "not a picture";
@@ -52,12 +52,12 @@ TEST(Image, BadFilesFailWithAReason)
     EXPECT_NE(error.find("junk.png"), std::string::npos);
 }
 
-TEST(Image, FlipAndBlend)
+TEST(Bitmap, FlipAndBlend)
 {
-    Image image(1, 2, {0, 0, 0, 255});
+    Bitmap image(1, 2, {0, 0, 0, 255});
     image.Set(0, 0, {255, 255, 255, 255});
     image.FlipVertical();
-    EXPECT_EQ(image.At(0, 1), (Image::Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(image.At(0, 1), (Bitmap::Pixel{255, 255, 255, 255}));
     image.Blend(0, 0, {255, 0, 0, 128});
     EXPECT_NEAR(image.At(0, 0).r, 128, 1);
     EXPECT_EQ(image.At(0, 0).a, 255);
@@ -66,7 +66,7 @@ TEST(Image, FlipAndBlend)
 
 TEST(ImagePainter, DiscCoversItsInsideSoftensItsEdgeAndLeavesTheRest)
 {
-    Image image(40, 40, {0, 0, 0, 255});
+    Bitmap image(40, 40, {0, 0, 0, 255});
     ImagePainter(image).Disc({20, 20}, 9.5f, {255, 255, 255, 255});
     EXPECT_EQ(image.At(20, 20).r, 255);
     EXPECT_EQ(image.At(2, 2).r, 0);
@@ -79,7 +79,7 @@ TEST(BackgroundArt, EachThemeHasItsOwnOpaquePicture)
 {
     std::set<std::tuple<int, int, int>> tops;
     for (const std::string& theme : BackgroundArt::Themes()) {
-        const Image image = BackgroundArt::Paint(theme, 90, 110);
+        const Bitmap image = BackgroundArt::Paint(theme, 90, 110);
         ASSERT_EQ(image.width(), 90);
         ASSERT_EQ(image.height(), 110);
         for (int y = 0; y < 110; y += 9) {

@@ -5,16 +5,16 @@
 namespace engine {
 
 // An RGBA picture with 8 bits per channel, rows from the top.
-class Image {
+class Bitmap {
 public:
     struct Pixel {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
         bool operator==(const Pixel&) const = default;
     };
 
-    Image() = default;
-    Image(int width, int height);
-    Image(int width, int height, Pixel fill);
+    Bitmap() = default;
+    Bitmap(int width, int height);
+    Bitmap(int width, int height, Pixel fill);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,18 +1,18 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Image::Image(int width, int height) : Image(width, height, Pixel{}) {}
+Bitmap::Bitmap(int width, int height) : Bitmap(width, height, Pixel{}) {}
 
-Image::Image(int width, int height, Pixel fill)
+Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)
 {
 }
 
-void Image::Blend(int x, int y, Pixel p)
+void Bitmap::Blend(int x, int y, Pixel p)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     Pixel& d = pixels_[Index(x, y)];
@@ -27,7 +27,7 @@ void Image::Blend(int x, int y, Pixel p)
     d.a = static_cast<std::uint8_t>(a + (d.a * inv + 127) / 255);
 }
 
-void Image::FlipVertical()
+void Bitmap::FlipVertical()
 {
     for (int y = 0; y < height_ / 2; ++y) {
         auto top = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
