@@ -1,0 +1,75 @@
+#include "game/bot/BotBrain.h"
+#include <algorithm>
+#include <cmath>
+
+BotBrain::BotBrain(float skill, uint64_t seed)
+    : m_skill(std::clamp(skill, 0.f, 1.f)), m_state(seed * 0x9E3779B97F4A7C15ull + 1)
+{
+}
+
+// Its own small stream, so the bot never disturbs the game's random numbers.
+float BotBrain::Noise()
+{
+    m_state ^= m_state << 13;
+    m_state ^= m_state >> 7;
+    m_state ^= m_state << 17;
+    return static_cast<float>(m_state % 20001) / 10000.f - 1.f;
+}
+
+static float Eta(const BotPiece& p, float topY)
+{
+    float speed = std::max(p.fallSpeed, 1.f);
+    return (p.y - topY) / speed;
+}
+
+std::optional<BotBrain::Target> BotBrain::NextFood(const BotView& view) const
+{
+    std::optional<Target> best;
+    for (const auto& p : view.falling) {
+        if (p.kind == AllTypeEntity::fork) continue;
+        float eta = Eta(p, view.stackTopY);
+        if (eta < -0.05f || eta > lookAhead) continue;
+        if (!best || eta < best->eta) best = Target{p.x, eta};
+    }
+    return best;
+}
+
+// Moves the aim sideways when a fork would come down on the stack before or
+// around the time the food arrives.
+float BotBrain::DodgeForks(const BotView& view, float x, float foodEta) const
+{
+    float offset = view.stackTopX - view.plateX;
+    for (const auto& p : view.falling) {
+        if (p.kind != AllTypeEntity::fork) continue;
+        float eta = Eta(p, view.stackTopY);
+        if (eta < -0.1f || eta > std::max(foodEta + 0.25f, 0.5f)) continue;
+        float stackLine = x + offset;
+        if (std::fabs(p.x - stackLine) >= forkDanger) continue;
+        float left = p.x - forkDanger - offset;
+        float right = p.x + forkDanger - offset;
+        bool leftOk = left >= view.minX;
+        bool rightOk = right <= view.maxX;
+        if (leftOk && (!rightOk || std::fabs(left - x) < std::fabs(right - x))) x = left;
+        else if (rightOk) x = right;
+    }
+    return x;
+}
+
+std::optional<float> BotBrain::Decide(const BotView& view, float deltaTime)
+{
+    auto food = NextFood(view);
+    float offset = view.stackTopX - view.plateX;
+    float x = food ? food->x - offset : view.plateX;
+    if (food && (!m_lastTargetX || std::fabs(*m_lastTargetX - food->x) > 1.f)) {
+        // A new piece to chase: a less skilled player needs a moment and aims worse.
+        m_reactionLeft = (1.f - m_skill) * 0.35f;
+        m_aimError = Noise() * (1.f - m_skill) * 45.f;
+        m_lastTargetX = food->x;
+    }
+    if (m_reactionLeft > 0.f) {
+        m_reactionLeft -= deltaTime;
+        return std::nullopt;
+    }
+    x = DodgeForks(view, x + m_aimError, food ? food->eta : 0.f);
+    return std::clamp(x, view.minX, view.maxX);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "game/bot/BotView.h"
+#include <cstdint>
+#include <optional>
+
+// Decides where the finger goes: under the next piece, away from forks.
+// Skill 1 reacts at once and aims true; lower skill reacts later and aims worse.
+class BotBrain {
+public:
+    BotBrain(float skill, uint64_t seed);
+
+    // The plate x to steer to this frame, or nothing to keep the finger still.
+    std::optional<float> Decide(const BotView& view, float deltaTime);
+
+    // Forks closer than this to the stack's line are dodged.
+    static constexpr float forkDanger = 60.f;
+    // Pieces further than this from the stack (in seconds of fall) are not yet worth chasing.
+    static constexpr float lookAhead = 1.2f;
+
+private:
+    struct Target {
+        float x;
+        float eta;
+    };
+    std::optional<Target> NextFood(const BotView& view) const;
+    float DodgeForks(const BotView& view, float x, float foodEta) const;
+    float Noise();
+
+    float m_skill;
+    uint64_t m_state;
+    float m_reactionLeft = 0.f;
+    float m_aimError = 0.f;
+    std::optional<float> m_lastTargetX;
+};

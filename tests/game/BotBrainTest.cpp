@@ -1,0 +1,61 @@
+#include "game/bot/BotBrain.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+BotView View(std::vector<BotPiece> falling, float plateX = 0.f, float topX = 0.f)
+{
+    BotView v;
+    v.plateX = plateX;
+    v.stackTopX = topX;
+    v.stackTopY = -200.f;
+    v.minX = -70.f;
+    v.maxX = 70.f;
+    v.falling = std::move(falling);
+    return v;
+}
+constexpr auto kFood = AllTypeEntity::sndwBread;
+constexpr auto kFork = AllTypeEntity::fork;
+} // namespace
+
+TEST(BotBrainTest, AimsTheStackTopUnderTheSoonestPiece)
+{
+    struct Case {
+        const char* name;
+        BotView view;
+        float expected;
+    };
+    const Case cases[] = {
+        {"soonest of two", View({{kFood, 40.f, -100.f, 200.f}, {kFood, -30.f, 0.f, 200.f}}), 40.f},
+        {"sway shifts the plate", View({{kFood, 40.f, -100.f, 200.f}}, 0.f, 10.f), 30.f},
+        {"too far away: stay", View({{kFood, 40.f, 400.f, 200.f}}, 5.f, 5.f), 5.f},
+        {"clamped to the play width", View({{kFood, 95.f, -100.f, 200.f}}), 70.f},
+    };
+    for (const auto& c : cases) {
+        BotBrain brain(1.f, 1);
+        auto x = brain.Decide(c.view, 1.f / 60.f);
+        ASSERT_TRUE(x.has_value()) << c.name;
+        EXPECT_FLOAT_EQ(*x, c.expected) << c.name;
+    }
+}
+
+TEST(BotBrainTest, StepsAsideFromAForkComingDownOnTheStack)
+{
+    BotBrain brain(1.f, 1);
+    auto x = brain.Decide(View({{kFood, 0.f, -100.f, 200.f}, {kFork, 10.f, -150.f, 300.f}}), 1.f / 60.f);
+    ASSERT_TRUE(x.has_value());
+    EXPECT_GE(std::fabs(*x - 10.f), BotBrain::forkDanger - 0.01f);
+}
+
+TEST(BotBrainTest, LowSkillReactsLaterAndTheSameSeedPlaysTheSame)
+{
+    BotBrain slow(0.f, 3), again(0.f, 3);
+    auto view = View({{kFood, 40.f, -100.f, 200.f}});
+    int waited = 0;
+    std::optional<float> a, b;
+    while (!(a = slow.Decide(view, 1.f / 60.f))) ++waited;
+    while (!(b = again.Decide(view, 1.f / 60.f))) {
+    }
+    EXPECT_GE(waited, 15);
+    EXPECT_EQ(*a, *b);
+}
