@@ -1,0 +1,14 @@
+#include "game/play/Constant.h"
+#include "engine/scene/Find.h"
+
+engine::Camera* Constant::GetMainCamera()
+{
+    if (!_getMainCamera) _getMainCamera = engine::Camera::main();
+    return _getMainCamera.get();
+}
+
+engine::GameObject* Constant::EventSystem()
+{
+    if (!_eventSystem) _eventSystem = engine::FindGameObject("EventSystem");
+    return _eventSystem.get();
+}

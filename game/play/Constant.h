@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+// Scene-wide lookups everyone needs, cached until the cached object goes away.
+class Constant {
+public:
+    static engine::Camera* GetMainCamera();
+    // The scene object named "EventSystem".
+    static engine::GameObject* EventSystem();
+
+private:
+    static inline engine::Ref<engine::Camera> _getMainCamera;
+    static inline engine::Ref<engine::GameObject> _eventSystem;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/event/Event.h"
+#include "engine/scene/Vector2.h"
+#include "game/core/MonoSingleton.h"
+#include "game/play/ControlAction.h"
+
+// Reads the raw touches once per frame and publishes finger down/up, move and swipes.
+// Only touch 0 counts.
+class ControlManager : public MonoSingleton<ControlManager> {
+public:
+    static inline engine::Event<ControlAction> IsSwipe;
+    static inline engine::Event<engine::Vector2, bool> IsTouch;
+    static inline engine::Event<engine::Vector2> IsMove;
+
+    float SensetiveSwipe = 120.f;
+    float SensetiveSwipeDelta = 450.f;
+    // Set in the scene; with it off nothing is ever published.
+    bool Enable = true;
+
+    // The pointer's current position starts a new gesture.
+    void ResetControl();
+
+    void Start() override;
+    void OnDestroy() override;
+    void UpdateFromManager();
+
+    ControlAction lastSwipe() const { return _lastSwipe; }
+
+private:
+    void SwipeStep();
+    void CheckSwipe();
+    void Publish(ControlAction action);
+    static engine::Vector2 PointerPosition();
+
+    ControlAction _lastSwipe = ControlAction::tap;
+    bool _isTouch = false;
+    engine::Vector2 firstPressPos, secondPressPos;
+    engine::Vector2 currentSwipe, _normalSwipe;
+    engine::Vector2 _cacheVector;
+    engine::Vector2 _delta;
+};
