@@ -1,5 +1,6 @@
 // Cost of advancing running tweens: one frame of 1,000 tweens (values, vectors,
-// sequences), and the cost of making and killing them.
+// sequences), the game's own load (200 tweens and 100 sequences), and the cost of
+// making and killing tweens. Time per iteration is nanoseconds per frame.
 #include "engine/scene/Vector3.h"
 #include "engine/tween/TweenManager.h"
 #include <benchmark/benchmark.h>
@@ -69,6 +70,14 @@ void BM_AdvanceFrame(benchmark::State& state)
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
 }
 
+// What the game keeps running at once at most: 200 tweens and 100 four-step sequences.
+void StartGameLoad(TweenManager& tweens, Targets& targets, int)
+{
+    StartFloats(tweens, targets, 100);
+    StartVectors(tweens, targets, 100);
+    StartSequences(tweens, targets, 100);
+}
+
 void BM_MakeAndKill(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -87,6 +96,7 @@ void BM_MakeAndKill(benchmark::State& state)
 BENCHMARK(BM_AdvanceFrame<StartFloats>)->Name("AdvanceFloatTweens")->Arg(1000);
 BENCHMARK(BM_AdvanceFrame<StartVectors>)->Name("AdvanceVector3Tweens")->Arg(1000);
 BENCHMARK(BM_AdvanceFrame<StartSequences>)->Name("AdvanceSequences")->Arg(250)->Arg(1000);
+BENCHMARK(BM_AdvanceFrame<StartGameLoad>)->Name("AdvanceGameLoad200Tweens100Sequences")->Arg(300);
 BENCHMARK(BM_MakeAndKill)->Arg(1000);
 
 BENCHMARK_MAIN();
