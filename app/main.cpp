@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DownloadCommand.h"
 #include "app/Modes.h"
 #include <cstdio>
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!cmd->download.empty()) return RunDownload(*cmd);
     return RunMode(*cmd);
 }

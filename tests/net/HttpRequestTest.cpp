@@ -65,7 +65,8 @@ TEST(HttpRequest, ProgressFollowsTheBytesThatArrived)
 {
     LocalHttpServer server;
     const std::size_t chunks = 4;
-    auto request = HttpRequest::Get(server.base() + "fault/gated/" + std::to_string(chunks * LocalHttpServer::kChunk));
+    server.Put("slow.mp3", LocalHttpServer::Pattern(chunks * LocalHttpServer::kChunk), true);
+    auto request = HttpRequest::Get(server.songsUrl() + "slow.mp3");
     for (std::size_t sent = 1; sent <= chunks; ++sent) {
         server.Release();
         ASSERT_TRUE(PollUntil([&] { return request->downloadedBytes() == sent * LocalHttpServer::kChunk; }));
@@ -82,8 +83,9 @@ TEST(HttpRequest, AServerThatSendsNothingMoreFailsAfterTheStallTimeout)
 {
     EXPECT_EQ(HttpRequest::stallTimeout(), 30.0);
     LocalHttpServer server;
+    server.Put("stalls.mp3", LocalHttpServer::Pattern(5000), true);
     HttpRequest::SetStallTimeout(0.2);
-    auto request = HttpRequest::Get(server.base() + "fault/gated/5000");
+    auto request = HttpRequest::Get(server.songsUrl() + "stalls.mp3");
     HttpRequest::SetStallTimeout(30.0);
     server.Release(); // one chunk, then silence
     ASSERT_TRUE(PollUntil([&] { return request->isDone(); }));
@@ -99,9 +101,10 @@ TEST(HttpRequest, TwoTransfersRunSideBySideAndDroppingOneCancelsIt)
     const auto second = LocalHttpServer::Pattern(90000, 2);
     server.Put("a.mp3", first);
     server.Put("b.mp3", second);
+    server.Put("stalls.mp3", LocalHttpServer::Pattern(5000), true);
     auto a = HttpRequest::Get(server.songsUrl() + "a.mp3");
     auto b = HttpRequest::Get(server.songsUrl() + "b.mp3");
-    auto dropped = HttpRequest::Get(server.base() + "fault/gated/5000");
+    auto dropped = HttpRequest::Get(server.songsUrl() + "stalls.mp3");
     EXPECT_EQ(HttpRequest::activeCount(), 3u);
     dropped.reset();
     EXPECT_EQ(HttpRequest::activeCount(), 2u);
@@ -110,7 +113,7 @@ TEST(HttpRequest, TwoTransfersRunSideBySideAndDroppingOneCancelsIt)
     EXPECT_EQ(a->data(), first);
     EXPECT_EQ(b->data(), second);
 
-    auto aborted = HttpRequest::Get(server.base() + "fault/gated/5000");
+    auto aborted = HttpRequest::Get(server.songsUrl() + "stalls.mp3");
     aborted->Abort();
     EXPECT_TRUE(aborted->isDone());
     EXPECT_EQ(aborted->error(), "aborted");

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,10 +20,10 @@ namespace zs_test {
 
 // A real HTTP server on 127.0.0.1 (ephemeral port) for network tests, with the faults
 // the game has to survive:
-//   /zestrolla/<name>        the bytes put there with Put, 404 for anything else
-//   /fault/cut/<n>           announces n bytes, sends half of them and hangs up
-//   /fault/gated/<n>         announces n bytes and sends one chunk per Release();
-//                            with no release it is a server that stalls
+//   /zestrolla/<name>        the bytes put there with Put, 404 for anything else; a file
+//                            put as gated is sent one chunk per Release(), so with no
+//                            release it is a server that stalls
+//   /fault/cut/<n>[.mp3]     announces n bytes, sends half of them and hangs up
 //   /fault/status/<code>     answers with that status and a short body
 class LocalHttpServer {
 public:
@@ -54,10 +55,10 @@ public:
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     std::string songsUrl() const { return base() + "zestrolla/"; }
 
-    void Put(const std::string& name, std::vector<std::uint8_t> bytes)
+    void Put(const std::string& name, std::vector<std::uint8_t> bytes, bool gated = false)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        files_[name] = std::move(bytes);
+        files_[name] = {std::move(bytes), gated};
     }
 
     void Release(int chunks = 1)
@@ -113,20 +114,22 @@ private:
                 res.set_content("not here", "text/plain");
                 return;
             }
-            res.set_content(std::string(found->second.begin(), found->second.end()), "audio/mpeg");
+            const auto bytes = std::make_shared<std::string>(found->second.bytes.begin(), found->second.bytes.end());
+            if (!found->second.gated) {
+                res.set_content(*bytes, "audio/mpeg");
+                return;
+            }
+            res.set_content_provider(bytes->size(), "audio/mpeg",
+                                     [this, bytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         return SendGatedChunk(*bytes, offset, sink);
+                                     });
         });
-        server_.Get(R"(/fault/cut/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        server_.Get(R"(/fault/cut/(\d+)(?:\.mp3)?)", [](const httplib::Request& req, httplib::Response& res) {
             const std::size_t size = std::stoul(req.matches[1].str());
             res.set_content_provider(size, "audio/mpeg", [size](std::size_t, std::size_t, httplib::DataSink& sink) {
                 const std::string half(size / 2, 'x');
                 sink.write(half.data(), half.size());
                 return false; // hang up with the rest unsent
-            });
-        });
-        server_.Get(R"(/fault/gated/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
-            const std::size_t size = std::stoul(req.matches[1].str());
-            res.set_content_provider(size, "audio/mpeg", [this, size](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                return SendGatedChunk(size, offset, sink);
             });
         });
         server_.Get(R"(/fault/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
@@ -135,7 +138,7 @@ private:
         });
     }
 
-    bool SendGatedChunk(std::size_t size, std::size_t offset, httplib::DataSink& sink)
+    bool SendGatedChunk(const std::string& bytes, std::size_t offset, httplib::DataSink& sink)
     {
         const int chunkIndex = static_cast<int>(offset / kChunk);
         std::unique_lock<std::mutex> lock(mutex_);
@@ -143,8 +146,7 @@ private:
         if (stopping_)
             return false;
         lock.unlock();
-        const std::string chunk(std::min(kChunk, size - offset), 'g');
-        return sink.write(chunk.data(), chunk.size());
+        return sink.write(bytes.data() + offset, std::min(kChunk, bytes.size() - offset));
     }
 
     httplib::Server server_;
@@ -152,7 +154,11 @@ private:
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable gate_;
-    std::map<std::string, std::vector<std::uint8_t>> files_;
+    struct Served {
+        std::vector<std::uint8_t> bytes;
+        bool gated = false;
+    };
+    std::map<std::string, Served> files_;
     int released_ = 0;
     int requests_ = 0;
     bool stopping_ = false;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/MonoBehaviour.h"
+
+#include <functional>
+#include <string>
+
+// Where a song's audio comes from: built into the game, kept on the device after a
+// download, or downloaded now from the content server. Song ids that are not plain
+// file names never reach a path or an address: they are refused with a log line.
+class DownloadController : public engine::MonoBehaviour {
+public:
+    using ClipHandler = std::function<void(engine::AudioClipPtr)>;
+    using PercentHandler = std::function<void(int)>;
+    using FinishedHandler = std::function<void(bool)>;
+
+    static inline DownloadController* inst = nullptr;
+    // Base address of the content server, ending in "/zestrolla/".
+    static inline std::string urlServer = "http://127.0.0.1:8765/zestrolla/";
+    static constexpr const char* kBuiltInFolder = "TrackInBuild/";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static std::string GetFullPathPlatform(const std::string& fileName);
+    static bool CheckTrackOnDevice(const std::string& id);
+    static void LoadTrackFromResources(const std::string& id, const ClipHandler& onClip);
+    static engine::Routine IEnumLoadTrackFromDevice(std::string id, ClipHandler onClip);
+    static engine::Routine IEnumDownloadTrack(std::string id, ClipHandler onClip, PercentHandler onPercent,
+                                              FinishedHandler onLoaded);
+
+    // The address of a song on the server (urlServer, id, ".mp3").
+    static std::string SongUrl(const std::string& id);
+
+private:
+    static bool IsUsableId(const std::string& id, const char* operation);
+    static bool KeepDownload(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip);
+};

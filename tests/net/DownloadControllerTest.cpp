@@ -1,0 +1,233 @@
+#include "engine/net/HttpRequest.h"
+#include "engine/storage/File.h"
+#include "tests/audio/ToneEncoder.h"
+#include "tests/game/progress/ProgressFixture.h"
+#include "tests/support/LocalHttpServer.h"
+
+#include <filesystem>
+
+using zs_test::LocalHttpServer;
+
+namespace {
+
+std::vector<std::uint8_t> Song(float hz)
+{
+    ToneSpec spec;
+    spec.frames = 22050;
+    spec.hz = hz;
+    return EncodeTone(spec);
+}
+
+// What one download reported, in the order it was reported.
+struct Report {
+    std::vector<int> percents;
+    std::vector<bool> finished;
+    std::vector<std::string> order; // "percent" or "finished"
+
+    std::function<void(int)> OnPercent()
+    {
+        return [this](int p) {
+            percents.push_back(p);
+            order.push_back("percent");
+        };
+    }
+    std::function<void(bool)> OnLoaded()
+    {
+        return [this](bool ok) {
+            finished.push_back(ok);
+            order.push_back("finished");
+        };
+    }
+};
+
+} // namespace
+
+class DownloadControllerTest : public ProgressFixture {
+protected:
+    void SetUp() override
+    {
+        ProgressFixture::SetUp();
+        DownloadController::urlServer = server.songsUrl();
+        manager->LoadAllData();
+    }
+
+    void Download(const std::string& id, Report& report)
+    {
+        manager->DownloadThisTrack(id, report.OnPercent(), report.OnLoaded());
+    }
+
+    bool RunUntilFinished(const Report& report)
+    {
+        return RunUntil([&] { return !report.finished.empty(); });
+    }
+
+    // The data folder holds exactly these song files and nothing half-written.
+    std::vector<std::string> KeptFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.sqlite", 0) != 0)
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    LocalHttpServer server;
+};
+
+TEST_F(DownloadControllerTest, AGoodDownloadKeepsTheServerBytesAndMakesTheSongAvailable)
+{
+    const auto bytes = Song(440.f);
+    server.Put("s1.mp3", bytes, true);
+    Report report;
+    Download("s1", report);
+    const std::size_t chunks = (bytes.size() + LocalHttpServer::kChunk - 1) / LocalHttpServer::kChunk;
+    for (std::size_t sent = 1; sent <= chunks; ++sent) {
+        server.Release();
+        const int atLeast = static_cast<int>(sent * LocalHttpServer::kChunk * 100 / bytes.size());
+        ASSERT_TRUE(RunUntil([&] { return !report.finished.empty() || report.percents.back() >= std::min(atLeast, 99); }));
+    }
+    ASSERT_TRUE(RunUntilFinished(report));
+
+    EXPECT_EQ(report.finished, std::vector<bool>{true});
+    EXPECT_EQ(report.order.back(), "finished"); // no percent after the end, no extra 100
+    ASSERT_FALSE(report.percents.empty());
+    EXPECT_EQ(report.percents.front(), 0);
+    EXPECT_TRUE(std::is_sorted(report.percents.begin(), report.percents.end()));
+    EXPECT_GT(std::set<int>(report.percents.begin(), report.percents.end()).size(), 3u);
+    EXPECT_LE(report.percents.back(), 100);
+
+    const std::string path = DownloadController::GetFullPathPlatform("s1.mp3");
+    EXPECT_EQ(path, dataDir + "/s1.mp3");
+    EXPECT_EQ(engine::File::ReadAllBytes(path), bytes);
+    EXPECT_TRUE(DownloadController::CheckTrackOnDevice("s1"));
+    EXPECT_TRUE(Logged("File save to " + path));
+    EXPECT_TRUE(manager->GetOnePlateTrackInfo("s1")->isDownloadTrack);
+    EXPECT_EQ(Available(), (std::vector<std::string>{"b1", "b2", "b3", "b4", "s1"}));
+    EXPECT_EQ(KeptFiles(), std::vector<std::string>{"s1.mp3"});
+
+    // The next launch finds the kept song on the device.
+    manager->listOnePlateTrackInfo = ContentList();
+    manager->LoadAllData();
+    EXPECT_EQ(MarkedAvailable(), (std::vector<std::string>{"b1", "b2", "s1", "b3", "b4"}));
+}
+
+TEST_F(DownloadControllerTest, AFailedDownloadReportsFalseAndLeavesNothingBehind)
+{
+    const int closedPort = LocalHttpServer::ClosedPort();
+    server.Put("bad.mp3", LocalHttpServer::Pattern(4000)); // arrives whole but is no audio
+    server.Put("stall.mp3", Song(300.f), true);
+    struct Case {
+        std::string url;
+        std::string id;
+        std::string logPart;
+    };
+    const Case cases[] = {
+        {server.songsUrl(), "s2", "HTTP error 404"},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/zestrolla/", "s2", "connect"},
+        {server.base() + "fault/cut/", "20000", "bytes remaining"},
+        {server.songsUrl(), "bad", "not playable audio"},
+        {server.songsUrl(), "stall", "no data received for 0.2 s"},
+    };
+    engine::HttpRequest::SetStallTimeout(0.2);
+    for (const Case& c : cases) {
+        DownloadController::urlServer = c.url;
+        logs.clear();
+        int clips = 0;
+        Report report;
+        const auto before = Available();
+        auto onClip = [&clips](engine::AudioClipPtr) { ++clips; };
+        downloads->StartCoroutine(DownloadController::IEnumDownloadTrack(c.id, onClip, report.OnPercent(), report.OnLoaded()));
+        ASSERT_TRUE(RunUntilFinished(report)) << c.id;
+
+        EXPECT_EQ(report.finished, std::vector<bool>{false}) << c.id;
+        EXPECT_EQ(clips, 0) << c.id;
+        EXPECT_TRUE(Logged(c.logPart)) << c.id;
+        EXPECT_TRUE(KeptFiles().empty()) << c.id;
+        EXPECT_EQ(Available(), before) << c.id;
+    }
+    engine::HttpRequest::SetStallTimeout(30.0);
+}
+
+TEST_F(DownloadControllerTest, UnsafeIdsAreRefusedBeforeAnyRequest)
+{
+    for (const char* id : {"../prefs", "a/b", ".hidden", "", "x?y=1", "s1#frag"}) {
+        Report report;
+        Download(id, report);
+        ASSERT_TRUE(RunUntilFinished(report)) << id;
+        EXPECT_EQ(report.finished, std::vector<bool>{false}) << id;
+        EXPECT_TRUE(Logged("refused to download the song id")) << id;
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(KeptFiles().empty());
+}
+
+TEST_F(DownloadControllerTest, TwoDownloadsAtOnceEachKeepTheirOwnFile)
+{
+    const auto first = Song(330.f);
+    const auto second = Song(550.f);
+    server.Put("s1.mp3", first);
+    server.Put("s2.mp3", second);
+    Report a, b;
+    Download("s1", a);
+    Download("s2", b);
+    ASSERT_TRUE(RunUntil([&] { return !a.finished.empty() && !b.finished.empty(); }));
+    EXPECT_EQ(a.finished, std::vector<bool>{true});
+    EXPECT_EQ(b.finished, std::vector<bool>{true});
+    EXPECT_EQ(engine::File::ReadAllBytes(dataDir + "/s1.mp3"), first);
+    EXPECT_EQ(engine::File::ReadAllBytes(dataDir + "/s2.mp3"), second);
+    EXPECT_EQ(KeptFiles(), (std::vector<std::string>{"s1.mp3", "s2.mp3"}));
+}
+
+TEST_F(DownloadControllerTest, ASecondDownloadReplacesTheKeptFile)
+{
+    server.Put("s3.mp3", Song(250.f));
+    Report first;
+    Download("s3", first);
+    ASSERT_TRUE(RunUntilFinished(first));
+    const auto newer = Song(800.f);
+    server.Put("s3.mp3", newer);
+    Report second;
+    Download("s3", second);
+    ASSERT_TRUE(RunUntilFinished(second));
+    EXPECT_EQ(second.finished, std::vector<bool>{true});
+    EXPECT_EQ(engine::File::ReadAllBytes(dataDir + "/s3.mp3"), newer);
+    EXPECT_EQ(KeptFiles(), std::vector<std::string>{"s3.mp3"});
+}
+
+TEST_F(DownloadControllerTest, KeptAndBuiltInSongsLoadAsClipsNamedAfterTheirIds)
+{
+    const auto bytes = Song(440.f);
+    ASSERT_TRUE(engine::File::WriteAllBytes(dataDir + "/s1.mp3", bytes));
+    const std::string content = dataDir + "/content";
+    std::filesystem::create_directories(content + "/TrackInBuild");
+    ASSERT_TRUE(engine::File::WriteAllBytes(content + "/TrackInBuild/b2.mp3", bytes));
+    ASSERT_TRUE(engine::File::WriteAllText(content + "/TrackInBuild/b2.json", "{}"));
+    ASSERT_TRUE(engine::File::WriteAllText(dataDir + "/broken.mp3", "not audio"));
+    engine::Application::SetContentPath(content);
+
+    std::vector<engine::AudioClipPtr> clips;
+    auto onClip = [&clips](engine::AudioClipPtr clip) { clips.push_back(std::move(clip)); };
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s1", onClip));
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s2", onClip));     // not kept
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("broken", onClip)); // does not play
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("../s1", onClip));  // refused
+    Frames(3);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0]->name(), "s1");
+    EXPECT_GT(clips[0]->samples(), 0);
+    EXPECT_TRUE(Logged("does not play"));
+
+    clips.clear();
+    DownloadController::LoadTrackFromResources("b2", onClip);
+    DownloadController::LoadTrackFromResources("b9", onClip);
+    DownloadController::LoadTrackFromResources("../content/TrackInBuild/b2", onClip);
+    ASSERT_EQ(clips.size(), 3u);
+    ASSERT_TRUE(clips[0]);
+    EXPECT_EQ(clips[0]->name(), "b2");
+    EXPECT_FALSE(clips[1]);
+    EXPECT_FALSE(clips[2]);
+    engine::Application::SetContentPath("");
+}
