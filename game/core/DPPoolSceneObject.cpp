@@ -9,12 +9,6 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
 
-DPPoolSceneObject::DPPoolSceneObject(Settings s)
-    : Template(std::move(s.Template)), Preload(s.Preload), Capacity(s.Capacity), Recycle(s.Recycle),
-      Persist(s.Persist), Stamp(s.Stamp)
-{
-}
-
 void DPPoolSceneObject::Awake()
 {
     PreloadAll();

@@ -5,11 +5,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector3.h"
 #include "game/core/DPPoolPoolable.h"
-#include <cstdint>
+#include "game/core/DPPoolSettings.h"
 #include <vector>
 
 // A pool of copies of one template: handed-back copies are deactivated and reused.
-class DPPoolSceneObject : public engine::MonoBehaviour {
+class DPPoolSceneObject : public engine::MonoBehaviour, public DPPoolSettings {
 public:
     struct Clone {
         engine::Ref<engine::GameObject> SceneObject;
@@ -21,26 +21,11 @@ public:
         engine::Ref<engine::GameObject> SceneObject;
         float Life = 0.f;
     };
-    // The content settings; the component is created with them so that the pool
-    // preloads from the right template.
-    struct Settings {
-        engine::Prefab Template;
-        int32_t Preload = 0;
-        int32_t Capacity = 0;
-        bool Recycle = false;
-        bool Persist = false;
-        bool Stamp = false;
-    };
+    using Settings = DPPoolSettings;
 
     DPPoolSceneObject() = default;
-    explicit DPPoolSceneObject(Settings settings);
-
-    engine::Prefab Template;
-    int32_t Preload = 0;
-    int32_t Capacity = 0;
-    bool Recycle = false;
-    bool Persist = false;
-    bool Stamp = false;
+    // Created with its settings, so that it preloads from the right template.
+    explicit DPPoolSceneObject(Settings settings) : DPPoolSettings(std::move(settings)) {}
 
     static inline std::vector<DPPoolSceneObject*> Instances;
 
