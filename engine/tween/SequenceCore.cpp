@@ -58,7 +58,9 @@ bool SequenceCore::UsesTarget(const void* key) const
 double SequenceCore::Eased(double time) const
 {
     if (time < 0.0 || duration <= 0.f || ease == Ease::Linear) return time;
-    return duration * static_cast<double>(Easing::Evaluate(ease, static_cast<float>(time / duration)));
+    // Overshooting curves are held inside the timeline so its end callbacks are not crossed twice.
+    const double eased = duration * static_cast<double>(Easing::Evaluate(ease, static_cast<float>(time / duration)));
+    return std::clamp(eased, 0.0, static_cast<double>(duration));
 }
 
 void SequenceCore::Render(double from, double to, bool fire)
@@ -70,7 +72,7 @@ void SequenceCore::Render(double from, double to, bool fire)
         fire = false;
     }
     if (duration <= 0.f) {
-        RenderTimeline(from, 0.0, fire);
+        RenderTimeline(0.0, false, fire);
         return;
     }
     RenderCycle(from, to, fire);
@@ -81,43 +83,40 @@ void SequenceCore::RenderCycle(double from, double to, bool fire)
     const LoopPoint first = from == kBeforeStart ? LoopPoint{} : Locate(from);
     const LoopPoint last = Locate(to);
     for (std::int64_t loop = first.loop; loop <= last.loop; ++loop) {
-        double a = loop == first.loop ? (from == kBeforeStart ? kBeforeStart : first.within) : 0.0;
+        // A restart begins the timeline afresh; a yoyo turn carries on from the turning point.
+        if (loop > first.loop && loopType == LoopType::Restart) RewindChildren();
         const double b = loop == last.loop ? last.within : duration;
-        if (loop > first.loop && loopType == LoopType::Restart) {
-            RewindChildren();
-            a = kBeforeStart;
-        }
         const bool reversed = loopType == LoopType::Yoyo && loop % 2 == 1;
-        const double timelineFrom = reversed ? duration - a : a;
-        RenderTimeline(timelineFrom, reversed ? duration - b : b, fire);
+        RenderTimeline(reversed ? duration - b : b, reversed, fire);
         if (IsLost() || killed) return;
     }
 }
 
-void SequenceCore::RenderTimeline(double from, double to, bool fire)
+void SequenceCore::RenderTimeline(double to, bool reversed, bool fire)
 {
-    from = Eased(from);
     to = Eased(to);
-    const bool forward = from == kBeforeStart || to >= from;
-    if (fire && !FireBetween(from, to, forward)) return;
-    ShowChildren(to, forward, fire);
+    if (!FireUpTo(to, !reversed, fire)) return;
+    ShowChildren(to, !reversed, fire);
 }
 
-// Fires the callbacks crossed on the way from `from` to `to`, showing the children
-// at each callback's time first. Returns false when the sequence died meanwhile.
-bool SequenceCore::FireBetween(double from, double to, bool forward)
+// Fires the callbacks between the furthest point this pass has reached and `to`, showing
+// the children at each callback's time first. Curves that swing back and forth therefore
+// fire each callback once. Returns false when the sequence died meanwhile.
+bool SequenceCore::FireUpTo(double to, bool forward, bool fire)
 {
     const std::size_t count = m_callbacks.size();
-    for (std::size_t n = 0; n < count; ++n) {
+    for (std::size_t n = 0; fire && n < count; ++n) {
         const Callback& callback = m_callbacks[forward ? n : count - 1 - n];
-        const bool crossed =
-            forward ? (from < callback.at && callback.at <= to) : (to <= callback.at && callback.at < from);
+        const bool crossed = forward ? (m_reached < callback.at && callback.at <= to)
+                                     : (to <= callback.at && callback.at < m_reached);
         if (!crossed) continue;
+        m_reached = callback.at;
         ShowChildren(callback.at, forward, true);
         if (IsLost()) return false;
         if (callback.call) callback.call();
         if (killed) return false;
     }
+    m_reached = forward ? std::max(m_reached, to) : std::min(m_reached, to);
     return true;
 }
 
@@ -146,6 +145,7 @@ bool SequenceCore::ShowChild(Child& child, double time, bool fire)
 
 void SequenceCore::RewindChildren()
 {
+    m_reached = kBeforeStart;
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         if (!it->touched) continue;
         it->core->Rewind();

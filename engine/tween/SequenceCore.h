@@ -47,8 +47,8 @@ private:
     };
 
     void RenderCycle(double from, double to, bool fire);
-    void RenderTimeline(double from, double to, bool fire);
-    bool FireBetween(double from, double to, bool forward);
+    void RenderTimeline(double to, bool reversed, bool fire);
+    bool FireUpTo(double to, bool forward, bool fire);
     void ShowChildren(double time, bool forward, bool fire);
     bool ShowChild(Child& child, double time, bool fire);
     void RewindChildren();
@@ -58,6 +58,7 @@ private:
     std::vector<std::uint32_t> m_slots;
     std::vector<Callback> m_callbacks;
     double m_lastStart = 0.0;
+    double m_reached = kBeforeStart; // furthest timeline point of the current pass
 };
 
 } // namespace engine

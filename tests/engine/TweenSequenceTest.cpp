@@ -180,6 +180,16 @@ TEST_F(TweenSequenceTest, SequenceEaseShapesTheWholeTimeline)
     EXPECT_NEAR(x, 5.f, 1e-4f);
     s.Goto(1.5f); // eased time 2 * 0.75^2 = 1.125
     EXPECT_NEAR(x, 8.75f, 1e-4f);
+
+    // A springy curve swings the timeline back and forth around its end: the callbacks
+    // there still fire once.
+    float y = 0.f;
+    int atEnd = 0;
+    Sequence springy = tweens.NewSequence();
+    springy.Append(Linear(y, 10.f, 1.f)).AppendCallback([&] { ++atEnd; }).SetEase(Ease::OutElastic);
+    Run(1.5f);
+    EXPECT_EQ(atEnd, 1);
+    EXPECT_FLOAT_EQ(y, 10.f);
 }
 
 TEST_F(TweenSequenceTest, PrependPutsThingsBeforeEverything)
