@@ -9,8 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sys/resource.h>
-#include <thread>
+#include <fstream>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,34 +30,61 @@ std::string ServedFolder()
     return dir.string();
 }
 
+// The resident high-water mark of this (the downloading) process.
 double PeakMemoryMB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0; // kB
+    }
+    return 0.0;
+}
+
+// The server runs in a child process of its own, so the memory figures are the
+// downloading side's alone. Returns the child and the port it listens on.
+std::pair<pid_t, int> StartServerProcess()
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {-1, -1};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ContentServer server(ServedFolder());
+        const int port = server.Bind(0);
+        if (::write(fds[1], &port, sizeof port) != sizeof port)
+            ::_exit(1);
+        server.Serve(); // until the parent ends it
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    int port = -1;
+    if (child < 0 || ::read(fds[0], &port, sizeof port) != sizeof port)
+        port = -1;
+    ::close(fds[0]);
+    return {child, port};
 }
 
 void LoopbackDownload(benchmark::State& state)
 {
-    ContentServer server(ServedFolder());
-    if (server.Bind(0) < 0) {
-        state.SkipWithError("cannot listen on loopback");
+    const auto [server, port] = StartServerProcess();
+    if (port <= 0) {
+        state.SkipWithError("cannot start the content server");
         return;
     }
-    std::thread serving([&server] { server.Serve(); });
-    const double before = PeakMemoryMB();
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + ContentServer::kFolderPath + "big.mp3";
     for (auto _ : state) {
-        auto request = engine::HttpRequest::Get(server.baseUrl() + "big.mp3");
+        auto request = engine::HttpRequest::Get(url);
         while (!request->isDone())
             engine::HttpRequest::PollAll(5);
         if (!request->succeeded() || request->downloadedBytes() != kSongBytes)
             state.SkipWithError(("download failed: " + request->error()).c_str());
     }
-    server.Stop();
-    serving.join();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSongBytes));
     state.counters["peak_MB"] = PeakMemoryMB();
-    state.counters["peak_growth_MB"] = PeakMemoryMB() - before;
+    ::kill(server, SIGKILL);
+    ::waitpid(server, nullptr, 0);
 }
 
 } // namespace
