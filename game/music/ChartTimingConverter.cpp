@@ -1,6 +1,7 @@
 #include "game/music/ChartTimingConverter.h"
 
 #include "game/chart/NoteGeneration.h"
+#include "game/core/GP.h"
 #include "game/music/LogText.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/File.h"
@@ -21,7 +22,7 @@ JsonTrack ChartTimingConverter::MakeJsonTrack(const std::string& id, const std::
         const float time = notes[i].timeAppear;
         track.listTimeAppearFromLibraryQuorvex.push_back(time);
         if (i == 0) {
-            const bool atZero = std::fabs(time) < TrackTiming::floatZero;
+            const bool atZero = std::fabs(time) < GP::floatZero;
             track.listDeltaTimeAppearFromLibraryQuorvex.push_back(atZero ? TrackTiming::firstGapAtZero : time);
         } else {
             track.listDeltaTimeAppearFromLibraryQuorvex.push_back(time - notes[i - 1].timeAppear);

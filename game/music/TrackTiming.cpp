@@ -56,15 +56,15 @@ float TrackTiming::GetSpeedBySpeedBit(const InfoOneTrack& record, int currentBit
     const auto& gaps = record.listDeltaTimeAppearFromLibraryQuorvex;
     const std::size_t notes = std::min(record.listTimeAppearFromLibraryQuorvex.size(), gaps.size());
     if (currentBit < 0 || static_cast<std::size_t>(currentBit) >= notes) {
-        return minSpeedFallEntity;
+        return GP::minSpeedFallEntity;
     }
     const float range = record.maxDelta - record.minDelta;
     if (range <= 0.f) {
         return equalGapsSpeed;
     }
     const float gap = gaps[static_cast<std::size_t>(currentBit)];
-    return minSpeedFallEntity +
-           (record.maxDelta - gap) / range * (maxSpeedFallEntity - minSpeedFallEntity);
+    return GP::minSpeedFallEntity +
+           (record.maxDelta - gap) / range * (GP::maxSpeedFallEntity - GP::minSpeedFallEntity);
 }
 
 float TrackTiming::GetTimeByIndexBit(const InfoOneTrack& record, int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GP.h"
 #include "game/music/ConfigTracks.h"
 
 #include <string>
@@ -9,14 +10,10 @@
 // the controller keeps the table and the current record and forwards here.
 class TrackTiming {
 public:
-    static constexpr float minSpeedFallEntity = 180.f;
-    static constexpr float maxSpeedFallEntity = 250.f;
-    // Below this a float counts as zero.
-    static constexpr float floatZero = 0.000001f;
     // First gap of a song whose first note sits at 0.
     static constexpr float firstGapAtZero = 0.5f;
     // Speed used when every gap of a song is the same (nothing to scale by).
-    static constexpr float equalGapsSpeed = (minSpeedFallEntity + maxSpeedFallEntity) / 2.f;
+    static constexpr float equalGapsSpeed = (GP::minSpeedFallEntity + GP::maxSpeedFallEntity) / 2.f;
     // A song whose last note is unknown is treated as one second long.
     static constexpr float noTrackLastBit = 1.f;
 

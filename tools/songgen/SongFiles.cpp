@@ -10,9 +10,14 @@
 
 namespace {
 
+// An unchanged file is only touched: the build sees it as made, and whatever
+// was made from it is still valid.
 bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (const auto old = engine::File::ReadAllBytes(path); old && *old == bytes) return true;
     std::error_code ignored;
+    if (const auto old = engine::File::ReadAllBytes(path); old && *old == bytes) {
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
+        return true;
+    }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return engine::File::WriteAllBytes(path, bytes, &error);
 }
