@@ -1,0 +1,143 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+constexpr int kMousePointer = -1;
+
+// The nearest object from `object` upwards with a component of the handler kind.
+template <typename Handler>
+Handler* HandlerFor(GameObject* object, GameObject** owner = nullptr)
+{
+    for (Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
+        for (const auto& c : t->gameObject()->components()) {
+            auto* handler = dynamic_cast<Handler*>(c.get());
+            if (handler != nullptr && c->isActiveAndEnabled()) {
+                if (owner != nullptr) *owner = t->gameObject();
+                return handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Hit(const Graphic& g, const Canvas& canvas, Vector2 screen)
+{
+    if (!g.raycastTarget() || !g.isActiveAndEnabled() || g.rectTransform() == nullptr) return false;
+    if (!CanvasGroup::On(g.gameObject()).blocksRaycasts) return false;
+    return g.rectTransform()->ContainsCanvasPoint(canvas.ScreenToCanvas(screen));
+}
+}  // namespace
+
+void EventSystem::Awake()
+{
+    if (s_current == nullptr) s_current = this;
+}
+
+void EventSystem::OnDestroy()
+{
+    if (s_current == this) s_current = nullptr;
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen)
+{
+    std::vector<GameObject*> hits;
+    std::vector<Canvas*> canvases = Canvas::all();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const std::vector<Graphic*> graphics = Graphic::InDrawOrder(**canvas);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            if (Hit(**g, **canvas, screen)) hits.push_back((*g)->gameObject());
+        }
+    }
+    return hits;
+}
+
+bool EventSystem::IsPointerOverGameObject() const
+{
+    return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& p) { return static_cast<bool>(p.second.press); });
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const
+{
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && static_cast<bool>(it->second.press);
+}
+
+void EventSystem::Update()
+{
+    for (const Touch& t : Input::touches()) {
+        switch (t.phase) {
+        case TouchPhase::Began: Press(t.fingerId, t.position); break;
+        case TouchPhase::Moved: Move(t.fingerId, t.position); break;
+        case TouchPhase::Stationary: break;
+        case TouchPhase::Ended: Release(t.fingerId, t.position, false); break;
+        case TouchPhase::Canceled: Release(t.fingerId, t.position, true); break;
+        }
+    }
+    if (Input::mouseAsTouch()) return;
+    const Vector2 mouse{Input::mousePosition().x, Input::mousePosition().y};
+    if (Input::GetMouseButtonDown(0)) Press(kMousePointer, mouse);
+    else if (Input::GetMouseButton(0)) Move(kMousePointer, mouse);
+    if (Input::GetMouseButtonUp(0)) Release(kMousePointer, mouse, false);
+}
+
+void EventSystem::Press(int id, Vector2 position)
+{
+    Pointer& p = pointers_[id];
+    p = Pointer{};
+    p.data.pointerId = id;
+    p.data.position = p.data.pressPosition = position;
+    const std::vector<GameObject*> hits = RaycastAll(position);
+    GameObject* top = hits.empty() ? nullptr : hits.front();
+    p.data.pointerEnter = top;
+    if (top == nullptr) return;
+    GameObject* downOwner = nullptr;
+    GameObject* clickOwner = nullptr;
+    IPointerDownHandler* down = HandlerFor<IPointerDownHandler>(top, &downOwner);
+    HandlerFor<IPointerClickHandler>(top, &clickOwner);
+    // The press belongs to the down handler, else to the click handler, else to the target itself.
+    GameObject* press = downOwner != nullptr ? downOwner : (clickOwner != nullptr ? clickOwner : top);
+    p.press = Ref<GameObject>(press);
+    p.clickHandler = Ref<GameObject>(clickOwner);
+    p.data.pointerPress = press;
+    if (down != nullptr) down->OnPointerDown(p.data);
+}
+
+void EventSystem::Move(int id, Vector2 position)
+{
+    auto it = pointers_.find(id);
+    if (it == pointers_.end() || !it->second.press) return;
+    Pointer& p = it->second;
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    p.data.dragging = true;
+    if (IDragHandler* drag = HandlerFor<IDragHandler>(p.press.get())) drag->OnDrag(p.data);
+}
+
+void EventSystem::Release(int id, Vector2 position, bool canceled)
+{
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Pointer p = it->second;
+    pointers_.erase(it);
+    if (!p.press) return;
+    p.data.delta = position - p.data.position;
+    p.data.position = position;
+    if (IPointerUpHandler* up = HandlerFor<IPointerUpHandler>(p.press.get())) up->OnPointerUp(p.data);
+    if (canceled || !p.clickHandler) return;
+    // A click needs the release over the same handler that took the press.
+    const std::vector<GameObject*> hits = RaycastAll(position);
+    GameObject* owner = nullptr;
+    IPointerClickHandler* click = hits.empty() ? nullptr : HandlerFor<IPointerClickHandler>(hits.front(), &owner);
+    if (click != nullptr && owner == p.clickHandler.get()) click->OnPointerClick(p.data);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextRasterizer.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold };
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+// A text label (UTF-8) placed in its RectTransform by `alignment`. The glyphs are drawn at the
+// screen's pixel size, so they stay sharp at any window size. An Outline on the same object
+// draws a rim under the glyphs.
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    HorizontalWrapMode horizontalOverflow() const { return wrap_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { wrap_ = mode; }
+    // Shrinks the font (down to the minimum) until the text fits its rectangle.
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool on) { bestFit_ = on; }
+    void SetBestFitRange(int minSize, int maxSize)
+    {
+        bestMin_ = minSize;
+        bestMax_ = maxSize;
+    }
+
+    void Build(std::vector<UiDraw>& out, float pixelsPerUnit) const override;
+    // The font size drawn last (after best fit), in canvas units.
+    int renderedFontSize() const { return cache_.fontSize; }
+
+private:
+    struct Cache {
+        std::string text;
+        TextStyle style;
+        int outline = -1;
+        int fontSize = 0;
+        std::shared_ptr<Bitmap> fill, rim;
+        unsigned version = 0;
+    };
+    void Rasterize(float pixelsPerUnit, Vector2 rectSize, int outlinePx) const;
+    Vector2 UnitSize(const Bitmap& picture, float pixelsPerUnit) const;
+    Vector2 Aligned(Vector2 size) const;
+    void Place(std::vector<UiDraw>& out, const std::shared_ptr<Bitmap>& picture, Color color, Vector2 lo,
+               Vector2 size) const;
+
+    std::string text_;
+    int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    HorizontalWrapMode wrap_ = HorizontalWrapMode::Wrap;
+    bool bestFit_ = false;
+    int bestMin_ = 10, bestMax_ = 40;
+    mutable Cache cache_;
+};
+
+}  // namespace engine

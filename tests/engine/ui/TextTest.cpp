@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/TextRasterizer.h"
+
+using namespace engine;
+
+namespace {
+int InkColumns(const Bitmap& b)
+{
+    int columns = 0;
+    for (int x = 0; x < b.width(); ++x) {
+        for (int y = 0; y < b.height(); ++y) {
+            if (b.At(x, y).a > 128) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+}  // namespace
+
+TEST(TextRasterizer, DrawsLatinCyrillicAndHairSpacedNumbers)
+{
+    for (const char* text : {"Score", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "1\xE2\x80\x8A" "234"}) {
+        const auto b = TextRasterizer::Render(text, {32});
+        ASSERT_NE(b, nullptr) << text;
+        EXPECT_GT(b->height(), 20) << text;
+        EXPECT_GT(InkColumns(*b), 20) << text;
+    }
+    // The hair space is narrower than a normal space.
+    const auto hair = TextRasterizer::Render("1\xE2\x80\x8A" "2", {32});
+    const auto normal = TextRasterizer::Render("1 2", {32});
+    EXPECT_LT(hair->width(), normal->width());
+}
+
+TEST(TextRasterizer, OutlineWrapAndEmptyText)
+{
+    const auto plain = TextRasterizer::Render("FAIL", {40});
+    TextStyle rim{40};
+    rim.outline = 3;
+    const auto outlined = TextRasterizer::Render("FAIL", rim);
+    EXPECT_EQ(outlined->width(), plain->width() + 6);
+    TextStyle narrow{24};
+    narrow.wrapWidth = 60;
+    const auto wrapped = TextRasterizer::Render("one two three four", narrow);
+    EXPECT_LE(wrapped->width(), 60);
+    EXPECT_GT(wrapped->height(), TextRasterizer::Render("one", {24})->height() * 2);
+    EXPECT_EQ(TextRasterizer::Render("", {24}), nullptr);
+}
