@@ -2,6 +2,8 @@
 
 #include "game/music/LogText.h"
 
+#include "engine/log/Debug.h"
+
 using Quorvex::ContentReader::NoteData;
 
 std::string NoteListLog::Describe(const std::vector<NoteData>& notes) {
@@ -18,4 +20,10 @@ std::string NoteListLog::Describe(const std::vector<NoteData>& notes) {
         previous = note.timeAppear;
     }
     return text;
+}
+
+void NoteListLog::LogChart(const std::vector<NoteData>& notes, float bpm) {
+    engine::Debug::Log("Total notes: " + std::to_string(notes.size()));
+    engine::Debug::Log("bpm: " + LogText::Float(bpm));
+    engine::Debug::Log(Describe(notes));
 }

@@ -10,4 +10,6 @@
 class NoteListLog {
 public:
     static std::string Describe(const std::vector<Quorvex::ContentReader::NoteData>& notes);
+    // Logs "Total notes: ", "bpm: " and then the listing as one text.
+    static void LogChart(const std::vector<Quorvex::ContentReader::NoteData>& notes, float bpm);
 };

@@ -6,7 +6,6 @@
 #include "engine/storage/File.h"
 #include "game/chart/NoteGeneration.h"
 #include "game/music/ChartTimingConverter.h"
-#include "game/music/LogText.h"
 #include "game/music/NoteListLog.h"
 #include "game/music/TrackTimingFile.h"
 
@@ -36,9 +35,7 @@ int Show(const std::string& path) {
     NoteGeneration::GetNotes(
         *bytes, NoteTab::Easy,
         [&](const std::vector<NoteData>& notes, float bpm) {
-            engine::Debug::Log("Total notes: " + std::to_string(notes.size()));
-            engine::Debug::Log("bpm: " + LogText::Float(bpm));
-            engine::Debug::Log(NoteListLog::Describe(notes));
+            NoteListLog::LogChart(notes, bpm);
             read = true;
         },
         [](const std::string& error) { engine::Debug::LogError(error); });
