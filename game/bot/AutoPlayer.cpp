@@ -1,0 +1,114 @@
+#include "game/bot/AutoPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/entities/Food.h"
+#include "game/entities/Plate.h"
+#include "game/entities/TowerController.h"
+#include "game/play/TouchController.h"
+#include "game/spawn/SpawnerController.h"
+
+using engine::Input;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+constexpr int kFinger = 0;
+// The finger stays low on the screen, well below the line above which it does not steer.
+constexpr float kFingerHeight = 0.25f;
+} // namespace
+
+void AutoPlayer::Awake() { m_brain = std::make_unique<BotBrain>(skill, seed); }
+
+BotView AutoPlayer::Look()
+{
+    BotView view;
+    view.maxX = SpawnerController::borderHorizontalEntity;
+    view.minX = -view.maxX;
+    auto* tower = TowerController::inst;
+    if (tower && tower->plate) {
+        Vector3 p = tower->plate->transform()->position();
+        view.plateX = view.stackTopX = p.x;
+        view.stackTopY = p.y;
+        if (BaseEntity* top = tower->GetLastEntityOnTower()) {
+            Vector3 t = top->transform()->position();
+            view.stackTopX = t.x;
+            view.stackTopY = t.y;
+        }
+    }
+    std::map<int, float> seen;
+    auto* spawner = SpawnerController::inst;
+    if (spawner && spawner->parentEntity) {
+        for (Food* f : spawner->parentEntity->GetComponentsInChildren<Food>()) {
+            if (f->iOnTower || f->iTouchedTower) continue;
+            Vector3 p = f->transform()->position();
+            int id = f->GetInstanceID();
+            seen[id] = p.y;
+            float dt = engine::Time::deltaTime();
+            auto it = m_lastY.find(id);
+            float speed = it != m_lastY.end() && dt > 0.f ? (it->second - p.y) / dt : f->speedFalling;
+            view.falling.push_back({f->typeEntity, p.x, p.y, speed});
+        }
+    }
+    m_lastY = std::move(seen);
+    return view;
+}
+
+Vector2 AutoPlayer::ScreenOfWorldX(float worldX) const
+{
+    float h = static_cast<float>(engine::Screen::height());
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {static_cast<float>(engine::Screen::width()) * 0.5f, h * kFingerHeight};
+    // The touch is read at the play plane's depth, where the plate moves.
+    float depth = TouchController::inst ? TouchController::inst->distanceToPlayPlane : 550.f;
+    Vector3 near = cam->ScreenToWorldPoint({0.f, h * kFingerHeight, depth});
+    Vector3 far = cam->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()), h * kFingerHeight, depth});
+    float t = far.x != near.x ? (worldX - near.x) / (far.x - near.x) : 0.5f;
+    return {t * static_cast<float>(engine::Screen::width()), h * kFingerHeight};
+}
+
+void AutoPlayer::Steer(float worldX)
+{
+    Vector2 at = ScreenOfWorldX(worldX);
+    if (!m_fingerDown) {
+        Input::QueueTouchDown(kFinger, at);
+        m_fingerDown = true;
+    } else if (at.x != m_fingerAt.x || at.y != m_fingerAt.y) {
+        Input::QueueTouchMove(kFinger, at);
+    }
+    m_fingerAt = at;
+}
+
+void AutoPlayer::Lift()
+{
+    if (!m_fingerDown) return;
+    Input::QueueTouchUp(kFinger, m_fingerAt);
+    m_fingerDown = false;
+}
+
+void AutoPlayer::Tap(Vector2 screen)
+{
+    Lift();
+    Input::QueueTouchDown(kFinger, screen);
+    m_fingerAt = screen;
+    m_fingerDown = true;
+    m_tapFrames = 2;
+}
+
+void AutoPlayer::Update()
+{
+    if (m_tapFrames > 0) {
+        if (--m_tapFrames == 0) Lift();
+        return;
+    }
+    bool steering = TouchController::inst && TouchController::inst->controlEnabled();
+    if (!steering) {
+        Lift();
+        return;
+    }
+    BotView view = Look();
+    if (auto x = m_brain->Decide(view, engine::Time::deltaTime())) Steer(*x);
+    else if (!m_fingerDown) Steer(view.plateX); // keep a finger on the plate while waiting
+}
