@@ -68,7 +68,11 @@ void Food::BuildView(AllTypeEntity kind)
     }
 }
 
-void Food::AddToTower(BaseEntity& lastEntity) { BaseEntity::AddToTower(lastEntity); }
+void Food::AddToTower(BaseEntity& lastEntity)
+{
+    ProjectArrival();
+    BaseEntity::AddToTower(lastEntity);
+}
 
 void Food::UpdateFromManager()
 {
@@ -99,6 +103,16 @@ void Food::RecordArrival(float yBefore, float yAfter)
     if (isFork() || _arrivalTime >= 0.0 || yBefore < level || yAfter > level || yBefore == yAfter) return;
     double part = (yBefore - level) / (yBefore - yAfter);
     _arrivalTime = previous + (now - previous) * part;
+    ArrivalLog::Record(indexInBit, _arrivalTime);
+}
+
+void Food::ProjectArrival()
+{
+    float y = transform()->localPosition().y;
+    if (isFork() || _arrivalTime >= 0.0 || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f) return;
+    // Stopped above the catch level (a tall stack): when a straight fall would have reached it.
+    double from = _lastClock < 0.0 ? timeSpawn : _lastClock;
+    _arrivalTime = from + (y - ArrivalLog::kCatchLevelY) / speedFalling;
     ArrivalLog::Record(indexInBit, _arrivalTime);
 }
 
@@ -160,6 +174,7 @@ float Food::GetFactorWind()
 
 void Food::BouncedOffTower()
 {
+    ProjectArrival();
     if (boxCollider) boxCollider->isTrigger = false;
     if (!rigidbody) rigidbody = gameObject()->AddComponent<engine::Rigidbody>();
     rigidbody->useGravity = true;

@@ -32,6 +32,7 @@ private:
     void FollowTower(float dt);
     void CheckFallPast();
     void RecordArrival(float yBefore, float yAfter);
+    void ProjectArrival();
     void BuildView(AllTypeEntity kind);
     engine::Vector3 FollowTarget() const;
 

@@ -1,0 +1,162 @@
+#pragma once
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Transform.h"
+#include "game/core/GP.h"
+#include "game/core/MainLogic.h"
+#include "game/core/UpdateManager.h"
+#include "game/entities/ArrivalLog.h"
+#include "game/entities/EatFood.h"
+#include "game/entities/EntityLinks.h"
+#include "game/entities/EntityPrefabs.h"
+#include "game/entities/Food.h"
+#include "game/entities/PlayerController.h"
+#include "game/entities/TableController.h"
+#include "game/entities/TowerController.h"
+#include "game/screens/Helper.h"
+#include "support/EngineFixture.h"
+#include <string>
+#include <vector>
+
+// A small play scene: dispatcher, game controller, theme, tower, table with six plate
+// places far behind the play plane, the player, and a holder for falling pieces.
+// Every link to the controllers around the stack is recorded.
+class StackFixture : public EngineFixture {
+protected:
+    using V3 = engine::Vector3;
+
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        GP::testOneSanswich = false;
+        EntityLinks::Reset();
+        ArrivalLog::Clear();
+        ArrivalLog::SetClock([] { return engine::Time::timeAsDouble(); });
+        engine::Random::InitState(7);
+        engine::Physics::ResetSettings();
+        engine::Physics::LoadSettingsFile(std::string(ZS_CONTENT_DIR) + "/physics.json");
+        RecordLinks();
+
+        engine::GameObject* frame = engine::GameObject::Create("Frame");
+        frame->AddComponent<UpdateManager>();
+        game = frame->AddComponent<MainLogic>();
+        helper = frame->AddComponent<Helper>();
+        helper->currentFoodInfoInTypeTheme = Theme(10);
+        for (AllTypeEntity k : {AllTypeEntity::sndwBread, AllTypeEntity::sndwCheese, AllTypeEntity::fork})
+            helper->listAllView.push_back(View(k, 1.f));
+        tower = frame->AddComponent<TowerController>();
+        player = frame->AddComponent<PlayerController>();
+        BuildTable();
+        entities = engine::GameObject::Create("Entities")->transform();
+        Frames(1); // starts: the table lays its pile and hands the top plate to the tower
+    }
+    void TearDown() override
+    {
+        EntityLinks::Reset();
+        ArrivalLog::SetClock(nullptr);
+        EngineFixture::TearDown();
+        engine::Physics::ResetSettings();
+        GP::testOneSanswich = false;
+    }
+
+    static FoodInfoInTypeTheme Theme(int heightFood)
+    {
+        FoodInfoInTypeTheme t;
+        t.downTypeEntity = AllTypeEntity::sndwBread;
+        t.UpTypeEntity = AllTypeEntity::sndwBread;
+        t.midlleListTypeEntity = {AllTypeEntity::sndwCheese, AllTypeEntity::sndwSalad, AllTypeEntity::sndwTomato};
+        t.heightFood = heightFood;
+        t.deltaXMax = 8;
+        return t;
+    }
+    static ViewBlock View(AllTypeEntity kind, float scale)
+    {
+        ViewBlock v;
+        v.typeEntity = kind;
+        v.scaleInView = scale;
+        v.viewEntity = {"model", [](engine::GameObject& root) {
+                            root.transform()->SetLocalScale({2.f, 2.f, 2.f});
+                            engine::GameObject::Create("mesh", root.transform())->AddComponent<engine::MeshRenderer>("plate");
+                        }};
+        return v;
+    }
+
+    void BuildTable()
+    {
+        engine::GameObject* root = engine::GameObject::Create("Table");
+        table = root->AddComponent<TableController>();
+        table->plateTemplate = EntityPrefabs::PlateTemplate();
+        table->table = root->transform();
+        table->parentPointOnTable = engine::GameObject::Create("points", root->transform())->transform();
+        for (int i = 0; i < 6; ++i) {
+            auto* marker = engine::GameObject::Create("point" + std::to_string(i), table->parentPointOnTable);
+            marker->transform()->SetPosition({-100.f + 40.f * static_cast<float>(i), -300.f, 300.f + 20.f * static_cast<float>(i)});
+        }
+        table->parentForPlates = engine::GameObject::Create("plates", root->transform())->transform();
+        table->parentForEntity = engine::GameObject::Create("PlayArea")->transform();
+    }
+
+    void RecordLinks()
+    {
+        EntityLinks::setCurrentScore = [this](bool caught) { scores.push_back(caught); };
+        EntityLinks::showGoodText = [this](bool good, V3 at, bool full) { texts.push_back({good, full, at}); };
+        EntityLinks::showMoney = [this](int money, V3 at) { money_.push_back({money, at}); };
+        EntityLinks::moveSandwiches = [this](int need) { sandwichMoves.push_back(need); };
+        EntityLinks::playerIsDeath = [this] { ++continues; };
+        EntityLinks::setFinalData = [this] { ++results; };
+    }
+
+    // The run's start: the plate slides to its place and starts following the finger.
+    void StartRun()
+    {
+        game->isPlayGame = true;
+        tower->StartFromController();
+        Frames(35);
+    }
+    Plate* plate() const { return tower->plate.get(); }
+
+    Food* Drop(AllTypeEntity kind, V3 localPos, float speed = 200.f)
+    {
+        engine::GameObject* go = engine::Instantiate(EntityPrefabs::Entity(), entities);
+        auto* food = go->GetComponent<Food>();
+        food->SetTypeEntity(kind);
+        go->SetName("piece" + std::to_string(++dropped));
+        go->transform()->SetLocalPosition(localPos);
+        food->speedFalling = speed;
+        return food;
+    }
+    // A piece caught in the usual way: dropped above the stack's top.
+    Food* Catch(float dx = 0.f)
+    {
+        float top = tower->GetLastEntityOnTower()->transform()->position().y;
+        Food* f = Drop(AllTypeEntity::sndwCheese, {plate()->transform()->position().x + dx, top + 40.f, 0.f}, 300.f);
+        RunUntil([&] { return f->iTouchedTower; }, 120);
+        return f;
+    }
+
+    struct Text {
+        bool good, full;
+        V3 at;
+    };
+    struct Money {
+        int money;
+        V3 at;
+    };
+    MainLogic* game = nullptr;
+    Helper* helper = nullptr;
+    TowerController* tower = nullptr;
+    TableController* table = nullptr;
+    PlayerController* player = nullptr;
+    engine::Transform* entities = nullptr;
+    std::vector<bool> scores;
+    std::vector<Text> texts;
+    std::vector<Money> money_;
+    std::vector<int> sandwichMoves;
+    int continues = 0;
+    int results = 0;
+    int dropped = 0;
+};
