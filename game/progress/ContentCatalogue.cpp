@@ -5,20 +5,6 @@
 #include "game/progress/PlayerInfoManager.h"
 #include "game/progress/TrackTitles.h"
 
-namespace {
-
-std::map<std::string, std::string> ReadTitles(const nlohmann::json& titles)
-{
-    std::map<std::string, std::string> byId;
-    if (titles.is_object())
-        return titles.get<std::map<std::string, std::string>>();
-    for (const auto& entry : titles)
-        byId[entry.at("id").get<std::string>()] = entry.at("title").get<std::string>();
-    return byId;
-}
-
-} // namespace
-
 std::optional<ContentCatalogue> ContentCatalogue::Parse(const std::string& text, std::string* error)
 {
     try {
@@ -27,7 +13,7 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(const std::string& text,
         catalogue.builtInTrackIds = json.at("builtInTrackIds").get<std::vector<std::string>>();
         catalogue.defaultTrackId = json.at("defaultTrackId").get<std::string>();
         catalogue.listOnePlateTrackInfo = json.at("listOnePlateTrackInfo").get<std::vector<OnePlateTrackInfo>>();
-        catalogue.titles = ReadTitles(json.value("titles", nlohmann::json::object()));
+        catalogue.titles = json.at("titles").get<std::map<std::string, std::string>>();
         return catalogue;
     } catch (const nlohmann::json::exception& e) {
         if (error)

@@ -19,7 +19,7 @@ struct ContentCatalogue {
 
     static constexpr const char* kResource = "catalogue.json";
 
-    // "titles" may be an object (id to title) or an array of {"id", "title"} records.
+    // "titles" is an object from song id to display title.
     static std::optional<ContentCatalogue> Parse(const std::string& text, std::string* error = nullptr);
     // From the content folder; nothing, with a log line, when missing or unreadable.
     static std::optional<ContentCatalogue> Load();

@@ -6,6 +6,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SafeFileName.h"
+#include "game/music/MusicLinks.h"
 
 using engine::AudioClip;
 using engine::AudioClipPtr;
@@ -14,12 +15,18 @@ using engine::Debug;
 void DownloadController::Awake()
 {
     inst = this;
+    // The sound controller asks here for a song's audio.
+    MusicLinks::loadTrackFromResources = &DownloadController::LoadTrackFromResources;
+    MusicLinks::loadTrackFromDevice = &DownloadController::IEnumLoadTrackFromDevice;
 }
 
 void DownloadController::OnDestroy()
 {
-    if (inst == this)
-        inst = nullptr;
+    if (inst != this)
+        return;
+    inst = nullptr;
+    MusicLinks::loadTrackFromResources = nullptr;
+    MusicLinks::loadTrackFromDevice = nullptr;
 }
 
 std::string DownloadController::GetFullPathPlatform(const std::string& fileName)

@@ -5,6 +5,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/SafetyAction.h"
+#include "game/music/MusicLinks.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/ProgressLinks.h"
 #include "game/progress/SaturatingAdd.h"
@@ -39,12 +40,15 @@ std::string KeepUnreadableCatalogue(const std::string& text)
 void PlayerInfoManager::Awake()
 {
     inst = this;
+    MusicLinks::isBuiltInTrack = [](const std::string& id) { return inst && inst->IsBuiltIn(id); };
 }
 
 void PlayerInfoManager::OnDestroy()
 {
-    if (inst == this)
-        inst = nullptr;
+    if (inst != this)
+        return;
+    inst = nullptr;
+    MusicLinks::isBuiltInTrack = nullptr;
 }
 
 void PlayerInfoManager::SetAllTrakAdd(bool value)

@@ -1,8 +1,12 @@
 #include "game/progress/ProgressLinks.h"
 
+#include "game/music/SoundController.h"
+
 std::vector<std::string>& ProgressLinks::AvailableTracks()
 {
-    return availableTracks ? availableTracks() : s_ownList;
+    if (availableTracks)
+        return availableTracks();
+    return SoundController::inst ? SoundController::inst->listAudioClipsInBuild : s_ownList;
 }
 
 void ProgressLinks::RefreshMoney()

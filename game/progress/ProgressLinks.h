@@ -5,9 +5,9 @@
 #include <vector>
 
 // Where the player data meets controllers of other subsystems: the music controller's
-// list of songs whose audio is available, and the money display. A link may be left
-// unset (tools, tests, a scene without that controller): the list is then one kept
-// here and the money display is simply not told.
+// list of songs whose audio is available, and the money display. Unset, the list is the
+// sound controller's when one exists (else one kept here), and the money display is
+// simply not told; a link may be replaced (tools, tests).
 class ProgressLinks {
 public:
     static inline std::function<std::vector<std::string>&()> availableTracks;
