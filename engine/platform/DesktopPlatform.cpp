@@ -1,0 +1,120 @@
+#include "engine/platform/DesktopPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/input/InputDriver.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/SdlInputBackend.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiDrawer.h"
+
+namespace engine {
+namespace {
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+}  // namespace
+
+struct DesktopPlatform::Parts {
+    Engine& engine;
+    DesktopOptions options;
+    std::unique_ptr<Window> window;
+    GlRenderer renderer;
+    std::unique_ptr<SceneDrawer> scene;
+    std::unique_ptr<UiDrawer> ui;
+    std::unique_ptr<SdlInputBackend> input;
+    std::unique_ptr<InputDriver> inputDriver;
+    std::unique_ptr<RenderSystem> renderSystem;
+    FramePacer pacer;
+    std::vector<double> work;
+    explicit Parts(Engine& e) : engine(e) {}
+
+    void FollowWindowSize()
+    {
+        const glm::ivec2 px = window->drawableSize();
+        Screen::SetSize(px.x, px.y);
+    }
+    void Draw()
+    {
+        renderer.BeginFrame({Screen::width(), Screen::height()});
+        scene->DrawCameras();
+        ui->DrawCanvases();
+        renderer.EndFrame(window.get());
+    }
+    void OpenSound()
+    {
+        std::string why;
+        if (!AudioListener::Use(std::make_shared<SdlAudioDevice>(), &why)) {
+            Debug::LogWarning("Audio: no sound device (" + why + "), playing without sound");
+        }
+    }
+};
+
+DesktopPlatform::DesktopPlatform(Engine& engine) : parts_(std::make_unique<Parts>(engine)) {}
+
+DesktopPlatform::~DesktopPlatform()
+{
+    parts_->renderSystem.reset();
+    parts_->inputDriver.reset();
+    if (parts_->options.sound) AudioListener::Shutdown();
+    Screen::Reset();
+}
+
+std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const DesktopOptions& options, std::string* error)
+{
+    std::unique_ptr<DesktopPlatform> platform(new DesktopPlatform(engine));
+    Parts& p = *platform->parts_;
+    p.options = options;
+    p.pacer = FramePacer(options.framesPerSecond);
+    p.window = Window::Open(options.window, error);
+    if (!p.window || !p.renderer.Init(error, options.multisamples)) return nullptr;
+    p.FollowWindowSize();
+    p.scene = std::make_unique<SceneDrawer>(p.renderer);
+    p.ui = std::make_unique<UiDrawer>(p.renderer);
+    SdlInputBackend::Handlers handlers;
+    handlers.quit = [&engine] { engine.RequestQuit(); };
+    handlers.resized = [&p] { p.FollowWindowSize(); };
+    handlers.paused = [&engine](bool paused) { engine.SendApplicationPause(paused); };
+    p.input = std::make_unique<SdlInputBackend>(*p.window, handlers);
+    p.inputDriver = std::make_unique<InputDriver>(engine, [&p] { p.input->Poll(); });
+    p.renderSystem = std::make_unique<RenderSystem>(engine, [&p] { p.Draw(); });
+    if (!options.fixedStep) engine.SetRealtimeSource(Now);
+    if (options.sound) p.OpenSound();
+    return platform;
+}
+
+int DesktopPlatform::Run(int frames)
+{
+    Parts& p = *parts_;
+    const float fixed = static_cast<float>(p.pacer.period());
+    int ran = 0;
+    while ((frames <= 0 || ran < frames) && !p.engine.quitRequested()) {
+        const double start = Now();
+        p.pacer.BeginFrame(start);
+        p.engine.Tick(p.options.fixedStep ? fixed : static_cast<float>(p.pacer.lastFrameTime()));
+        const double done = Now();
+        p.work.push_back(done - start);
+        ++ran;
+        if (p.options.fixedStep) continue;
+        const double sleep = p.pacer.SleepAfterFrame(done);
+        if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
+    }
+    return ran;
+}
+
+bool DesktopPlatform::SaveScreenshot(const std::string& path, std::string* error)
+{
+    return PngFile::Save(parts_->renderer.ReadFrame(), path, error);
+}
+
+Window& DesktopPlatform::window() { return *parts_->window; }
+GlRenderer& DesktopPlatform::renderer() { return parts_->renderer; }
+const std::vector<double>& DesktopPlatform::frameWorkSeconds() const { return parts_->work; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Window.h"
+
+namespace engine {
+
+class Engine;
+class GlRenderer;
+
+struct DesktopOptions {
+    WindowOptions window;
+    int framesPerSecond = 60;
+    // Fixed frame time instead of the measured one, and no sleeping (screenshots, benchmarks).
+    bool fixedStep = false;
+    int multisamples = 4;
+    bool sound = true;
+};
+
+// The desktop game: the window, the renderer, SDL input and the sound device, hooked into the
+// engine's frame. Run() paces frames at the target rate with vsync off, sleeping the remainder.
+class DesktopPlatform {
+public:
+    // Null with `error` filled when there is no window or OpenGL 3.3. A missing sound device only
+    // logs a line: the game then plays silently.
+    static std::unique_ptr<DesktopPlatform> Open(Engine& engine, const DesktopOptions& options, std::string* error);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    // Runs frames until the window closes, the engine asks to quit or `frames` ran (0: no limit).
+    // Returns the number of frames run.
+    int Run(int frames = 0);
+    // Writes the last drawn frame as PNG.
+    bool SaveScreenshot(const std::string& path, std::string* error);
+
+    Window& window();
+    GlRenderer& renderer();
+    // Seconds of work (update and draw, no sleeping) of each frame run so far.
+    const std::vector<double>& frameWorkSeconds() const;
+
+private:
+    struct Parts;
+    explicit DesktopPlatform(Engine& engine);
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine
