@@ -118,6 +118,12 @@ protected:
         Frames(35);
     }
     Plate* plate() const { return tower->plate.get(); }
+    // The table lays one plate per planned sandwich once the plate move is over.
+    void StartCoroutineOnTable(int sandwiches)
+    {
+        table->StartCoroutine(table->IEnumGenerationPlatesForSandwiches(sandwiches));
+        Frames(35);
+    }
 
     Food* Drop(AllTypeEntity kind, V3 localPos, float speed = 200.f)
     {
