@@ -55,9 +55,11 @@ void Headless(const engine::AudioClipPtr& clip, double seconds, double latency, 
 
 // Real time, real frames: the position is sampled once per 60 Hz frame, and the
 // ideal clock starts at the first frame the position is seen moving.
-bool Desktop(const engine::AudioClipPtr& clip, double seconds)
+bool Desktop(const engine::AudioClipPtr& clip, double seconds, int deviceRate)
 {
-    engine::SdlAudioDevice device;
+    engine::SdlAudioDevice::Settings settings;
+    settings.deviceRate = deviceRate;
+    engine::SdlAudioDevice device(settings);
     std::string error;
     if (!device.Open(&error)) {
         std::fprintf(stderr, "audioclock: %s\n", error.c_str());
@@ -88,7 +90,7 @@ bool Desktop(const engine::AudioClipPtr& clip, double seconds)
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const std::string label = std::string("desktop ") + (driver != nullptr ? driver : "default") + " " +
                               std::to_string(device.deviceRate()) + " Hz buffer " +
-                              std::to_string(device.deviceBufferFrames());
+                              std::to_string(device.deviceBufferFrames()) + (device.converting() ? " converted" : "");
     std::puts(ClockProbe::Format(label, probe.Summarise()).c_str());
     device.Close();
     return true;
@@ -115,5 +117,7 @@ int main(int argc, char** argv)
     Headless(clip, seconds, 0.05, 0.0);
     Headless(clip, seconds, 0.05, 1024.0 / 44100);
     Headless(clip, seconds, 0.1, 256.0 / 44100);
-    return Desktop(clip, seconds) ? 0 : 1;
+    const bool direct = Desktop(clip, seconds, 0);
+    const bool converted = Desktop(clip, seconds, 48000);
+    return direct && converted ? 0 : 1;
 }

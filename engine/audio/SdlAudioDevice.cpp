@@ -27,7 +27,7 @@ bool SdlAudioDevice::Open(std::string* error)
         ownsSubsystem_ = true;
     }
     SDL_AudioSpec want{};
-    want.freq = sampleRate();
+    want.freq = settings_.deviceRate > 0 ? settings_.deviceRate : sampleRate();
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = static_cast<Uint16>(std::clamp(settings_.bufferFrames, 256, 8192));
@@ -50,7 +50,7 @@ bool SdlAudioDevice::Open(std::string* error)
         stream_ = SDL_NewAudioStream(AUDIO_F32SYS, 2, sampleRate(), have.format, have.channels, have.freq);
     }
     // Re-anchor: a new device starts hearing from what was delivered so far.
-    stamped_ = false;
+    clock_.Reset();
     device_ = id;
     SDL_PauseAudioDevice(id, 0);
     return true;
@@ -88,10 +88,10 @@ void SdlAudioDevice::Fill(std::uint8_t* out, int bytes)
         mixer().Render(reinterpret_cast<float*>(out), frames);
         rendered_ += frames;
     }
-    lastChunk_ = static_cast<double>(bytes / bytesPerDeviceFrame_);
-    delivered_ += lastChunk_;
-    stamp_ = SDL_GetPerformanceCounter();
-    stamped_ = true;
+    const double chunk = static_cast<double>(bytes / bytesPerDeviceFrame_);
+    delivered_ += chunk;
+    const double heard = delivered_ - static_cast<double>(settings_.latencyBuffers) * deviceBuffer_;
+    clock_.Callback(Seconds(), heard, chunk, deviceRate_);
 }
 
 void SdlAudioDevice::FillThroughStream(std::uint8_t* out, int bytes)
@@ -111,14 +111,14 @@ void SdlAudioDevice::FillThroughStream(std::uint8_t* out, int bytes)
     }
 }
 
+double SdlAudioDevice::Seconds()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 double SdlAudioDevice::RawHeardFrame() const
 {
-    double heard = delivered_ - static_cast<double>(settings_.latencyBuffers) * deviceBuffer_;
-    if (stamped_) {
-        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - stamp_) /
-                               static_cast<double>(SDL_GetPerformanceFrequency());
-        heard += std::min(elapsed * deviceRate_, lastChunk_);
-    }
+    const double heard = clock_.At(Seconds());
     return deviceRate_ > 0 ? heard * sampleRate() / deviceRate_ : 0.0;
 }
 

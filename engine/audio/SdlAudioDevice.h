@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/HeardClockFilter.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,13 +12,16 @@ namespace engine {
 
 // The desktop output: mixes in the SDL audio callback. When the device does not take
 // the mixer's rate or layout, an SDL audio stream converts on the way.
-// The heard position is the device frames delivered, stamped with the high-resolution
-// counter at each callback and moved on by that counter between callbacks, minus the
-// device's buffer latency.
+// The heard position is the device frames delivered minus the device's buffer
+// latency, stamped with the high-resolution counter at each callback and moved on by
+// that counter between callbacks, smoothed against uneven callback times.
 class SdlAudioDevice : public AudioDevice {
 public:
     struct Settings {
+        // The mixer's rate; the device is asked for deviceRate (0: the same), and
+        // whatever it takes is converted to.
         int sampleRate = 44100;
+        int deviceRate = 0;
         int bufferFrames = 1024;
         // Buffers queued ahead of the one playing: the callback fills one while the
         // previous is heard.
@@ -43,6 +47,7 @@ protected:
 
 private:
     static void Callback(void* self, std::uint8_t* out, int bytes);
+    static double Seconds();
     void Fill(std::uint8_t* out, int bytes);
     void FillThroughStream(std::uint8_t* out, int bytes);
 
@@ -54,11 +59,9 @@ private:
     int deviceBuffer_ = 0;
     int bytesPerDeviceFrame_ = 8;
     std::int64_t rendered_ = 0;
-    // Counted in device frames; the stamp is in high-resolution counter ticks.
+    // Counted in device frames.
     double delivered_ = 0.0;
-    double lastChunk_ = 0.0;
-    std::uint64_t stamp_ = 0;
-    bool stamped_ = false;
+    HeardClockFilter clock_;
     std::vector<float> scratch_;
 };
 

@@ -38,4 +38,28 @@ TEST(SdlAudioDevice, OpensPlaysMonotonicAndReopens)
     device.Close();
 }
 
+// A device at another rate gets the mix through a converting stream; the position
+// is still counted in clip time and still never goes back.
+TEST(SdlAudioDevice, ConvertsToTheDeviceRate)
+{
+    SdlAudioDevice::Settings settings;
+    settings.deviceRate = 48000;
+    SdlAudioDevice device(settings);
+    std::string error;
+    ASSERT_TRUE(device.Open(&error)) << error;
+    EXPECT_EQ(device.deviceRate(), 48000);
+    EXPECT_TRUE(device.converting());
+    AudioPlayer music(device);
+    music.SetClip(AudioClip::Create("silence", 44100 * 60, 2, 44100));
+    music.Play();
+    float last = 0.f;
+    for (int i = 0; i < 20000; ++i) {
+        const float t = music.time();
+        ASSERT_GE(t, last);
+        ASSERT_LT(t, 60.f);
+        last = t;
+    }
+    device.Close();
+}
+
 } // namespace
