@@ -11,6 +11,20 @@ namespace {
 
 // Runs on SDL's dummy driver: only opening, closing and the position never going
 // back are checked; how fast it moves depends on the machine.
+float PollNeverBack(AudioPlayer& music, float from)
+{
+    float last = from;
+    for (int i = 0; i < 20000; ++i) {
+        const float t = music.time();
+        EXPECT_GE(t, last);
+        if (t < last) {
+            break;
+        }
+        last = t;
+    }
+    return last;
+}
+
 TEST(SdlAudioDevice, OpensPlaysMonotonicAndReopens)
 {
     SdlAudioDevice device;
@@ -23,17 +37,12 @@ TEST(SdlAudioDevice, OpensPlaysMonotonicAndReopens)
         AudioPlayer music(device);
         music.SetClip(AudioClip::Create("silence", 44100 * 60, 2, 44100));
         music.Play();
-        float last = 0.f;
-        for (int i = 0; i < 20000; ++i) {
-            const float t = music.time();
-            ASSERT_GE(t, last);
-            last = t;
-        }
+        const float last = PollNeverBack(music, 0.f);
         EXPECT_TRUE(music.isPlaying());
         device.Close();
         EXPECT_FALSE(device.isOpen());
         ASSERT_TRUE(device.Open(&error)) << error;
-        EXPECT_GE(music.time(), last);
+        PollNeverBack(music, last);
     }
     device.Close();
 }
@@ -52,13 +61,7 @@ TEST(SdlAudioDevice, ConvertsToTheDeviceRate)
     AudioPlayer music(device);
     music.SetClip(AudioClip::Create("silence", 44100 * 60, 2, 44100));
     music.Play();
-    float last = 0.f;
-    for (int i = 0; i < 20000; ++i) {
-        const float t = music.time();
-        ASSERT_GE(t, last);
-        ASSERT_LT(t, 60.f);
-        last = t;
-    }
+    EXPECT_LT(PollNeverBack(music, 0.f), 60.f);
     device.Close();
 }
 
