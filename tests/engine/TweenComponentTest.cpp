@@ -1,36 +1,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ComponentTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
-
-// Stand-ins with the accessors of the UI components.
-class Group : public Component {
-public:
-    float alpha() const { return m_alpha; }
-    void SetAlpha(float a) { m_alpha = a; }
-
-private:
-    float m_alpha = 1.f;
-};
-
-class Bar : public Component {
-public:
-    float value() const { return m_value; }
-    void SetValue(float v) { m_value = v; }
-    float fillAmount() const { return m_fill; }
-    void SetFillAmount(float f) { m_fill = f; }
-    Vector2 anchoredPosition() const { return m_anchor; }
-    void SetAnchoredPosition(Vector2 p) { m_anchor = p; }
-
-private:
-    float m_value = 0.f;
-    float m_fill = 1.f;
-    Vector2 m_anchor;
-};
 
 using TweenComponentTest = EngineFixture;
 
@@ -54,28 +35,42 @@ TEST_F(TweenComponentTest, RendererColourAndFade)
     EXPECT_FLOAT_EQ(sprite->color().r, 0.2f);
 }
 
-TEST_F(TweenComponentTest, CanvasGroupSliderFillAndAnchor)
+TEST_F(TweenComponentTest, InterfaceShortcutsDriveTheRealComponents)
 {
-    GameObject* go = GameObject::Create("panel");
-    auto* group = go->AddComponent<Group>();
-    auto* bar = go->AddComponent<Bar>();
+    GameObject* panel = GameObject::Create("panel");
+    auto* rect = panel->AddComponent<RectTransform>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* slider = panel->AddComponent<Slider>();
+    GameObject* label = GameObject::Create("label", panel->transform());
+    auto* text = label->AddComponent<Text>();
+    auto* outline = label->AddComponent<Outline>();
+    auto* ring = GameObject::Create("ring", panel->transform())->AddComponent<Image>();
+    int sliderChanges = 0;
+    slider->onValueChanged.AddListener([&](float) { ++sliderChanges; });
+
     DOFade(group, 0.f, 0.5f).SetEase(Ease::Linear);
-    DOValue(bar, 0.9f, 1.f).SetEase(Ease::Linear);
-    DOFillAmount(bar, 0.f, 1.f).SetEase(Ease::Linear);
-    DOAnchorPos(bar, {2000.f, 0.f}, 1.f, true).SetEase(Ease::InQuint);
+    DOValue(slider, 0.9f, 1.f).SetEase(Ease::Linear);
+    DOFillAmount(ring, 0.f, 1.f).SetEase(Ease::Linear);
+    DOAnchorPos(rect, {2000.f, 0.f}, 1.f, true).SetEase(Ease::InQuint);
+    DOColor(text, Color(1.f, 0.f, 0.f, 1.f), 1.f).SetEase(Ease::Linear);
+    DOFade(outline, 0.f, 0.5f).SetEase(Ease::Linear);
     Frames(30);
     EXPECT_NEAR(group->alpha(), 0.f, 1e-4f);
-    EXPECT_NEAR(bar->value(), 0.45f, 1e-4f);
-    EXPECT_NEAR(bar->fillAmount(), 0.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(bar->anchoredPosition().x, 63.f); // 2000 * 0.5^5 = 62.5, snapped
-    EXPECT_TRUE(Tweens::IsTweening(bar));
-    EXPECT_EQ(Tweens::Kill(bar), 3);
+    EXPECT_NEAR(slider->value(), 0.45f, 1e-4f);
+    EXPECT_EQ(sliderChanges, 30) << "the slider tells its listeners as it moves";
+    EXPECT_NEAR(ring->fillAmount(), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 63.f); // 2000 * 0.5^5 = 62.5, snapped
+    EXPECT_NEAR(text->color().g, 0.5f, 1e-4f);
+    EXPECT_NEAR(outline->color().a, 0.f, 1e-4f);
+    EXPECT_TRUE(Tweens::IsTweening(slider));
+    EXPECT_EQ(Tweens::Kill(slider), 1);
+    EXPECT_EQ(Tweens::Manager().ActiveCount(), 3);
 }
 
 TEST_F(TweenComponentTest, DestroyedComponentStopsItsTweens)
 {
     GameObject* go = GameObject::Create("panel");
-    auto* group = go->AddComponent<Group>();
+    auto* group = go->AddComponent<CanvasGroup>();
     int completes = 0;
     DOFade(group, 0.f, 1.f).OnComplete([&] { ++completes; });
     Frames(5);
