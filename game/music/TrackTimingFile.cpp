@@ -96,7 +96,9 @@ bool TrackTimingFile::LoadConfigFromJSON(const std::string& text, ConfigTracks& 
         report += info->nameTrack + " " + std::to_string(info->countBit) + "\n";
         config.listInfoOneTrack.push_back(std::move(*info));
     }
-    engine::Debug::LogError(report);
+    if (!report.empty()) {
+        engine::Debug::LogError(report);
+    }
     return true;
 }
 

@@ -16,7 +16,11 @@ std::uint64_t Fnv1a(std::uint64_t hash, const std::uint8_t* data, std::size_t si
     return hash;
 }
 
-std::string KeyPath(const std::string& output) { return output + ".key"; }
+// Keys live in a hidden folder beside the outputs, out of the way of what is served.
+std::string KeyPath(const std::string& output) {
+    const std::filesystem::path path(output);
+    return (path.parent_path() / ".render" / (path.filename().string() + ".key")).string();
+}
 
 }  // namespace
 
@@ -37,7 +41,10 @@ bool RenderCache::IsFresh(const std::vector<std::string>& outputs, const std::st
 }
 
 bool RenderCache::Store(const std::string& output, const std::string& key) {
-    return engine::File::WriteAllText(KeyPath(output), key);
+    const std::string path = KeyPath(output);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return engine::File::WriteAllText(path, key);
 }
 
 void RenderCache::Touch(const std::vector<std::string>& outputs) {
