@@ -1,16 +1,70 @@
 #include "app/Modes.h"
 #include "engine/Engine.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Application.h"
+#include "game/bot/AutoRun.h"
+#include "game/progress/DownloadController.h"
+#include "game/scene/MainSceneBuilder.h"
 #include <cstdio>
 
-int RunHeadless(const CommandLine& cmd)
+namespace {
+bool ApplyFolders(const CommandLine& cmd)
 {
-    engine::Engine eng;
-    engine::Random::InitState(cmd.seed);
+    if (!cmd.dataDir.empty()) engine::Application::SetPersistentDataPath(cmd.dataDir);
+    if (!cmd.contentDir.empty()) engine::Application::SetContentPath(cmd.contentDir);
+    if (!cmd.contentUrl.empty()) {
+        if (cmd.contentUrl.back() != '/') {
+            std::fprintf(stderr, "zestrolla: --content-url must end in \"/\": %s\n", cmd.contentUrl.c_str());
+            return false;
+        }
+        DownloadController::urlServer = cmd.contentUrl;
+    }
+    engine::Application::SetHeadless(true);
+    return true;
+}
+
+void PrintReport(const CommandLine& cmd, const RunReport& r)
+{
+    if (cmd.report == "json") {
+        std::printf("%s\n", r.ToJson().dump().c_str());
+        return;
+    }
+    std::printf("zestrolla: %s %s: score %d, stars %d, money %d, caught %d, missed %d, forks hit %d, "
+                "arrival error mean %.3f ms max %.3f ms, %d frames (%.1f s)\n",
+                r.song.c_str(), r.finished ? "played" : "stopped", r.score, r.stars, r.money, r.caught, r.missed,
+                r.forks_hit, r.arrival_error_ms_mean, r.arrival_error_ms_max, r.frames, r.sim_seconds);
+    if (!r.error.empty()) std::printf("zestrolla: %s\n", r.error.c_str());
+}
+
+int RunFrames(engine::Engine& eng, const CommandLine& cmd)
+{
     const int frames = cmd.frames > 0 ? cmd.frames : cmd.fps * 2;
     const float dt = 1.f / static_cast<float>(cmd.fps);
     for (int i = 0; i < frames && !eng.quitRequested(); ++i) eng.Tick(dt);
-    std::printf("zestrolla: headless, %d frames at %d fps ran; the playable run is still being built\n", frames,
+    std::printf("zestrolla: headless, %d frames at %d fps ran (add --autoplay to let the bot play a song)\n", frames,
                 cmd.fps);
     return 0;
+}
+} // namespace
+
+// The game without window or sound device, at a fixed frame time.
+int RunHeadless(const CommandLine& cmd)
+{
+    if (!ApplyFolders(cmd)) return 2;
+    engine::Engine eng;
+    engine::Random::InitState(cmd.seed);
+    MainSceneBuilder::Register();
+    engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    if (!cmd.autoplay) return RunFrames(eng, cmd);
+    engine::Debug::SetEchoToStderr(cmd.report != "json");
+    AutoRun::Options options;
+    options.song = cmd.song;
+    options.fps = cmd.fps;
+    options.seed = cmd.seed;
+    options.skill = cmd.skill;
+    RunReport report = AutoRun(options).Play();
+    PrintReport(cmd, report);
+    return report.finished ? 0 : 1;
 }

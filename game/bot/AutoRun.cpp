@@ -1,0 +1,143 @@
+#include "game/bot/AutoRun.h"
+#include "engine/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/core/GP.h"
+#include "game/entities/ArrivalLog.h"
+#include "game/entities/EntityLinks.h"
+#include "game/entities/PlayerController.h"
+#include "game/entities/TableController.h"
+#include "game/music/SoundController.h"
+#include "game/play/GameView.h"
+#include "game/play/ScoreController.h"
+#include "game/progress/PlayerInfoManager.h"
+#include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIStartModal.h"
+#include "game/spawn/SpawnerController.h"
+
+namespace {
+AutoPlayer* g_bot = nullptr;
+// Frames the bot waits before it touches a prompt, as a player would.
+constexpr int kPromptReaction = 12;
+} // namespace
+
+AutoRun::AutoRun(Options options) : m_options(std::move(options))
+{
+    m_report.fps = m_options.fps;
+    m_report.skill = m_options.skill;
+    m_report.beat_fix = m_options.beatFix;
+}
+
+bool AutoRun::Tick()
+{
+    engine::Engine::Current().Tick(1.f / static_cast<float>(m_options.fps));
+    ++m_report.frames;
+    m_report.sim_seconds = static_cast<double>(m_report.frames) / m_options.fps;
+    return m_report.sim_seconds < m_options.maxSeconds;
+}
+
+bool AutoRun::WaitForCatalogue()
+{
+    while (!(PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd()))
+        if (!Tick() || m_report.frames > m_options.fps * 30) return false;
+    return true;
+}
+
+bool AutoRun::EnsureAvailable(const std::string& id)
+{
+    auto* entry = PlayerInfoManager::inst->GetOnePlateTrackInfo(id);
+    if (!entry) {
+        m_report.error = "unknown song '" + id + "'";
+        return false;
+    }
+    if (entry->isDownloadTrack) return true;
+    bool done = false, ok = false;
+    PlayerInfoManager::inst->DownloadThisTrack(id, nullptr, [&](bool loaded) {
+        done = true;
+        ok = loaded;
+    });
+    while (!done && Tick()) {
+    }
+    if (!ok) m_report.error = "song '" + id + "' could not be downloaded";
+    return ok;
+}
+
+void AutoRun::CountJudgements()
+{
+    auto score = EntityLinks::setCurrentScore;
+    EntityLinks::setCurrentScore = [this, score](bool caught) {
+        ++(caught ? m_report.caught : m_report.missed);
+        if (score) score(caught);
+    };
+    auto result = EntityLinks::setFinalData;
+    EntityLinks::setFinalData = [this, result] {
+        m_resultShown = true;
+        if (result) result();
+    };
+}
+
+void AutoRun::PressPrompts()
+{
+    bool startPrompt = GUIStartModal::inst && GUIStartModal::inst->isFingerShow;
+    bool tapPrompt = GameView::inst && GameView::inst->textTapInteractable();
+    if (!startPrompt && !tapPrompt) {
+        m_promptDelay = 0;
+        return;
+    }
+    if (++m_promptDelay < kPromptReaction) return;
+    m_promptDelay = 0;
+    if (startPrompt) {
+        g_bot->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
+    } else {
+        GameView::inst->OnTapPrompt();
+    }
+}
+
+RunReport AutoRun::Play()
+{
+    auto* botObject = engine::GameObject::Create("AutoPlayer");
+    g_bot = botObject->AddComponent<AutoPlayer>();
+    g_bot->skill = m_options.skill;
+    g_bot->seed = m_options.seed;
+    g_bot->Awake();
+    if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = m_options.beatFix;
+    if (!WaitForCatalogue()) {
+        m_report.error = "the song list did not load";
+        return m_report;
+    }
+    std::string id = m_options.song.empty() ? PlayerInfoManager::inst->GetLastSong() : m_options.song;
+    m_report.song = id;
+    if (!EnsureAvailable(id)) return m_report;
+    CountJudgements();
+    bool unavailable = false;
+    if (SoundController::inst)
+        SoundController::inst->onTrackUnavailable.Add(this, "autorun", [&](const std::string&) { unavailable = true; });
+    ArrivalLog::Clear();
+    GUIMainMenu::inst->PlaySong(id);
+    while (!m_resultShown && !unavailable && Tick()) PressPrompts();
+    if (SoundController::inst) SoundController::inst->onTrackUnavailable.Remove(this, "autorun");
+    if (unavailable) m_report.error = "song '" + id + "' is unavailable: its audio could not be loaded";
+    Collect(m_report);
+    m_report.finished = m_resultShown;
+    if (!m_resultShown && m_report.error.empty()) m_report.error = "the run did not reach the result";
+    return m_report;
+}
+
+void AutoRun::Collect(RunReport& r) const
+{
+    if (ScoreController::inst) r.score = ScoreController::inst->GetFinalScore();
+    if (TableController::inst) r.money = TableController::inst->GetTotalMoney();
+    if (PlayerController::inst) r.forks_hit = GP::countLifeToDie - PlayerController::inst->currentLife;
+    if (auto* s = SpawnerController::inst; s && s->spawnerStrategy)
+        r.pieces = static_cast<int>(s->spawnerStrategy->GetListEntity().size());
+    InfoOneTrack* track = SoundController::inst ? SoundController::inst->GetCurrentInfoOneTrack() : nullptr;
+    if (!track) return;
+    const auto& notes = track->listTimeAppearFromLibraryQuorvex;
+    auto errors = ArrivalLog::Errors([&notes](int i) {
+        return i >= 0 && static_cast<size_t>(i) < notes.size() ? static_cast<double>(notes[static_cast<size_t>(i)]) : 0.0;
+    });
+    r.arrivals = errors.count;
+    r.arrival_error_ms_mean = errors.meanMs;
+    r.arrival_error_ms_max = errors.maxMs;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "game/bot/RunReport.h"
+#include <cstdint>
+#include <string>
+
+// One whole song played by the bot on a running engine with the main scene loaded:
+// the run start, the start prompt, the song, the end-of-song show and the eating.
+class AutoRun {
+public:
+    struct Options {
+        std::string song; // empty: the last (or default) song
+        int fps = 60;
+        uint64_t seed = 1;
+        float skill = 1.f;
+        bool beatFix = true;
+        double maxSeconds = 600.0; // a run that never ends is reported as such
+    };
+
+    explicit AutoRun(Options options);
+    RunReport Play();
+
+private:
+    bool WaitForCatalogue();
+    bool EnsureAvailable(const std::string& id);
+    bool Tick();
+    void PressPrompts();
+    void Collect(RunReport& report) const;
+    void CountJudgements();
+
+    Options m_options;
+    RunReport m_report;
+    bool m_resultShown = false;
+    int m_promptDelay = 0;
+};

@@ -1,0 +1,25 @@
+#include "game/bot/RunReport.h"
+
+nlohmann::ordered_json RunReport::ToJson() const
+{
+    nlohmann::ordered_json j;
+    j["song"] = song;
+    j["finished"] = finished;
+    if (!error.empty()) j["error"] = error;
+    j["score"] = score;
+    j["stars"] = stars;
+    j["money"] = money;
+    j["caught"] = caught;
+    j["missed"] = missed;
+    j["forks_hit"] = forks_hit;
+    j["pieces"] = pieces;
+    j["arrivals"] = arrivals;
+    j["arrival_error_ms_mean"] = arrival_error_ms_mean;
+    j["arrival_error_ms_max"] = arrival_error_ms_max;
+    j["frames"] = frames;
+    j["sim_seconds"] = sim_seconds;
+    j["fps"] = fps;
+    j["skill"] = skill;
+    j["beat_fix"] = beat_fix;
+    return j;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+// The figures of one autoplayed run, as the headless report prints them.
+struct RunReport {
+    std::string song;
+    bool finished = false;
+    std::string error;
+    int score = 0;
+    int stars = 0;
+    int money = 0;
+    int caught = 0;
+    int missed = 0;
+    int forks_hit = 0;
+    int pieces = 0;
+    int arrivals = 0;
+    double arrival_error_ms_mean = 0.0;
+    double arrival_error_ms_max = 0.0;
+    int frames = 0;
+    double sim_seconds = 0.0;
+    int fps = 60;
+    float skill = 1.f;
+    bool beat_fix = true;
+
+    nlohmann::ordered_json ToJson() const;
+};

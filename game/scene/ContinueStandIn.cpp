@@ -1,0 +1,10 @@
+#include "game/scene/ContinueStandIn.h"
+#include "game/core/MainLogic.h"
+#include "game/spawn/SpawnerController.h"
+
+void ContinueStandIn::Offer()
+{
+    ++s_offers;
+    if (SpawnerController::inst) SpawnerController::inst->ClearFlyFood();
+    if (MainLogic::inst) MainLogic::inst->SetPauseOnGame(false, true);
+}

@@ -1,0 +1,96 @@
+#include "game/scene/SceneWiring.h"
+#include "game/core/MainLogic.h"
+#include "game/entities/EntityLinks.h"
+#include "game/music/MusicLinks.h"
+#include "game/play/GUIUpStars.h"
+#include "game/play/GameView.h"
+#include "game/play/ScoreController.h"
+#include "game/progress/DownloadController.h"
+#include "game/progress/PlayerInfoManager.h"
+#include "game/progress/ProgressLinks.h"
+#include "game/scene/ContinueStandIn.h"
+#include "game/screens/GUIResultWindow.h"
+#include "game/screens/Helper.h"
+#include "game/spawn/SpawnerController.h"
+#include <algorithm>
+
+namespace {
+SpawnerStrategy* Strategy()
+{
+    return SpawnerController::inst ? SpawnerController::inst->spawnerStrategy.get() : nullptr;
+}
+
+void ConnectMusic()
+{
+    MusicLinks::hardStop = [] { return MainLogic::inst && MainLogic::inst->isHardStopGame; };
+    MusicLinks::setThemeBySong = [](const std::string& id) {
+        if (Helper::inst) Helper::inst->SetCurrentFoodInfoInTypeThemeByNameTrack(id);
+    };
+    MusicLinks::isBuiltInTrack = [](const std::string& id) {
+        if (!PlayerInfoManager::inst) return false;
+        const auto& ids = PlayerInfoManager::inst->builtInTrackIds;
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    MusicLinks::loadTrackFromResources = [](const std::string& id, MusicLinks::ClipHandler onClip) {
+        DownloadController::LoadTrackFromResources(id, onClip);
+    };
+    MusicLinks::loadTrackFromDevice = [](std::string id, MusicLinks::ClipHandler onClip) {
+        return DownloadController::IEnumLoadTrackFromDevice(std::move(id), std::move(onClip));
+    };
+}
+
+void ConnectScore()
+{
+    EntityLinks::setCurrentScore = [](bool caught) {
+        if (ScoreController::inst) ScoreController::inst->SetCurrentScore(caught);
+    };
+    EntityLinks::showGoodText = [](bool good, engine::Vector3 at, bool full) {
+        if (ScoreController::inst) ScoreController::inst->ShowGoodText(good, at, full);
+    };
+}
+
+void ConnectStack()
+{
+    EntityLinks::moveSandwiches = [](int needFood) {
+        if (auto* s = Strategy()) s->MoveSandwiches(needFood);
+    };
+    EntityLinks::stopCoroWaitMoveSandwiches = [] {
+        if (auto* s = Strategy()) s->StopCoroWaitMoveSandwiches();
+    };
+    EntityLinks::playerIsDeath = [] { ContinueStandIn::Offer(); };
+    EntityLinks::setActiveBtnPause = [](bool visible) {
+        if (GUIUpStars::inst) GUIUpStars::inst->SetActiveBtnPause(visible);
+    };
+}
+
+void ConnectFinalShow()
+{
+    EntityLinks::moveBackgroundFinalShowPos = [] {
+        if (GameView::inst) GameView::inst->MoveBackgroundFinalShowPos();
+    };
+    EntityLinks::showTextTap = [] {
+        if (GameView::inst) GameView::inst->ShowTextTap();
+    };
+    EntityLinks::hiddenTextTap = [] {
+        if (GameView::inst) GameView::inst->HiddenTextTap();
+    };
+    EntityLinks::setFinalData = [] {
+        if (GUIResultWindow::inst) GUIResultWindow::inst->SetFinalData();
+    };
+}
+} // namespace
+
+void SceneWiring::Connect()
+{
+    ConnectMusic();
+    ConnectScore();
+    ConnectStack();
+    ConnectFinalShow();
+}
+
+void SceneWiring::Disconnect()
+{
+    EntityLinks::Reset();
+    MusicLinks::Reset();
+    ProgressLinks::Reset();
+}
