@@ -3,5 +3,6 @@
 
 int RunMode(const CommandLine& cmd)
 {
+    if (!cmd.headless) return RunDesktop(cmd);
     return RunHeadless(cmd);
 }

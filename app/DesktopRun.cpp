@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <string>
+
+#include "app/Modes.h"
+#include "engine/Engine.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Application.h"
+#include "game/scene/MainSceneBuilder.h"
+
+namespace {
+void ApplyFolders(const CommandLine& cmd)
+{
+    if (!cmd.dataDir.empty()) engine::Application::SetPersistentDataPath(cmd.dataDir);
+    if (!cmd.contentDir.empty()) engine::Application::SetContentPath(cmd.contentDir);
+}
+}  // namespace
+
+// The game in a window. With --screenshot it runs --frames frames at a fixed frame time as fast as
+// it can, writes the last one as PNG and ends; otherwise it plays until the window is closed.
+int RunDesktop(const CommandLine& cmd)
+{
+    ApplyFolders(cmd);
+    engine::Engine eng;
+    engine::Random::InitState(cmd.seed);
+    engine::DesktopOptions options;
+    const bool screenshot = !cmd.screenshot.empty();
+    options.fixedStep = screenshot;
+    options.framesPerSecond = cmd.fps;
+    std::string error;
+    auto platform = engine::DesktopPlatform::Open(eng, options, &error);
+    if (!platform) {
+        std::fprintf(stderr, "zestrolla: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
+    MainSceneBuilder::Register();
+    engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    const int frames = screenshot ? (cmd.frames > 0 ? cmd.frames : 60) : cmd.frames;
+    platform->Run(frames);
+    if (screenshot && !platform->SaveScreenshot(cmd.screenshot, &error)) {
+        std::fprintf(stderr, "zestrolla: %s\n", error.c_str());
+        return 1;
+    }
+    if (screenshot) std::printf("zestrolla: %d frames drawn, picture in %s\n", frames, cmd.screenshot.c_str());
+    return 0;
+}
