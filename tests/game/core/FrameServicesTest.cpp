@@ -99,10 +99,11 @@ TEST_F(FrameServices, MonoSingletonFindsAnInactiveInstanceBeforeMakingOne)
     EXPECT_EQ(Pinned::Instance(), placed);
     EXPECT_EQ(Pinned::Single(), placed);
 
+    const int placedId = placed->GetInstanceID();
     Object::DestroyImmediate(holder);
     Pinned* made = Pinned::Instance();
     ASSERT_NE(made, nullptr);
-    EXPECT_NE(made, placed);
+    EXPECT_NE(made->GetInstanceID(), placedId);
     EXPECT_EQ(made->name(), "Pinned");
 }
 
