@@ -41,6 +41,7 @@ int RunDownload(const CommandLine& cmd)
     if (!Configure(cmd))
         return 2;
     std::string lastProblem = "unknown reason";
+    engine::Debug::SetEchoToStderr(false); // the outcome is said once, below
     engine::Debug::SetCapture([&lastProblem](engine::LogLevel level, const std::string& line) {
         if (level != engine::LogLevel::Info)
             lastProblem = line;
@@ -58,10 +59,10 @@ int RunDownload(const CommandLine& cmd)
         frames.Tick(dt);
     }
     engine::Debug::SetCapture(nullptr);
+    engine::Debug::SetEchoToStderr(true);
 
     if (!*finished) {
-        std::fprintf(stderr, "zestrolla: download of %s from %s failed: %s\n", cmd.download.c_str(),
-                     DownloadController::SongUrl(cmd.download).c_str(), lastProblem.c_str());
+        std::fprintf(stderr, "zestrolla: %s\n", lastProblem.c_str());
         return 1;
     }
     std::printf("%s\n", DownloadController::GetFullPathPlatform(cmd.download + ".mp3").c_str());
