@@ -1,6 +1,7 @@
 #include "game/music/SoundController.h"
 
 #include "game/core/GP.h"
+#include "game/core/MainLogic.h"
 #include "game/music/ChartTimingConverter.h"
 #include "game/music/InterfaceSounds.h"
 #include "game/music/MusicLinks.h"
@@ -36,16 +37,22 @@ void SoundController::Awake()
     }
 }
 
-void SoundController::OnEnable()
+void SoundController::OnEnable() { SubscribePause(); }
+
+// Once only, however often the component is enabled: the handler is removed once, on destroy.
+void SoundController::SubscribePause()
 {
-    if (!subscribed_) {
+    if (!subscribed_ && MainLogic::inst != nullptr) {
+        MainLogic::inst->actionOnPause.Add(this, &SoundController::SetPause);
         subscribed_ = true;
     }
 }
 
 // The table comes with the scene's content; a scene without one reads the timing file.
+// A game controller made after this component is subscribed to here.
 void SoundController::Start()
 {
+    SubscribePause();
     if (configTracks.listInfoOneTrack.empty()) {
         LoadConfigFromJSON();
     }
@@ -53,6 +60,9 @@ void SoundController::Start()
 
 void SoundController::OnDestroy()
 {
+    if (subscribed_ && MainLogic::inst != nullptr) {
+        MainLogic::inst->actionOnPause.Remove(this, &SoundController::SetPause);
+    }
     subscribed_ = false;
     if (inst == this) {
         inst = nullptr;

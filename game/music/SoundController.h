@@ -78,6 +78,7 @@ private:
     void StartSongClip(const engine::AudioClipPtr& clip);
     void PlayMenuClip(const engine::AudioClipPtr& clip);
     void FinishPriming(float oldVolume);
+    void SubscribePause();
     // Only the latest song request may take the music source.
     int NewRequest();
 

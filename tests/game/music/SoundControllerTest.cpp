@@ -1,3 +1,4 @@
+#include "game/core/MainLogic.h"
 #include "game/music/InterfaceSounds.h"
 #include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
@@ -289,6 +290,28 @@ TEST_F(SoundControllerTest, InterfaceSoundsFollowTheSoundOption)
 
     sound->PlaySound(static_cast<SoundsList>(9), 0.7f);
     EXPECT_TRUE(Logged("no interface sound 9"));
+}
+
+// The game controller's pause broadcast reaches the music once, however often the
+// controller is enabled, and no longer after it is destroyed.
+TEST_F(SoundControllerTest, FollowsThePauseBroadcastOnce)
+{
+    auto* logic = engine::GameObject::Create("MainLogic")->AddComponent<MainLogic>();
+    Frames(1);
+    sound->SetEnabled(false);
+    sound->SetEnabled(true);
+    EXPECT_EQ(logic->actionOnPause.Count(), 1u);
+    StartAndPrime("songA");
+    PlayFirst();
+    PlayFor(3.f);
+    logic->SetPauseOnGame(true, true);
+    EXPECT_FALSE(sound->audioSource->isPlaying());
+    logic->SetPauseOnGame(false, true);
+    EXPECT_TRUE(sound->audioSource->isPlaying());
+    EXPECT_NEAR(sound->GetTimeClip(), 1.f, 0.02f);
+    engine::Object::DestroyImmediate(sound->gameObject());
+    EXPECT_EQ(logic->actionOnPause.Count(), 0u);
+    logic->SetPauseOnGame(true, true);
 }
 
 TEST_F(SoundControllerTest, BuiltInListAnswersHaveThisTrack)
