@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -66,6 +67,17 @@ void AudioListener::Shutdown()
 }
 
 void AudioListener::SetUserOffset(double seconds) { device()->SetUserOffset(seconds); }
+
+void AudioListener::SaveUserOffsetSetting(float milliseconds)
+{
+    PlayerPrefs::SetFloat(kUserOffsetKey, milliseconds);
+    SetUserOffset(milliseconds / 1000.0);
+}
+
+void AudioListener::ApplyUserOffsetSetting()
+{
+    SetUserOffset(PlayerPrefs::GetFloat(kUserOffsetKey, 0.f) / 1000.0);
+}
 
 void AudioListener::EnsureFrameHook()
 {

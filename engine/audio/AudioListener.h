@@ -21,6 +21,11 @@ public:
 
     // Player calibration, in seconds: how much later the sound reaches the ears.
     static void SetUserOffset(double seconds);
+    // The calibration as a stored setting, in milliseconds under kUserOffsetKey:
+    // saving applies it at once, applying reads it (0 when never set).
+    static constexpr const char* kUserOffsetKey = "AudioOffsetMs";
+    static void SaveUserOffsetSetting(float milliseconds);
+    static void ApplyUserOffsetSetting();
 
 private:
     static void EnsureFrameHook();

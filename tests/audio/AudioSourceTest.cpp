@@ -1,7 +1,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/storage/Application.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <algorithm>
 
@@ -75,6 +78,21 @@ TEST_F(AudioSourceTest, DestroyedSourceLeavesNothingInTheMix)
     Frames(2);
     const auto out = device->captured();
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.f; }));
+}
+
+// The calibration is a stored setting: saved once, it is applied to the output of a
+// later session too.
+TEST_F(AudioSourceTest, UserOffsetSettingIsStoredAndApplied)
+{
+    Application::SetPersistentDataPath(zs_test::ScratchDir());
+    AudioListener::SaveUserOffsetSetting(120.f);
+    EXPECT_NEAR(device->userOffset(), 0.12, 1e-6);
+    PlayerPrefs::Close();
+    auto next = std::make_shared<HeadlessAudioDevice>();
+    ASSERT_TRUE(AudioListener::Use(next));
+    AudioListener::ApplyUserOffsetSetting();
+    EXPECT_NEAR(next->userOffset(), 0.12, 1e-6);
+    PlayerPrefs::Close();
 }
 
 } // namespace
