@@ -133,6 +133,7 @@ void PhysicsWorld::DropBody(Body* b)
         if (s->body != b) continue;
         s->fixture = nullptr; // destroyed with the body
         s->local.clear();
+        s->shaped = false;
         s->body = nullptr;
     }
     m_world.DestroyBody(b->body);
@@ -145,6 +146,7 @@ void PhysicsWorld::DropFixture(Shape& s)
     if (s.fixture && s.body && s.body->body) s.body->body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
     s.local.clear();
+    s.shaped = false;
 }
 
 PhysicsWorld::Body* PhysicsWorld::OwnerBody(Shape& s)
@@ -216,9 +218,26 @@ void PhysicsWorld::PushShape(Shape& s)
     }
     Collider& c = *s.collider;
     b2Transform xf = s.body->body->GetTransform();
+    std::array<Vector3, 8> corners = c.WorldCorners();
+    bool unchanged = s.shaped && corners == s.corners && xf.p == s.shapedAt.p && xf.q.s == s.shapedAt.q.s &&
+                     xf.q.c == s.shapedAt.q.c;
+    if (!unchanged) Reshape(s, corners, xf);
+    if (!s.fixture) return;
+    if (s.fixture->IsSensor() != c.isTrigger) s.fixture->SetSensor(c.isTrigger);
+    if (s.layer != c.gameObject()->layer()) {
+        s.layer = c.gameObject()->layer();
+        s.fixture->Refilter();
+    }
+}
+
+void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
+{
+    s.corners = corners;
+    s.shapedAt = xf;
+    s.shaped = true;
     std::vector<Vector2> pts;
     s.zMin = 1e30f, s.zMax = -1e30f;
-    for (Vector3 corner : c.WorldCorners()) {
+    for (Vector3 corner : corners) {
         b2Vec2 p = b2MulT(xf, ToMetres(corner));
         pts.push_back({p.x, p.y});
         s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
@@ -230,25 +249,20 @@ void PhysicsWorld::PushShape(Shape& s)
     }
     std::vector<b2Vec2> local;
     for (Vector2 p : hull) local.push_back({p.x, p.y});
-    if (!s.fixture || !SameVertices(local, s.local)) {
-        DropFixture(s);
-        b2PolygonShape shape;
-        shape.Set(local.data(), static_cast<int32>(local.size()));
-        b2FixtureDef def;
-        def.shape = &shape;
-        def.density = 1.f;
-        def.friction = 0.6f;
-        def.isSensor = c.isTrigger;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
-        s.layer = c.gameObject()->layer();
-        s.fixture = s.body->body->CreateFixture(&def);
-        s.local = std::move(local);
-    }
-    if (s.fixture->IsSensor() != c.isTrigger) s.fixture->SetSensor(c.isTrigger);
-    if (s.layer != c.gameObject()->layer()) {
-        s.layer = c.gameObject()->layer();
-        s.fixture->Refilter();
-    }
+    if (s.fixture && SameVertices(local, s.local)) return;
+    DropFixture(s);
+    Collider& c = *s.collider;
+    b2PolygonShape shape;
+    shape.Set(local.data(), static_cast<int32>(local.size()));
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1.f;
+    def.friction = 0.6f;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+    s.layer = c.gameObject()->layer();
+    s.fixture = s.body->body->CreateFixture(&def);
+    s.local = std::move(local);
 }
 
 void PhysicsWorld::PullBody(Body& b, float h)

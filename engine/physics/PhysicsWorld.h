@@ -5,6 +5,7 @@
 #include "engine/scene/Vector3.h"
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,6 +58,10 @@ private:
         std::vector<b2Vec2> local; // fixture vertices in metres, body space
         float zMin = 0.f, zMax = 0.f;
         int layer = 0;
+        // What the fixture was last built from: an unmoved shape is not rebuilt.
+        std::array<Vector3, 8> corners;
+        b2Transform shapedAt;
+        bool shaped = false;
         bool removed = false;
     };
 
@@ -67,6 +72,7 @@ private:
     Body* OwnerBody(Shape& s);
     void PushBody(Body& b);
     void PushShape(Shape& s);
+    void Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
     void FixMass(Body& b);
     void PullBody(Body& b, float h);
     void ReportTriggers();
