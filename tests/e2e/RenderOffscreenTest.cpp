@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "PictureProbe.h"
+#include "engine/Engine.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/BackgroundArt.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+#include "tools/showcase/ShowcaseScene.h"
+
+using namespace engine;
+
+namespace {
+class RenderOffscreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        DesktopOptions options;
+        options.fixedStep = true;
+        options.sound = false;
+        std::string error;
+        platform = DesktopPlatform::Open(eng, options, &error);
+        ASSERT_NE(platform, nullptr) << error;
+    }
+    void TearDown() override { platform.reset(); }
+
+    // Runs `frames` frames, keeps the picture in the build folder and returns it.
+    Bitmap Render(int frames, const std::string& name)
+    {
+        platform->Run(frames);
+        Bitmap frame = platform->renderer().ReadFrame();
+        std::string error;
+        EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/" + name, &error)) << error;
+        return frame;
+    }
+    // Where a world point lands on the screen.
+    Vector2 OnScreen(Vector3 world) const
+    {
+        const Vector3 s = scene.camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    Engine eng;
+    std::unique_ptr<DesktopPlatform> platform;
+    ShowcaseScene scene;
+};
+}  // namespace
+
+TEST_F(RenderOffscreen, SceneShowsBackgroundPlateAndFallingFoodWhereTheyAre)
+{
+    ShowcaseSettings settings;
+    settings.followTouch = false;
+    settings.fallingPieces = 3;
+    scene.Build(settings);
+    const Bitmap frame = Render(3, "showcase-offscreen.png");
+    ASSERT_EQ(frame.width(), Screen::width());
+    ASSERT_EQ(frame.height(), Screen::height());
+    PictureProbe probe(frame);
+    EXPECT_GT(probe.DistinctColors(), 60) << "a real picture, not a cleared frame";
+
+    // The backdrop: a screen point that only sees the background shows the painted picture there.
+    const Bitmap art = BackgroundArt::Paint("SNDW");
+    const float depth = 300.f + ShowcaseScene::kCameraDistance;
+    for (Vector2 s : {Vector2{30.f, static_cast<float>(Screen::height()) - 230.f}, Vector2{60.f, 300.f}}) {
+        const Vector3 w = scene.camera->ScreenToWorldPoint({s.x, s.y, depth});
+        // The sprite is 920 units tall centred at y = -60, in the picture's proportions.
+        const float height = 920.f, width = height * static_cast<float>(art.width()) / static_cast<float>(art.height());
+        const int u = static_cast<int>((w.x / width + 0.5f) * static_cast<float>(art.width()));
+        const int v = static_cast<int>((0.5f - (w.y + 60.f) / height) * static_cast<float>(art.height()));
+        EXPECT_TRUE(PictureProbe::Near(probe.At(s), art.At(u, v), 24)) << s.x << "," << s.y;
+    }
+
+    // The plate, bright and grey, under its stack; none of that colour beside it on the counter.
+    const Vector2 plate = OnScreen(scene.plate->transform()->position());
+    const Vector2 rim = plate + Vector2{-70.f, 0.f};
+    EXPECT_GT(probe.Count(rim, 6, PictureProbe::PlateLike), 20) << "plate rim at " << rim.x << "," << rim.y;
+    EXPECT_EQ(probe.Count(plate + Vector2{220.f, 0.f}, 6, PictureProbe::PlateLike), 0);
+
+    // Each falling piece covers the backdrop where it is now.
+    for (GameObject* piece : scene.falling) {
+        const Vector2 at = OnScreen(piece->transform()->position());
+        const Vector3 w = piece->transform()->position();
+        ASSERT_TRUE(at.x > 0 && at.y > 0 && at.x < static_cast<float>(Screen::width())) << piece->name();
+        const Vector3 behind = scene.camera->ScreenToWorldPoint({at.x, at.y, depth});
+        const float height = 920.f, width = height * static_cast<float>(art.width()) / static_cast<float>(art.height());
+        const int u = static_cast<int>((behind.x / width + 0.5f) * static_cast<float>(art.width()));
+        const int v = static_cast<int>((0.5f - (behind.y + 60.f) / height) * static_cast<float>(art.height()));
+        EXPECT_FALSE(PictureProbe::Near(probe.At(at), art.At(u, v), 10)) << piece->name() << " at " << w.x << "," << w.y;
+    }
+}
+
+TEST_F(RenderOffscreen, PicturesFollowTheMovingFood)
+{
+    ShowcaseSettings settings;
+    settings.followTouch = false;
+    settings.fallingPieces = 1;
+    scene.Build(settings);
+    const Vector3 start = scene.falling.front()->transform()->position();
+    const Bitmap first = Render(1, "falling-1.png");
+    const Bitmap later = Render(30, "falling-31.png");
+    const Vector3 now = scene.falling.front()->transform()->position();
+    ASSERT_LT(now.y, start.y - 50.f);
+    // Where the piece was, the later picture shows something else; where it is now, the first showed something else.
+    const Vector2 was = OnScreen(start), is = OnScreen(now);
+    EXPECT_FALSE(PictureProbe::Near(PictureProbe(first).At(was), PictureProbe(later).At(was), 10));
+    EXPECT_FALSE(PictureProbe::Near(PictureProbe(first).At(is), PictureProbe(later).At(is), 10));
+}
+
+TEST(GameScreenshot, TheGameWritesARealPictureOfItsScene)
+{
+    const std::string out = PictureProbe::PicturesDir() + "/game-menu.png";
+    std::filesystem::remove(out);
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + ZS_GAME + "' --screenshot '" + out +
+                                "' --frames 30 --data-dir '" + PictureProbe::PicturesDir() + "/game-data' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string error;
+    const auto picture = PngFile::Load(out, &error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    EXPECT_EQ(picture->width(), 540);
+    EXPECT_EQ(picture->height(), 960);
+    EXPECT_GT(PictureProbe(*picture).DistinctColors(), 20);
+}
