@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 void AudioSyncer::Awake() { inst = this; }
 
@@ -47,8 +48,8 @@ void AudioSyncer::MakeBar(std::size_t index, float total)
     }
     bar->transform()->SetLocalPosition(engine::Vector3{static_cast<float>(index) * 0.5f, 0.f, 0.f});
     bar->transform()->SetLocalScale(engine::Vector3{0.5f, total * factorScale, 1.f});
-    if (setLabel) {
-        setLabel(*bar, LogText::Float(LoudnessAnalysis::SliceTime(index, factorSecond)));
+    if (auto* label = bar->GetComponentInChildren<engine::Text>(true)) {
+        label->SetText(LogText::Float(LoudnessAnalysis::SliceTime(index, factorSecond)));
     }
     listGo.emplace_back(bar);
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,10 +27,6 @@ public:
     engine::Transform* parent = nullptr;
     engine::Prefab oneCell;
     std::vector<engine::Ref<engine::GameObject>> listGo;
-
-    // Writes a bar's label (the start time of its slice); set by whoever provides
-    // text in the scene.
-    static inline std::function<void(engine::GameObject& bar, const std::string& text)> setLabel;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,7 +2,7 @@
 
 #include "game/music/SoundController.h"
 
-void SoundOnButton::OnPointerUp()
+void SoundOnButton::OnPointerUp(engine::PointerEventData& /*data*/)
 {
     if (SoundController::inst != nullptr) {
         SoundController::inst->PlaySound(SoundsList::Button, 0.7f);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/PointerEventData.h"
 
-// Gives a button its click: the sound plays when the pointer is released over it.
-class SoundOnButton : public engine::MonoBehaviour {
+// Gives a button its click: the sound plays when the pointer is released.
+class SoundOnButton : public engine::MonoBehaviour, public engine::IPointerUpHandler {
 public:
-    void OnPointerUp();
+    void OnPointerUp(engine::PointerEventData& data) override;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::AudioClip;
@@ -46,22 +47,24 @@ TEST_F(AudioSyncerTest, BarsOfASecondRunReplaceTheFirst)
 {
     auto* syncer = engine::GameObject::Create("Syncer")->AddComponent<AudioSyncer>();
     syncer->parent = engine::GameObject::Create("Bars")->transform();
-    syncer->oneCell = {"Cell", [](engine::GameObject&) {}};
+    syncer->oneCell = {"Cell", [](engine::GameObject& root) {
+                           engine::GameObject::Create("Label", root.transform())->AddComponent<engine::Text>();
+                       }};
     syncer->factorScale = 0.5f;
     syncer->factorSecond = 5.f;
     syncer->audioClip = Clip({1, -1, 1, -2, 2, 0, 0, -3, 3, 5}, 10);
-    std::vector<std::string> labels;
-    AudioSyncer::setLabel = [&](engine::GameObject&, const std::string& text) { labels.push_back(text); };
     syncer->GetSamples();
     syncer->GetSamples();
-    AudioSyncer::setLabel = nullptr;
     ASSERT_EQ(syncer->listGo.size(), 4u);
     EXPECT_EQ(syncer->parent->childCount(), 4u);
     const auto* last = syncer->listGo[3]->transform();
     EXPECT_FLOAT_EQ(last->localPosition().x, 1.5f);
     EXPECT_FLOAT_EQ(last->localScale().y, 3.f);
-    EXPECT_EQ(std::vector<std::string>(labels.begin() + 4, labels.end()),
-              (std::vector<std::string>{"0", "0.2", "0.4", "0.6"}));
+    std::vector<std::string> labels;
+    for (const auto& bar : syncer->listGo) {
+        labels.push_back(bar->GetComponentInChildren<engine::Text>()->text());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"0", "0.2", "0.4", "0.6"}));
     EXPECT_TRUE(Logged("кол битов = 1"));
 }
 
