@@ -46,6 +46,7 @@ struct DesktopPlatform::Parts {
         scene->DrawCameras();
         ui->DrawCanvases();
         renderer.EndFrame(window.get());
+        if (options.finishFrames) renderer.Finish();
     }
     void OpenSound()
     {

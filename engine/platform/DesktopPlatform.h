@@ -17,6 +17,8 @@ struct DesktopOptions {
     bool fixedStep = false;
     int multisamples = 4;
     bool sound = true;
+    // Wait for the GPU at the end of each frame, so frame times include the drawing itself.
+    bool finishFrames = false;
 };
 
 // The desktop game: the window, the renderer, SDL input and the sound device, hooked into the

@@ -177,6 +177,8 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
     ++drawCalls_;
 }
 
+void GlRenderer::Finish() { glFinish(); }
+
 void GlRenderer::EndFrame(Window* window)
 {
     if (window != nullptr) {

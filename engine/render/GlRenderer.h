@@ -59,6 +59,8 @@ public:
                      const std::shared_ptr<const Bitmap>& picture = nullptr, unsigned pictureVersion = 0);
     // Shows the frame in the window (if any) and keeps it for ReadFrame.
     void EndFrame(Window* window);
+    // Waits until the GPU has drawn everything (for honest frame times in benchmarks).
+    void Finish();
     Bitmap ReadFrame() const { return target_.Read(); }
 
     LightSetup& light() { return light_; }
