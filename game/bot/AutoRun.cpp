@@ -2,6 +2,9 @@
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/GP.h"
 #include "game/entities/ArrivalLog.h"
@@ -77,6 +80,18 @@ void AutoRun::CountJudgements()
     };
 }
 
+// The centre of the tap prompt's button, in screen pixels.
+std::optional<engine::Vector2> AutoRun::PromptOnScreen()
+{
+    auto* button = GameView::inst && GameView::inst->TextTapButton ? GameView::inst->TextTapButton.get() : nullptr;
+    auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    auto* canvas = rect ? rect->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!canvas) return std::nullopt;
+    engine::Vector2 sum;
+    for (engine::Vector2 c : rect->canvasCorners()) sum += c;
+    return canvas->CanvasToScreen(sum * 0.25f);
+}
+
 void AutoRun::PressPrompts()
 {
     bool startPrompt = GUIStartModal::inst && GUIStartModal::inst->isFingerShow;
@@ -89,13 +104,14 @@ void AutoRun::PressPrompts()
     m_promptDelay = 0;
     if (startPrompt) {
         g_bot->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
-    } else {
-        GameView::inst->OnTapPrompt();
+    } else if (auto at = PromptOnScreen()) {
+        g_bot->Tap(*at);
     }
 }
 
 RunReport AutoRun::Play()
 {
+    m_input = std::make_unique<engine::InputDriver>(engine::Engine::Current());
     auto* botObject = engine::GameObject::Create("AutoPlayer");
     g_bot = botObject->AddComponent<AutoPlayer>();
     g_bot->skill = m_options.skill;

@@ -1,6 +1,10 @@
 #pragma once
 #include "game/bot/RunReport.h"
+#include "engine/input/InputDriver.h"
 #include <cstdint>
+#include "engine/scene/Vector2.h"
+#include <memory>
+#include <optional>
 #include <string>
 
 // One whole song played by the bot on a running engine with the main scene loaded:
@@ -24,6 +28,7 @@ private:
     bool EnsureAvailable(const std::string& id);
     bool Tick();
     void PressPrompts();
+    static std::optional<engine::Vector2> PromptOnScreen();
     void Collect(RunReport& report) const;
     void CountJudgements();
 
@@ -31,4 +36,6 @@ private:
     RunReport m_report;
     bool m_resultShown = false;
     int m_promptDelay = 0;
+    // Headless, the bot's finger is the only input: applied at each frame's input step.
+    std::unique_ptr<engine::InputDriver> m_input;
 };

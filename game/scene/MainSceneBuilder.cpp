@@ -24,6 +24,7 @@
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/scene/SceneWiring.h"
+#include "game/scene/UiBuilder.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/GUIStartModal.h"
@@ -146,6 +147,7 @@ void MainSceneBuilder::BuildScreens()
 {
     Make("GUIUpStars")->AddComponent<GUIUpStars>();
     Make("GameView")->AddComponent<GameView>();
+    UiBuilder::BuildTapPrompt(UiBuilder::BuildCanvas());
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
     Make("GUIStartModal")->AddComponent<GUIStartModal>();
     Make("GUIResultWindow")->AddComponent<GUIResultWindow>();
