@@ -22,6 +22,12 @@ Settings& S()
     return s;
 }
 
+// Contacts are found again under the new matrix.
+void MatrixChanged()
+{
+    if (PhysicsWorld* w = PhysicsWorld::Get()) w->MarkAllMoved();
+}
+
 bool ValidLayer(int layer) { return layer >= 0 && layer < Physics::kLayerCount; }
 
 void SetPair(Settings& s, int a, int b, bool ignore)
@@ -62,6 +68,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore)
         return;
     }
     SetPair(S(), a, b, ignore);
+    MatrixChanged();
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b)
@@ -116,6 +123,7 @@ bool Physics::LoadSettings(const nlohmann::json& j)
         }
     }
     S() = std::move(next);
+    MatrixChanged();
     return true;
 }
 
@@ -128,7 +136,11 @@ bool Physics::LoadSettingsFile(const std::string& path)
     return LoadSettings(j);
 }
 
-void Physics::ResetSettings() { S() = Settings(); }
+void Physics::ResetSettings()
+{
+    S() = Settings();
+    MatrixChanged();
+}
 
 void Physics::SyncTransforms()
 {

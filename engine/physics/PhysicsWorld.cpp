@@ -8,6 +8,7 @@
 #include "engine/scene/Mathf.h"
 #include "engine/scene/Transform.h"
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace engine {
@@ -87,6 +88,8 @@ void PhysicsWorld::Add(Collider* c)
 {
     auto s = std::make_unique<Shape>();
     s->collider = c;
+    s->id = c->GetInstanceID();
+    m_shapeById[s->id] = s.get();
     m_shapes.push_back(std::move(s));
 }
 
@@ -100,6 +103,7 @@ void PhysicsWorld::Remove(Collider* c)
         if (s->body && !s->body->rb.get() && !s->body->removed) DropBody(s->body);
         s->body = nullptr;
         s->removed = true;
+        m_shapeById.erase(s->id);
     }
     ReleaseIfEmpty();
 }
@@ -123,6 +127,7 @@ PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
     b->writtenPos = tf->position();
     b->writtenRot = tf->rotation();
     Body* raw = b.get();
+    if (rb) m_bodyOf[rb] = raw;
     m_bodies.push_back(std::move(b));
     return raw;
 }
@@ -139,6 +144,11 @@ void PhysicsWorld::DropBody(Body* b)
     m_world.DestroyBody(b->body);
     b->body = nullptr;
     b->removed = true;
+    for (auto it = m_bodyOf.begin(); it != m_bodyOf.end(); ++it)
+        if (it->second == b) {
+            m_bodyOf.erase(it);
+            break;
+        }
 }
 
 void PhysicsWorld::DropFixture(Shape& s)
@@ -151,9 +161,10 @@ void PhysicsWorld::DropFixture(Shape& s)
 
 PhysicsWorld::Body* PhysicsWorld::OwnerBody(Shape& s)
 {
-    Rigidbody* rb = s.collider->attachedRigidbody();
-    for (auto& b : m_bodies)
-        if (!b->removed && rb && b->rb.get() == rb) return b.get();
+    if (Rigidbody* rb = s.collider->attachedRigidbody()) {
+        auto it = m_bodyOf.find(rb);
+        if (it != m_bodyOf.end()) return it->second;
+    }
     bool lone = s.body && !s.body->removed && !s.body->rb.get() && s.body->tf.get() == s.collider->transform();
     if (lone) return s.body;
     Body* b = NewBody(nullptr, s.collider->transform());
@@ -221,12 +232,18 @@ void PhysicsWorld::PushShape(Shape& s)
     std::array<Vector3, 8> corners = c.WorldCorners();
     bool unchanged = s.shaped && corners == s.corners && xf.p == s.shapedAt.p && xf.q.s == s.shapedAt.q.s &&
                      xf.q.c == s.shapedAt.q.c;
+    // Kept until the next trigger pass, so a sync between steps loses no movement.
+    s.moved = s.moved || !unchanged || s.body->body->GetType() == b2_dynamicBody;
     if (!unchanged) Reshape(s, corners, xf);
     if (!s.fixture) return;
-    if (s.fixture->IsSensor() != c.isTrigger) s.fixture->SetSensor(c.isTrigger);
+    if (s.fixture->IsSensor() != c.isTrigger) {
+        s.fixture->SetSensor(c.isTrigger);
+        s.moved = true;
+    }
     if (s.layer != c.gameObject()->layer()) {
         s.layer = c.gameObject()->layer();
         s.fixture->Refilter();
+        s.moved = true;
     }
 }
 
@@ -316,31 +333,47 @@ bool PhysicsWorld::Overlap(const Shape& a, const Shape& b) const
     return out.distance < 10.f * b2_epsilon;
 }
 
+bool PhysicsWorld::MayTouch(const Shape& a, const Shape& b) const
+{
+    if (&a == &b || b.removed || !b.fixture || a.body == b.body) return false;
+    if (!a.fixture->IsSensor() && !b.fixture->IsSensor()) return false;
+    if (Physics::GetIgnoreLayerCollision(a.layer, b.layer)) return false;
+    return a.zMin <= b.zMax && b.zMin <= a.zMax;
+}
+
 void PhysicsWorld::ReportTriggers()
 {
-    std::set<std::pair<int, int>> now;
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> fresh;
+    std::vector<std::pair<int, int>> now;
+    // Pairs of shapes that kept still keep their state; only moved shapes look around.
+    for (auto key : m_touching) {
+        auto a = m_shapeById.find(key.first), b = m_shapeById.find(key.second);
+        if (a == m_shapeById.end() || b == m_shapeById.end()) continue;
+        Shape& sa = *a->second;
+        if (sa.removed || !sa.fixture || sa.moved || b->second->moved || !MayTouch(sa, *b->second)) continue;
+        now.push_back(key);
+    }
+    FixtureQuery q;
     for (size_t i = 0; i < m_shapes.size(); ++i) {
-        Shape& t = *m_shapes[i];
-        if (t.removed || !t.fixture || !t.fixture->IsSensor()) continue;
-        FixtureQuery q;
-        m_world.QueryAABB(&q, t.fixture->GetAABB(0));
+        Shape& m = *m_shapes[i];
+        if (m.removed || !m.fixture || !m.moved) continue;
+        q.found.clear();
+        m_world.QueryAABB(&q, m.fixture->GetAABB(0));
         for (b2Fixture* f : q.found) {
             auto* o = reinterpret_cast<Shape*>(f->GetUserData().pointer);
-            if (o == &t || o->removed || !o->fixture || o->body == t.body) continue;
-            if (Physics::GetIgnoreLayerCollision(t.layer, o->layer)) continue;
-            if (t.zMin > o->zMax || o->zMin > t.zMax) continue;
-            int ida = t.collider->GetInstanceID(), idb = o->collider->GetInstanceID();
-            auto key = std::minmax(ida, idb);
-            if (now.count(key) || !Overlap(t, *o)) continue;
-            now.insert(key);
-            if (!m_touching.count(key)) fresh.emplace_back(t.collider, o->collider);
+            if (o->moved && o->id < m.id) continue; // both moved: looked at from the other side
+            if (MayTouch(m, *o) && Overlap(m, *o)) now.push_back(std::minmax(m.id, o->id));
         }
     }
+    std::sort(now.begin(), now.end());
+    std::vector<std::pair<int, int>> fresh;
+    std::set_difference(now.begin(), now.end(), m_touching.begin(), m_touching.end(), std::back_inserter(fresh));
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> meet;
+    for (auto key : fresh) meet.emplace_back(m_shapeById[key.first]->collider, m_shapeById[key.second]->collider);
     m_touching = std::move(now);
-    for (auto& [trigger, other] : fresh) {
-        DeliverTrigger(trigger, other);
-        DeliverTrigger(other, trigger);
+    for (auto& shape : m_shapes) shape->moved = false;
+    for (auto& [a, b] : meet) {
+        DeliverTrigger(a, b);
+        DeliverTrigger(b, a);
     }
 }
 
@@ -348,7 +381,11 @@ void PhysicsWorld::Step()
 {
     m_world.SetGravity(ToMetres(Physics::gravity()));
     for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
-    for (size_t i = 0; i < m_shapes.size(); ++i) PushShape(*m_shapes[i]);
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        PushShape(*m_shapes[i]);
+        if (m_allMoved) m_shapes[i]->moved = true;
+    }
+    m_allMoved = false;
     for (size_t i = 0; i < m_bodies.size(); ++i) FixMass(*m_bodies[i]);
     m_world.Step(kStep, 8, 3);
     for (size_t i = 0; i < m_bodies.size(); ++i) PullBody(*m_bodies[i], kStep);

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +38,9 @@ public:
     std::optional<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, float maxDistance,
                                       int layerMask);
 
+    // Every shape looks for its contacts again at the next step.
+    void MarkAllMoved() { m_allMoved = true; }
+
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     ~PhysicsWorld() override;
 
@@ -62,6 +65,8 @@ private:
         std::array<Vector3, 8> corners;
         b2Transform shapedAt;
         bool shaped = false;
+        bool moved = true; // since the step before
+        int id = 0;        // the collider's instance id
         bool removed = false;
     };
 
@@ -77,6 +82,8 @@ private:
     void PullBody(Body& b, float h);
     void ReportTriggers();
     bool Overlap(const Shape& a, const Shape& b) const;
+    // Whether the filters let a trigger contact between the two exist at all.
+    bool MayTouch(const Shape& a, const Shape& b) const;
     std::vector<b2Vec2> WorldVertices(const Shape& s) const;
     void Compact();
     void ReleaseIfEmpty();
@@ -84,10 +91,13 @@ private:
     b2World m_world;
     std::vector<std::unique_ptr<Body>> m_bodies;
     std::vector<std::unique_ptr<Shape>> m_shapes;
-    std::set<std::pair<int, int>> m_touching; // collider instance ids, smaller first
+    std::unordered_map<int, Shape*> m_shapeById;
+    std::unordered_map<const Rigidbody*, Body*> m_bodyOf;
+    std::vector<std::pair<int, int>> m_touching; // collider instance ids, smaller first; sorted
     double m_accumulator = 0.0;
     int m_hook = 0;
     bool m_stepping = false;
+    bool m_allMoved = false;
 };
 
 } // namespace engine

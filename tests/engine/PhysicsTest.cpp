@@ -63,6 +63,22 @@ TEST_F(PhysicsTest, TriggerEnterReachesBothSidesOncePerEntry)
     EXPECT_EQ(Seen(plate), (Names{"piece", "piece"}));
 }
 
+TEST_F(PhysicsTest, QueriesSeeTheLastStepUntilSynced)
+{
+    GameObject* piece = Box("piece", {0, 100, 0}, {10, 10, 10}, true);
+    GameObject* wall = Box("wall", {100, 100, 0}, {10, 10, 10});
+    Frames(1);
+    wall->transform()->SetPosition({50, 100, 0});
+    EXPECT_NEAR(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)->distance, 94.f, 1e-3f);
+    Physics::SyncTransforms();
+    EXPECT_NEAR(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)->distance, 44.f, 1e-3f);
+
+    wall->transform()->SetPosition({5, 100, 0});
+    Physics::SyncTransforms(); // a move seen by a sync still makes a contact at the next step
+    Frames(1);
+    EXPECT_EQ(Seen(piece), Names{"wall"});
+}
+
 TEST_F(PhysicsTest, ContactGoesToTheObjectThatOwnsTheBody)
 {
     GameObject* entity = GameObject::Create("entity");
