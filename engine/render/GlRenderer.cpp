@@ -70,31 +70,29 @@ float GlRenderer::ViewDepth(const glm::mat4& world) const
     return (camera_.view * world[3]).z;
 }
 
-const std::vector<GpuMesh>& GlRenderer::MeshesOf(const Model& model)
+const GpuMesh& GlRenderer::MeshOf(const Model& model)
 {
     auto it = meshes_.find(&model);
     if (it != meshes_.end()) return it->second;
-    std::vector<GpuMesh> uploaded(model.parts().size());
-    for (std::size_t i = 0; i < uploaded.size(); ++i) uploaded[i].Upload(model.parts()[i].mesh);
-    return meshes_.emplace(&model, std::move(uploaded)).first->second;
+    GpuMesh& mesh = meshes_[&model];
+    mesh.Upload(model);
+    return mesh;
 }
 
 void GlRenderer::DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint)
 {
-    const std::vector<GpuMesh>& meshes = MeshesOf(model);
-    const float depth = ViewDepth(world);
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const glm::vec4 color = model.parts()[i].color * tint;
-        Queued item{&meshes[i], nullptr, world, color, depth};
-        (color.a < 0.999f ? transparent_ : opaque_).push_back(std::move(item));
-    }
+    Queued item{&MeshOf(model), nullptr, world, tint, ViewDepth(world)};
+    (tint.a < 0.999f ? transparent_ : opaque_).push_back(std::move(item));
 }
 
 void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world, const glm::vec4& color,
                             int order)
 {
     if (color.a <= 0.f) return;
-    transparent_.push_back({&quad_, picture, world, color, ViewDepth(world), order});
+    Queued item{&quad_, picture, world, color, ViewDepth(world), order};
+    // Fully opaque pictures (backdrops) skip blending and let nearer things hide them early.
+    const bool opaque = color.a >= 0.999f && picture && textures_.IsOpaque(picture);
+    (opaque ? opaque_ : transparent_).push_back(std::move(item));
 }
 
 void GlRenderer::DrawLit(const Queued& item)
@@ -129,7 +127,20 @@ void GlRenderer::EndCamera()
     lit_.Set("uLightColor", light_.color);
     lit_.Set("uAmbient", light_.ambient);
     lit_.Set("uEye", camera_.eye);
-    for (const Queued& item : opaque_) DrawLit(item);
+    // Near to far, meshes before pictures: what is hidden costs as little as possible.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [this](const Queued& a, const Queued& b) {
+        const bool aFlat = a.mesh == &quad_, bFlat = b.mesh == &quad_;
+        return aFlat != bFlat ? bFlat : a.depth < b.depth;
+    });
+    bool flat = false;
+    for (const Queued& item : opaque_) {
+        if (item.mesh == &quad_ && !flat) {
+            flat = true;
+            flat_.Use();
+            flat_.Set("uTex", 0);
+        }
+        flat ? DrawFlat(item) : DrawLit(item);
+    }
 
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Queued& a, const Queued& b) {

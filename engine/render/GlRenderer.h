@@ -76,7 +76,7 @@ private:
         float depth = 0.f;
         int order = 0;
     };
-    const std::vector<GpuMesh>& MeshesOf(const Model& model);
+    const GpuMesh& MeshOf(const Model& model);
     void DrawLit(const Queued& item);
     void DrawFlat(const Queued& item);
     float ViewDepth(const glm::mat4& world) const;
@@ -86,7 +86,7 @@ private:
     Framebuffer target_;
     TextureCache textures_;
     LightSetup light_;
-    std::unordered_map<const Model*, std::vector<GpuMesh>> meshes_;
+    std::unordered_map<const Model*, GpuMesh> meshes_;
     std::vector<Queued> opaque_, transparent_;
     CameraView camera_;
     glm::mat4 viewProj_{1.f};

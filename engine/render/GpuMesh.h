@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/MeshData.h"
+#include "engine/render/Model.h"
 
 namespace engine {
 
@@ -24,7 +25,8 @@ public:
     GpuMesh(GpuMesh&& other) noexcept;
     GpuMesh& operator=(GpuMesh&& other) noexcept;
 
-    void Upload(const MeshData& mesh);
+    // All parts of a model in one mesh, each vertex carrying its part's colour.
+    void Upload(const Model& model);
     // Replaces the whole content; for meshes rebuilt every frame (interface quads, fills).
     void Upload2D(const std::vector<Vertex2D>& vertices);
     void Draw() const;

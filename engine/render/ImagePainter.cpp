@@ -93,3 +93,43 @@ void ImagePainter::Checker(float cell, Bitmap::Pixel color, int fromY, int toY)
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void ImagePainter::Polygon(const std::vector<glm::vec2>& pts, Bitmap::Pixel color)
+{
+    if (pts.size() < 3) return;
+    glm::vec2 lo = pts.front(), hi = pts.front();
+    for (const glm::vec2& p : pts) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    Shape(glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(glm::ceil(hi)) + 1, color, [&](glm::vec2 p) {
+        float nearest = 1e9f;
+        bool inside = false;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const glm::vec2 a = pts[j], b = pts[i];
+            const glm::vec2 ab = b - a;
+            const float t = std::clamp(glm::dot(p - a, ab) / std::max(1e-6f, glm::dot(ab, ab)), 0.f, 1.f);
+            nearest = std::min(nearest, glm::length(p - (a + ab * t)));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x) inside = !inside;
+        }
+        return inside ? -nearest : nearest;
+    });
+}
+
+void ImagePainter::Stamp(const Bitmap& stamp, glm::vec2 at, Bitmap::Pixel tint)
+{
+    const glm::ivec2 origin(glm::round(at));
+    for (int y = 0; y < stamp.height(); ++y) {
+        for (int x = 0; x < stamp.width(); ++x) {
+            const Bitmap::Pixel s = stamp.At(x, y);
+            if (s.a == 0) continue;
+            Bitmap::Pixel p = tint;
+            p.a = static_cast<std::uint8_t>(s.a * tint.a / 255);
+            image_.Blend(origin.x + x, origin.y + y, p);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,6 +24,10 @@ public:
     // Diagonal or straight bands across the whole picture.
     void Stripes(float period, float width, float slope, Bitmap::Pixel color, int fromY = 0, int toY = -1);
     void Checker(float cell, Bitmap::Pixel color, int fromY, int toY);
+    // A filled polygon (any winding; crossing edges fill by the even-odd rule).
+    void Polygon(const std::vector<glm::vec2>& points, Bitmap::Pixel color);
+    // Draws `stamp` (for example rasterised text) over the picture with its top-left corner at `at`, tinted.
+    void Stamp(const Bitmap& stamp, glm::vec2 at, Bitmap::Pixel tint);
 
 private:
     // Blends `color` at each pixel with coverage = distance(x, y) mapped through one pixel of soft edge.

@@ -53,11 +53,13 @@ LocalBounds Renderer::worldBounds() const
     return world;
 }
 
-bool Renderer::VisibleTo(const Camera& camera) const
+bool Renderer::VisibleTo(const Camera& camera) const { return VisibleTo(camera, camera.frustum()); }
+
+bool Renderer::VisibleTo(const Camera& camera, const Frustum& view) const
 {
     if (!camera.SeesLayer(gameObject()->layer())) return false;
     const LocalBounds b = worldBounds();
-    return camera.frustum().Intersects(b.center, b.extents);
+    return view.Intersects(b.center, b.extents);
 }
 
 void Renderer::SetVisible(bool visible, bool notify)
@@ -76,10 +78,13 @@ void Renderer::SetVisible(bool visible, bool notify)
 void Renderer::UpdateVisibility()
 {
     const std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Frustum> views;
+    for (const Camera* c : cameras) views.push_back(c->frustum());
     const std::vector<Renderer*> renderers = Registry();
     for (Renderer* r : renderers) {
         if (std::find(Registry().begin(), Registry().end(), r) == Registry().end()) continue;  // gone meanwhile
-        const bool seen = std::any_of(cameras.begin(), cameras.end(), [r](const Camera* c) { return r->VisibleTo(*c); });
+        bool seen = false;
+        for (std::size_t i = 0; i < cameras.size() && !seen; ++i) seen = r->VisibleTo(*cameras[i], views[i]);
         r->SetVisible(seen, true);
     }
 }

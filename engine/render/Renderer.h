@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/render/Frustum.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector3.h"
@@ -35,6 +36,8 @@ public:
     // The world box enclosing the local bounds (centre, half sizes).
     LocalBounds worldBounds() const;
     bool VisibleTo(const Camera& camera) const;
+    // The same with the camera's view volume worked out already (once per frame, not per renderer).
+    bool VisibleTo(const Camera& camera, const Frustum& view) const;
 
     void OnEnable() override;
     void OnDisable() override;

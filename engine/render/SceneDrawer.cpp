@@ -58,8 +58,9 @@ void SceneDrawer::DrawCameras()
 void SceneDrawer::DrawCamera(const Camera& camera)
 {
     gl_.BeginCamera(ViewOf(camera));
+    const Frustum view = camera.frustum();
     for (const Renderer* r : Renderer::all()) {
-        if (!r->isActiveAndEnabled() || !r->VisibleTo(camera)) continue;
+        if (!r->isActiveAndEnabled() || !r->VisibleTo(camera, view)) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(r); mesh != nullptr && mesh->model() != nullptr) {
             gl_.DrawModel(*mesh->model(), ToGlm(mesh->transform()->localToWorldMatrix()), ToGlm(mesh->color()));
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r); sprite != nullptr) {

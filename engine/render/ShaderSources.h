@@ -2,16 +2,19 @@
 
 namespace engine::shader_sources {
 
-// Lit, single-colour surfaces: a sun from the upper left in front plus sky and ground light.
+// Lit surfaces coloured per vertex (each model part has its colour) and tinted by the renderer: a sun from the upper left in front plus sky and ground light.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColor;
 void main() {
+    vColor = aColor;
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMat * aNormal;
@@ -22,6 +25,7 @@ void main() {
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -34,7 +38,8 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     float shine = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), 32.0) * 0.18;
     vec3 ambient = uAmbient * mix(0.65, 1.0, n.y * 0.5 + 0.5);
-    fragColor = vec4(uColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * shine, uColor.a);
+    vec4 base = vColor * uColor;
+    fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse) + uLightColor * shine, base.a);
 }
 )";
 
