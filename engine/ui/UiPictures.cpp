@@ -199,7 +199,9 @@ std::shared_ptr<const Sprite> UiPictures::Get(const std::string& name)
         Debug::LogError("UiPictures: no picture named \"" + name + "\"");
         return nullptr;
     }
-    auto sprite = Sprite::Create(name, std::make_shared<Bitmap>(painter->second()));
+    // Backdrops are world sprites: 23 units tall at scale 1, about 1000 at the scene view's scale.
+    const float pixelsPerUnit = name.rfind("background_", 0) == 0 ? 24.f : 100.f;
+    auto sprite = Sprite::Create(name, std::make_shared<Bitmap>(painter->second()), pixelsPerUnit);
     made[name] = sprite;
     return sprite;
 }
