@@ -12,3 +12,12 @@ engine::GameObject* Constant::EventSystem()
     if (!_eventSystem) _eventSystem = engine::FindGameObject("EventSystem");
     return _eventSystem.get();
 }
+
+engine::EventSystem* Constant::EventSystemComponent()
+{
+    if (!_eventSystemComponent) {
+        engine::GameObject* holder = EventSystem();
+        _eventSystemComponent = holder ? holder->GetComponent<engine::EventSystem>() : nullptr;
+    }
+    return _eventSystemComponent.get();
+}

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/EventSystem.h"
 
 // Scene-wide lookups everyone needs, cached until the cached object goes away.
 class Constant {
@@ -9,8 +10,11 @@ public:
     static engine::Camera* GetMainCamera();
     // The scene object named "EventSystem".
     static engine::GameObject* EventSystem();
+    // The event-system component on that object.
+    static engine::EventSystem* EventSystemComponent();
 
 private:
     static inline engine::Ref<engine::Camera> _getMainCamera;
     static inline engine::Ref<engine::GameObject> _eventSystem;
+    static inline engine::Ref<engine::EventSystem> _eventSystemComponent;
 };

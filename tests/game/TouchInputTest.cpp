@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "game/core/UpdateManager.h"
+#include "engine/ui/EventSystem.h"
+#include "game/play/Constant.h"
 #include "game/play/ControlManager.h"
 #include "game/play/TouchController.h"
 #include "support/EngineFixture.h"
@@ -150,6 +152,24 @@ TEST_F(TouchInputTest, SwipesArePublishedOncePerDirectionChange)
         Frames(f - Now() + 2);
         EXPECT_EQ(swipes, c.swipes);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TouchInputTest, SceneLookupsAreCachedUntilTheObjectGoes)
+{
+    EXPECT_EQ(Constant::GetMainCamera(), engine::Camera::main());
+    EXPECT_EQ(Constant::EventSystem(), nullptr);
+    auto* events = engine::GameObject::Create("EventSystem");
+    auto* component = events->AddComponent<engine::EventSystem>();
+    EXPECT_EQ(Constant::EventSystem(), events);
+    EXPECT_EQ(Constant::EventSystemComponent(), component);
+    engine::Object::DestroyImmediate(events);
+    EXPECT_EQ(Constant::EventSystemComponent(), nullptr);
+    auto* again = engine::GameObject::Create("EventSystem");
+    EXPECT_EQ(Constant::EventSystem(), again) << "looked up again once the cached one is gone";
 }
 
 } // namespace
