@@ -8,6 +8,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
+#include "game/bot/AutoRun.h"
 #include "game/scene/MainSceneBuilder.h"
 
 namespace {
@@ -38,7 +39,18 @@ int RunDesktop(const CommandLine& cmd)
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
     const int frames = screenshot ? (cmd.frames > 0 ? cmd.frames : 60) : cmd.frames;
-    platform->Run(frames);
+    if (cmd.autoplay) {
+        // The bot plays the song in the window; with a frame count it stops there.
+        AutoRun::Options bot;
+        bot.song = cmd.song;
+        bot.fps = cmd.fps;
+        bot.seed = cmd.seed;
+        bot.skill = cmd.skill;
+        if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / cmd.fps;
+        AutoRun(bot).Play();
+    } else {
+        platform->Run(frames);
+    }
     if (screenshot && !platform->SaveScreenshot(cmd.screenshot, &error)) {
         std::fprintf(stderr, "zestrolla: %s\n", error.c_str());
         return 1;

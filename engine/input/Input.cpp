@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bitset>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 enum class Input::Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, ReleaseAll };
 
@@ -16,6 +18,7 @@ struct Input::Finger {
     int id = 0;
     Vector2 position, lastPosition;
     float sinceChange = 0.f;
+    float reportedDelta = 0.f;
     bool began = false, ended = false, canceled = false, endReported = false;
 };
 
@@ -33,6 +36,8 @@ struct Input::State {
     std::bitset<static_cast<std::size_t>(KeyCode::Count)> held, pressed, released;
     bool mouseAsTouch = true;
     bool touchSupported = false;
+    int frame = 0;
+    bool begun = false;
 };
 
 Input::State& Input::S()
@@ -102,7 +107,11 @@ void Input::ApplyFinger(Kind kind, int id, Vector2 position)
             finger->position = position;  // a second "down" for a held finger is only a move
             return;
         }
-        S().fingers.push_back({id, position, position, 0.f, true, false, false, false});
+        Finger added;
+        added.id = id;
+        added.position = added.lastPosition = position;
+        added.began = true;
+        S().fingers.push_back(added);
         return;
     }
     if (finger == nullptr) return;  // moves and ups of unknown fingers are dropped
@@ -162,6 +171,17 @@ void Input::Apply(const Raw& raw)
 
 void Input::BeginFrame(float deltaTime)
 {
+    // Two backends in one engine (the window and the bot) both end up here each frame: the second
+    // call only adds its events to the frame the first one began.
+    if (S().frame == Time::frameCount() && S().begun) {
+        std::vector<Raw> late;
+        late.swap(S().queue);
+        for (const Raw& raw : late) Apply(raw);
+        PublishTouches(0.f, false);
+        return;
+    }
+    S().frame = Time::frameCount();
+    S().begun = true;
     // Fingers whose end was reported last frame are gone now.
     std::erase_if(S().fingers, [](const Finger& f) { return f.endReported; });
     for (Finger& f : S().fingers) {
@@ -174,10 +194,10 @@ void Input::BeginFrame(float deltaTime)
     std::vector<Raw> queue;
     queue.swap(S().queue);
     for (const Raw& raw : queue) Apply(raw);
-    PublishTouches(deltaTime);
+    PublishTouches(deltaTime, true);
 }
 
-void Input::PublishTouches(float deltaTime)
+void Input::PublishTouches(float deltaTime, bool fresh)
 {
     S().touches.clear();
     for (Finger& f : S().fingers) {
@@ -185,20 +205,21 @@ void Input::PublishTouches(float deltaTime)
         t.fingerId = f.id;
         t.position = f.position;
         t.deltaPosition = f.position - f.lastPosition;
-        f.sinceChange += deltaTime;
+        if (fresh) f.sinceChange += deltaTime;
         const bool moved = t.deltaPosition.x != 0.f || t.deltaPosition.y != 0.f;
         if (f.began) {
             // A finger lifted in the frame it touched down shows as begun; its end follows next frame.
             t.phase = TouchPhase::Began;
-            f.sinceChange = 0.f;
+            if (fresh) f.sinceChange = 0.f;
         } else if (f.ended) {
             t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             f.endReported = true;
         } else {
             t.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
         }
-        t.deltaTime = f.sinceChange;
-        if (moved) f.sinceChange = 0.f;
+        if (fresh) f.reportedDelta = f.sinceChange;
+        t.deltaTime = f.reportedDelta;
+        if (fresh && moved) f.sinceChange = 0.f;
         S().touches.push_back(t);
     }
 }

@@ -55,7 +55,7 @@ private:
     static void Apply(const Raw& raw);
     static void ApplyFinger(Kind kind, int id, Vector2 position);
     static Finger* FindFinger(int id);
-    static void PublishTouches(float deltaTime);
+    static void PublishTouches(float deltaTime, bool fresh);
 
 };
 

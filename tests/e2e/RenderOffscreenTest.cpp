@@ -128,3 +128,28 @@ TEST(GameScreenshot, TheGameWritesARealPictureOfItsScene)
     EXPECT_EQ(picture->height(), 960);
     EXPECT_GT(PictureProbe(*picture).DistinctColors(), 20);
 }
+
+TEST(GameScreenshot, ABotRunShowsThePlateWithItsStackAndFoodFallingOverTheBackdrop)
+{
+    const std::string out = PictureProbe::PicturesDir() + "/game-run.png";
+    std::filesystem::remove(out);
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + ZS_GAME + "' --autoplay --screenshot '" + out +
+                                "' --frames 400 --data-dir '" + PictureProbe::PicturesDir() + "/run-data' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::string error;
+    const auto picture = PngFile::Load(out, &error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    const PictureProbe probe(*picture);
+    EXPECT_GT(probe.DistinctColors(), 40);
+    const float h = static_cast<float>(picture->height()), w = static_cast<float>(picture->width());
+    // The plate's glaze in the lower part of the picture.
+    EXPECT_GE(probe.MeanX(0.f, h * 0.35f, PictureProbe::PlateLike), 0.f) << "no plate in the lower part";
+    // The backdrop at the top corners; food (anything else) somewhere in the upper part.
+    const auto backdrop = probe.At({2.f, h - 3.f});
+    EXPECT_TRUE(PictureProbe::Near(backdrop, probe.At({w - 3.f, h - 3.f}), 30));
+    int food = 0;
+    for (float y = h * 0.45f; y < h * 0.95f; y += 4.f) {
+        for (float x = 0.f; x < w; x += 4.f) food += PictureProbe::Near(probe.At({x, y}), backdrop, 30) ? 0 : 1;
+    }
+    EXPECT_GT(food, 100) << "nothing falling";
+}

@@ -160,3 +160,19 @@ TEST_F(InputTest, ScriptedDragMovesInEqualStepsAndLifts)
     EXPECT_EQ(phases.back(), TouchPhase::Ended);
     EXPECT_EQ(script->pending(), 0u);
 }
+
+TEST_F(InputTest, ASecondBackendInTheSameFrameAddsToItWithoutStartingANewOne)
+{
+    InputDriver second(*engine, [] { Input::QueueTouchMove(4, {9, 9}); });
+    Input::QueueKey(KeyCode::Escape, true);
+    Input::QueueTouchDown(4, {1, 1});
+    Frames(1);
+    // The second driver's move came after the first driver began the frame: the press is still seen.
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(9, 9));
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Whole headless runs of the real game binary, checked from the JSON report it prints.
+
+  headless_run.py song --song ID ...        one song at skill 1 from the menu to the result
+  headless_run.py beat --song ID --fps N    the same song with and without the beat fix
+
+Each run gets a fresh data folder and its own content server on a free port, so songs that are
+not built in are really downloaded. Every wait is bounded and the server is always stopped.
+"""
+import argparse
+import json
+import math
+import os
+import re
+import select
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SERVER_START_SECONDS = 20
+SERVER_STOP_SECONDS = 10
+RUN_SECONDS = 900
+MIN_CATCH_RATE = 0.95
+MAX_FIXED_ERROR_MS = 1.0
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class ContentServer:
+    """The local content server on 127.0.0.1, port picked by the system."""
+
+    def __init__(self, binary, root):
+        self.binary, self.root = binary, root
+        self.proc, self.url, self.lines = None, None, []
+        self._reader = None
+
+    def __enter__(self):
+        self.proc = subprocess.Popen([self.binary, "--root", self.root, "--port", "0"],
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            first = self._first_line()
+            match = re.search(r" at (http://127\.0\.0\.1:\d+/zestrolla/)$", first.strip())
+            check(match, "content server said %r instead of its address" % first)
+            self.url = match.group(1)
+            # Keep reading its request log so the pipe never fills.
+            self._reader = threading.Thread(target=self._drain, daemon=True)
+            self._reader.start()
+        except BaseException:
+            self._stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self._stop()
+
+    def _first_line(self):
+        deadline = time.monotonic() + SERVER_START_SECONDS
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.proc.stdout], [], [], 0.2)
+            if ready:
+                return self.proc.stdout.readline()
+            if self.proc.poll() is not None:
+                raise Failure("content server ended at start: %s" % self.proc.stderr.read())
+        raise Failure("content server did not say its address within %d s" % SERVER_START_SECONDS)
+
+    def _drain(self):
+        for line in self.proc.stdout:
+            self.lines.append(line.strip())
+
+    def _stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(SERVER_STOP_SECONDS)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self._reader:
+            self._reader.join(SERVER_STOP_SECONDS)
+
+    def requests_for(self, song):
+        return [line for line in self.lines if "/zestrolla/%s.mp3" % song in line]
+
+
+def run_game(args, song, data_dir, url, extra):
+    cmd = [args.game, "--headless", "--autoplay", "--song", song, "--report", "json",
+           "--data-dir", data_dir, "--content-url", url] + extra
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    try:
+        done = subprocess.run(cmd, capture_output=True, text=True, timeout=RUN_SECONDS, env=env)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s did not finish within %d s" % (" ".join(cmd), RUN_SECONDS))
+    tail = "\n".join(done.stderr.strip().splitlines()[-15:])
+    check(done.returncode == 0, "%s exited with %d\n%s\n%s" % (" ".join(cmd), done.returncode, done.stdout, tail))
+    reports = [line for line in done.stdout.splitlines() if line.startswith("{")]
+    check(len(reports) == 1, "expected one JSON report, got:\n%s\n%s" % (done.stdout, tail))
+    report = json.loads(reports[0])
+    print("report %s: %s" % (" ".join(extra) or "(defaults)", reports[0]))
+    return report
+
+
+def play(args, song, extra=()):
+    """One run in a fresh data folder against a fresh server; returns the report and the server log."""
+    with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
+        with ContentServer(args.server, args.served) as server:
+            report = run_game(args, song, data_dir, server.url, list(extra))
+        downloaded = os.path.isfile(os.path.join(data_dir, song + ".mp3"))
+    return report, server.requests_for(song), downloaded
+
+
+def last_note_time(timing_file, song):
+    with open(timing_file, encoding="utf-8") as f:
+        tracks = json.load(f)["listJsonTrack"]
+    for track in tracks:
+        if track["name"] == song:
+            return max(track["listTimeAppearFromLibraryQuorvex"])
+    raise Failure("%s has no timing record in %s" % (song, timing_file))
+
+
+def built_in(catalogue, song):
+    with open(catalogue, encoding="utf-8") as f:
+        return song in json.load(f)["builtInTrackIds"]
+
+
+def check_played(report, song):
+    check(report.get("song") == song, "report is for %r" % report.get("song"))
+    check(report.get("finished") is True, "run did not finish: %s" % report.get("error"))
+    check("error" not in report, "run reported an error: %s" % report.get("error"))
+    for key in ("score", "stars", "money", "caught", "missed", "forks_hit", "pieces", "arrivals", "frames"):
+        check(isinstance(report.get(key), int) and report[key] >= 0, "%s is %r" % (key, report.get(key)))
+    check(report["stars"] <= 3, "stars is %d" % report["stars"])
+    for key in ("arrival_error_ms_mean", "arrival_error_ms_max", "sim_seconds"):
+        check(math.isfinite(report[key]), "%s is %r" % (key, report[key]))
+
+
+def song_test(args):
+    report, requests, downloaded = play(args, args.song)
+    check_played(report, args.song)
+    check(report["pieces"] > 0, "no piece was dropped")
+    judged = report["caught"] + report["missed"]
+    check(judged > 0, "no piece was judged")
+    rate = report["caught"] / judged
+    check(rate >= MIN_CATCH_RATE, "skill 1 caught %d of %d (%.3f < %.2f)" % (report["caught"], judged, rate,
+                                                                            MIN_CATCH_RATE))
+    check(report["score"] > 0 and report["money"] > 0, "a played song paid nothing")
+    # The whole song: its last note fell and was timed, and the run went on through the show and the sweep.
+    last = last_note_time(args.timing, args.song)
+    check(report["sim_seconds"] > last, "ran %.1f s, the last note is at %.1f s" % (report["sim_seconds"], last))
+    check(report["arrivals"] > 0, "no arrival was timed")
+    check(report["arrival_error_ms_max"] < MAX_FIXED_ERROR_MS,
+          "arrival error %.4f ms with the beat fix" % report["arrival_error_ms_max"])
+    if built_in(args.catalogue, args.song):
+        check(not requests and not downloaded, "a built-in song was fetched: %s" % requests)
+    else:
+        check(any(line.endswith("-> 200") for line in requests), "song was not served: %s" % requests)
+        check(downloaded, "the downloaded song is not in the data folder")
+
+
+def beat_test(args):
+    fps = ["--fps", str(args.fps)]
+    fixed, _, _ = play(args, args.song, fps)
+    plain, _, _ = play(args, args.song, fps + ["--no-beat-fix"])
+    for report in (fixed, plain):
+        check_played(report, args.song)
+        check(report["fps"] == args.fps, "ran at %r fps" % report["fps"])
+        check(report["arrivals"] > 0, "no arrival was timed")
+    check(fixed["beat_fix"] is True and plain["beat_fix"] is False, "the beat fix flag did not reach the run")
+    check(fixed["arrival_error_ms_max"] < MAX_FIXED_ERROR_MS,
+          "%d fps with the fix: max arrival error %.4f ms" % (args.fps, fixed["arrival_error_ms_max"]))
+    for key in ("arrival_error_ms_mean", "arrival_error_ms_max"):
+        check(plain[key] > fixed[key], "%s without the fix (%.4f) is not above with it (%.4f)" % (
+            key, plain[key], fixed[key]))
+    print("beat %s at %d fps: fix mean %.4f max %.4f ms; first-frame rule mean %.4f max %.4f ms" % (
+        args.song, args.fps, fixed["arrival_error_ms_mean"], fixed["arrival_error_ms_max"],
+        plain["arrival_error_ms_mean"], plain["arrival_error_ms_max"]))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=("song", "beat"))
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--server", required=True)
+    parser.add_argument("--served", required=True, help="the folder the content server offers")
+    parser.add_argument("--timing", required=True, help="the jsonTracks timing file")
+    parser.add_argument("--catalogue", required=True)
+    parser.add_argument("--song", required=True)
+    parser.add_argument("--fps", type=int, default=60)
+    parser.add_argument("--tmp", default=None)
+    args = parser.parse_args()
+    if args.tmp:
+        os.makedirs(args.tmp, exist_ok=True)
+    try:
+        (song_test if args.mode == "song" else beat_test)(args)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
