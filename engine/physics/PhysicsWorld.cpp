@@ -402,9 +402,17 @@ void PhysicsWorld::Advance(float dt)
 {
     m_stepping = true;
     m_accumulator += dt;
+    bool stepped = false;
     while (m_accumulator >= kStep - 1e-7) {
         Step();
         m_accumulator -= kStep;
+        stepped = true;
+    }
+    if (!stepped && dt > 0.f) {
+        // Frames shorter than a step still see triggers that transforms moved into each
+        // other, before the game moves them again (pieces at high frame rates).
+        SyncTransforms();
+        ReportTriggers();
     }
     m_stepping = false;
     ReleaseIfEmpty();

@@ -221,6 +221,20 @@ TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndCarriesItsVelocity)
     EXPECT_NEAR(moved.z, 10.f, 0.01f); // z is integrated by the wrapper
 }
 
+TEST_F(PhysicsTest, FramesWithoutAStepStillReportTriggers)
+{
+    GameObject* piece = Box("piece", {0, 100, 0}, {10, 10, 10}, true);
+    Box("plate", {0, 0, 0}, {60, 10, 60});
+    engine->Tick(1.f / 60.f); // one step: apart
+    piece->transform()->SetPosition({0, 9, 0});
+    engine->Tick(1.f / 240.f); // too short for a step
+    EXPECT_EQ(Seen(piece), Names{"plate"});
+    engine->Tick(1.f / 240.f);
+    engine->Tick(1.f / 240.f);
+    engine->Tick(1.f / 240.f); // the step: no second entry
+    EXPECT_EQ(Seen(piece).size(), 1u);
+}
+
 TEST_F(PhysicsTest, KinematicBodyFreezesAndResumesItsVelocity)
 {
     GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});

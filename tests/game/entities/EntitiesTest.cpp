@@ -63,6 +63,28 @@ TEST_F(EntitiesTest, PieceLandingNearTheCentreIsCaughtAndJoinsTheStack)
     EXPECT_LE(second->deltaXForUnderEntity, 8.f);
 }
 
+TEST_F(EntitiesTest, PlateSlidUnderAPieceAtTheLastMomentCatchesItAtEveryFrameRate)
+{
+    StartRun();
+    // The side push must not act on shapes older than the frame: a piece the plate has
+    // just moved under is judged before it is pushed anywhere.
+    for (float fps : {30.f, 60.f, 144.f, 240.f}) {
+        for (float phase : {0.f, 0.3f, 0.7f}) {
+            tower->countFoodInTower = 0;
+            plate()->SetNewPositionPlate({0.f, 0.f, 0.f});
+            Frames(2, 1.f / fps);
+            Food* f = Drop(AllTypeEntity::sndwCheese, {200.f, -150.f - phase, 0.f}, 180.f);
+            RunUntil([&] { return f->transform()->position().y < plate()->transform()->position().y + 14.f; }, 500, 1.f / fps);
+            plate()->SetNewPositionPlate({200.f, 0.f, 0.f});
+            ASSERT_TRUE(RunUntil([&] { return f->iTouchedTower; }, 500, 1.f / fps)) << fps;
+            EXPECT_TRUE(f->iOnTower) << fps << " " << phase;
+            tower->ClearAll();
+            plate()->upFood = nullptr;
+            engine::Object::DestroyImmediate(f->gameObject());
+        }
+    }
+}
+
 TEST_F(EntitiesTest, MissedPieceBouncesOffAndIsCountedOnce)
 {
     StartRun();
