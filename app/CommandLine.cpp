@@ -54,6 +54,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         if (arg == "--headless") c.headless = true;
         else if (arg == "--autoplay") c.autoplay = true;
         else if (arg == "--help" || arg == "-h") c.help = true;
+        else if (arg == "--no-beat-fix") c.beatFix = false;
         else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -83,6 +84,7 @@ const char* CommandLine::Usage()
            "  --seed N              random seed (default 1)\n"
            "  --skill X             bot skill from 0 to 1 (default 1)\n"
            "  --report json         print the run's figures as one JSON object\n"
+           "  --no-beat-fix         drop late pieces at the spawn height (no placement on the beat)\n"
            "  --data-dir DIR        where progress and downloaded songs are kept\n"
            "  --content-dir DIR     where the game's content is read from\n"
            "  --content-url URL     content server base address (ends in /)\n"

@@ -64,6 +64,7 @@ int RunHeadless(const CommandLine& cmd)
     options.fps = cmd.fps;
     options.seed = cmd.seed;
     options.skill = cmd.skill;
+    options.beatFix = cmd.beatFix;
     RunReport report = AutoRun(options).Play();
     PrintReport(cmd, report);
     return report.finished ? 0 : 1;

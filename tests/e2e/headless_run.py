@@ -66,9 +66,11 @@ class ContentServer:
         deadline = time.monotonic() + SERVER_START_SECONDS
         while time.monotonic() < deadline:
             ready, _, _ = select.select([self.proc.stdout], [], [], 0.2)
-            if ready:
-                return self.proc.stdout.readline()
-            if self.proc.poll() is not None:
+            line = self.proc.stdout.readline() if ready else None
+            if line:
+                return line
+            if line == "" or self.proc.poll() is not None:
+                self.proc.wait(SERVER_STOP_SECONDS)
                 raise Failure("content server ended at start: %s" % self.proc.stderr.read())
         raise Failure("content server did not say its address within %d s" % SERVER_START_SECONDS)
 
