@@ -21,7 +21,6 @@ void EntityLinks::MoveBackgroundFinalShowPos() { Call(moveBackgroundFinalShowPos
 void EntityLinks::ShowTextTap() { Call(showTextTap); }
 void EntityLinks::HiddenTextTap() { Call(hiddenTextTap); }
 void EntityLinks::SetFinalData() { Call(setFinalData); }
-void EntityLinks::SwitchOffTilt(BaseEntity& entity) { Call(switchOffTilt, entity); }
 void EntityLinks::SetActiveBtnPause(bool visible) { Call(setActiveBtnPause, visible); }
 
 void EntityLinks::ShowInterstitialAd(std::function<void(bool)> onStatus)
@@ -45,6 +44,5 @@ void EntityLinks::Reset()
     showTextTap = nullptr;
     hiddenTextTap = nullptr;
     setFinalData = nullptr;
-    switchOffTilt = nullptr;
     setActiveBtnPause = nullptr;
 }

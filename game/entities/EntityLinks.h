@@ -2,11 +2,9 @@
 #include "engine/scene/Vector3.h"
 #include <functional>
 
-class BaseEntity;
-
 // Where the stack meets the controllers around it: the score and its texts, the
 // spawner's sandwich moves, the continue offer and the final interstitial, the
-// final show's prompt and result, and the pieces' tilt. The scene wires each link
+// final show's prompt and result, and the star bar's pause button. The scene wires each link
 // to the controller that owns the answer; tests replace them. Unset links do
 // nothing, and an interstitial that nobody can show ends at once with false.
 class EntityLinks {
@@ -22,7 +20,6 @@ public:
     static inline std::function<void()> showTextTap;
     static inline std::function<void()> hiddenTextTap;
     static inline std::function<void()> setFinalData;
-    static inline std::function<void(BaseEntity&)> switchOffTilt;
     static inline std::function<void(bool visible)> setActiveBtnPause;
 
     static void SetCurrentScore(bool caught);
@@ -36,7 +33,6 @@ public:
     static void ShowTextTap();
     static void HiddenTextTap();
     static void SetFinalData();
-    static void SwitchOffTilt(BaseEntity& entity);
     static void SetActiveBtnPause(bool visible);
 
     // Back to the unset answers.

@@ -4,8 +4,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/entities/ArrivalLog.h"
 #include "game/entities/Food.h"
 #include "game/entities/Plate.h"
+#include "game/play/RotateController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -35,6 +37,11 @@ engine::Prefab EntityPrefabs::Entity()
                 food->forkCollider = TriggerBox(root, "colliderFork", {0.f, -19.f, 0.f}, {14.f, 8.f, 14.f}, kEntityLayer);
                 food->forkCollider->gameObject()->SetActive(false);
                 food->layerMask = 1 << kTowerLayer;
+                // Comes into view tipped towards the player and lies flat by the catch level.
+                auto* tilt = root.AddComponent<RotateController>();
+                tilt->diffRotate = kTiltOnEntry;
+                tilt->endRotate = 0.f;
+                tilt->endPositionY = ArrivalLog::kCatchLevelY;
             }};
 }
 

@@ -9,6 +9,7 @@
 #include "game/entities/EatFood.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
+#include "game/play/RotateController.h"
 #include "game/entities/EntityLinks.h"
 #include "game/play/TouchController.h"
 #include <cmath>
@@ -121,7 +122,7 @@ void TowerController::CollectMove(bool stopAtMissing)
             engine::Debug::LogError("baseEntity == null");
             break;
         }
-        EntityLinks::SwitchOffTilt(*entry);
+        if (auto* tilt = entry->GetComponent<RotateController>()) tilt->SetEnabled(false);
         listMove.push_back(entry);
     }
 }

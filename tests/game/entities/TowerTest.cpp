@@ -1,5 +1,6 @@
 #include "StackFixture.h"
 #include "engine/tween/Tweens.h"
+#include "game/play/RotateController.h"
 
 using engine::Vector3;
 
@@ -140,6 +141,7 @@ TEST_F(TowerTest, FinishedSandwichLeavesForTheNextFreeTablePlate)
     EXPECT_EQ(eat->food.get(), stack.front()->transform());
     EXPECT_EQ(eat->lastFood.get(), stack.back()->transform());
     EXPECT_EQ(stack.front()->transform()->parent(), free);
+    for (Food* f : stack) EXPECT_FALSE(f->GetComponent<RotateController>()->enabled()); // no more tilt
     for (size_t i = 1; i < stack.size(); ++i) {
         EXPECT_EQ(stack[i]->transform()->parent(), stack.front()->transform());
         EXPECT_FALSE(stack[i]->underFood);
