@@ -12,6 +12,7 @@
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
 #include "game/music/SoundController.h"
+#include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
 #include "game/progress/PlayerInfoManager.h"
@@ -143,6 +144,7 @@ RunReport AutoRun::Play()
 void AutoRun::Collect(RunReport& r) const
 {
     if (ScoreController::inst) r.score = ScoreController::inst->GetFinalScore();
+    if (GUIUpStars::inst) r.stars = GUIUpStars::inst->GetCountShowStars();
     if (TableController::inst) r.money = TableController::inst->GetTotalMoney();
     if (PlayerController::inst) r.forks_hit = GP::countLifeToDie - PlayerController::inst->currentLife;
     if (auto* s = SpawnerController::inst; s && s->spawnerStrategy)

@@ -9,6 +9,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 
 using engine::GameObject;
@@ -59,4 +60,64 @@ void UiBuilder::BuildTapPrompt(engine::Transform* canvas)
         GameView::inst->TextTap = group;
         GameView::inst->TextTapButton = button;
     }
+}
+
+namespace {
+engine::Image* Filled(GameObject* go, engine::Color color)
+{
+    auto* img = go->AddComponent<engine::Image>();
+    img->SetColor(color);
+    img->SetType(engine::Image::Type::Filled);
+    img->SetFillMethod(engine::FillMethod::Horizontal);
+    img->SetFillAmount(0.f);
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+engine::Transform* Star(GameObject* panel, const std::string& name, float x, engine::Color color)
+{
+    GameObject* star = GameObject::Create(name, panel->transform());
+    Rect(star, {x, 20.f}, {90.f, 90.f});
+    auto* img = star->AddComponent<engine::Image>();
+    img->SetColor(color);
+    img->SetRaycastTarget(false);
+    return star->transform();
+}
+} // namespace
+
+void UiBuilder::BuildStarBar(engine::Transform* canvas)
+{
+    GameObject* barGo = GameObject::Create("GUIUpStars", canvas);
+    barGo->SetActive(false); // the bar wakes with its parts in place
+    auto* bar = barGo->AddComponent<GUIUpStars>();
+    auto* barRect = Rect(barGo, {0.f, 0.f}, {0.f, 0.f});
+    Stretch(barRect);
+    GameObject* panel = GameObject::Create("ViewBlockStars", barGo->transform());
+    auto* panelRect = Rect(panel, {0.f, 0.f}, {1000.f, 200.f});
+    panelRect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    panelRect->SetPivot({0.5f, 1.f});
+    bar->viewBlockStars = panelRect;
+    engine::Image** lines[] = {&bar->mainLine1, &bar->mainLine2, &bar->mainLine3};
+    for (int i = 0; i < 3; ++i) {
+        float x = -300.f + 200.f * static_cast<float>(i);
+        GameObject* back = GameObject::Create("LineBack" + std::to_string(i), panel->transform());
+        Rect(back, {x, 20.f}, {190.f, 24.f});
+        back->AddComponent<engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.35f});
+        GameObject* line = GameObject::Create("Line" + std::to_string(i), panel->transform());
+        Rect(line, {x, 20.f}, {190.f, 24.f});
+        *lines[i] = Filled(line, {1.f, 0.85f, 0.2f, 1.f});
+        bar->listStar.emplace_back(Star(panel, "Star" + std::to_string(i), x + 100.f, {0.5f, 0.5f, 0.55f, 1.f}));
+        bar->listStarYellow.emplace_back(Star(panel, "StarYellow" + std::to_string(i), x + 100.f, {1.f, 0.85f, 0.1f, 1.f}));
+    }
+    GameObject* score = GameObject::Create("TextScore", panel->transform());
+    Rect(score, {-420.f, -60.f}, {300.f, 90.f});
+    bar->textScore = score->AddComponent<engine::Text>();
+    bar->textScore->SetFontSize(64);
+    bar->textScore->SetAlignment(engine::TextAnchor::MiddleLeft);
+    score->AddComponent<engine::Outline>();
+    GameObject* pause = GameObject::Create("BtnPause", panel->transform());
+    Rect(pause, {420.f, -60.f}, {110.f, 110.f});
+    bar->ButtonImage = pause->AddComponent<engine::Image>();
+    bar->btnPause = pause->AddComponent<engine::Button>();
+    barGo->SetActive(true);
 }

@@ -10,4 +10,6 @@ class UiBuilder {
 public:
     static engine::Transform* BuildCanvas();
     static void BuildTapPrompt(engine::Transform* canvas);
+    // The run's top bar: three progress lines with a star at each end, the score and the pause button.
+    static void BuildStarBar(engine::Transform* canvas);
 };
