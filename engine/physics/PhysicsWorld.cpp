@@ -100,7 +100,7 @@ void PhysicsWorld::Remove(Collider* c)
     for (auto& s : m_shapes) {
         if (s->removed || s->collider.get() != c) continue;
         DropFixture(*s);
-        if (s->body && !s->body->rb.get() && !s->body->removed) DropBody(s->body);
+        if (s->body && s->body->lone && !s->body->removed) DropBody(s->body);
         s->body = nullptr;
         s->removed = true;
         m_shapeById.erase(s->id);
@@ -119,6 +119,7 @@ PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
 {
     auto b = std::make_unique<Body>();
     b->rb = rb;
+    b->lone = rb == nullptr;
     b->tf = tf;
     b2BodyDef def;
     def.type = b2_kinematicBody;
@@ -165,7 +166,7 @@ PhysicsWorld::Body* PhysicsWorld::OwnerBody(Shape& s)
         auto it = m_bodyOf.find(rb);
         if (it != m_bodyOf.end()) return it->second;
     }
-    bool lone = s.body && !s.body->removed && !s.body->rb.get() && s.body->tf.get() == s.collider->transform();
+    bool lone = s.body && !s.body->removed && s.body->lone && s.body->tf.get() == s.collider->transform();
     if (lone) return s.body;
     Body* b = NewBody(nullptr, s.collider->transform());
     PushBody(*b);
@@ -224,7 +225,7 @@ void PhysicsWorld::PushShape(Shape& s)
     Body* owner = OwnerBody(s);
     if (owner != s.body) {
         DropFixture(s);
-        if (s.body && !s.body->removed && !s.body->rb.get()) DropBody(s.body);
+        if (s.body && !s.body->removed && s.body->lone) DropBody(s.body);
         s.body = owner;
     }
     Collider& c = *s.collider;

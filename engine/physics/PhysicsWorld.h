@@ -53,6 +53,7 @@ private:
         Quaternion writtenRot;
         float writtenAngle = 0.f;
         bool removed = false;
+        bool lone = false; // belongs to one collider, not to a Rigidbody
     };
     struct Shape {
         Ref<Collider> collider;
