@@ -3,10 +3,37 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/File.h"
+#include "game/music/TrackTiming.h"
 #include "game/music/TrackTimingFile.h"
+#include "game/scene/MainSceneBuilder.h"
+#include "game/core/GP.h"
+#include <cmath>
 #include "tools/songrender/MidiSequence.h"
 
 #include <algorithm>
+
+namespace {
+// The fall distance of the main scene on a 9:16 screen: from 20 units above the view's
+// top edge down to the catch level, 20 units above the plate's resting height.
+float MainSceneFallDistance()
+{
+    const float halfView = std::tan(MainSceneBuilder::kCameraFieldOfView * 0.5f * 3.14159265f / 180.f) *
+                           std::fabs(MainSceneBuilder::kCameraZ);
+    const float spawnY = halfView + MainSceneBuilder::kCameraY + 20.f;
+    return spawnY - GP::defaultPosV3Plate.y - 20.f;
+}
+
+// The main strategy's long layout needs every piece to be spawned at or after the song's start.
+void ExpectSpawnTimesNotNegative(InfoOneTrack record)
+{
+    std::vector<float> speeds, falls;
+    TrackTiming::CreateListTimeDeltaForBit(record, MainSceneFallDistance(), speeds, falls);
+    EXPECT_GE(record.countBit, 161);
+    EXPECT_LE(record.countBit, 1161);
+    ASSERT_FALSE(record.listTimeAppearForSpawnEntity.empty());
+    EXPECT_GE(*std::min_element(record.listTimeAppearForSpawnEntity.begin(), record.listTimeAppearForSpawnEntity.end()), 0.f);
+}
+} // namespace
 
 // What the build made from the recipes: every song decodes to its full length
 // and has its timing record. Skipped when the build does not make songs.
@@ -43,5 +70,6 @@ TEST(BuiltSongs, EverySongDecodesAndHasItsTimingRecord) {
         EXPECT_LE(times.size(), 600u);
         EXPECT_GE(times.front(), 3.f);
         EXPECT_LT(times.back(), clip->length());
+        ExpectSpawnTimesNotNegative(*it);
     }
 }
