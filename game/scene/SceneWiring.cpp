@@ -2,6 +2,7 @@
 #include "game/core/MainLogic.h"
 #include "game/entities/EntityLinks.h"
 #include "game/music/MusicLinks.h"
+#include "game/play/BackgroundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
@@ -25,6 +26,11 @@ void ConnectMusic()
     MusicLinks::hardStop = [] { return MainLogic::inst && MainLogic::inst->isHardStopGame; };
     MusicLinks::setThemeBySong = [](const std::string& id) {
         if (Helper::inst) Helper::inst->SetCurrentFoodInfoInTypeThemeByNameTrack(id);
+    };
+    MusicLinks::showSongBackground = [](float duration) {
+        if (!BackgroundController::inst || !Helper::inst) return;
+        TypeTheme theme = Helper::inst->currentFoodInfoInTypeTheme.typeTheme;
+        BackgroundController::inst->SetBackground(Helper::inst->GetSongBackgroundByTypeTheme(theme), duration);
     };
     MusicLinks::isBuiltInTrack = [](const std::string& id) {
         if (!PlayerInfoManager::inst) return false;
