@@ -23,6 +23,7 @@
 #include "game/progress/ContentCatalogue.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/scene/SceneViewBuilder.h"
 #include "game/scene/SceneWiring.h"
 #include "game/scene/UiBuilder.h"
 #include "game/screens/GUIMainMenu.h"
@@ -61,6 +62,7 @@ void MainSceneBuilder::BuildFrame(const SceneContent& content)
     Make("UpdateManager")->AddComponent<UpdateManager>();
     GameObject* helper = Make("Helper");
     auto* h = helper->AddComponent<Helper>();
+    SceneViewBuilder::FillPictures(*h);
     h->listFoodInfoInTypeTheme = content.themes;
     h->listAllView = content.views;
     if (!content.themes.empty()) h->currentFoodInfoInTypeTheme = content.themes.front();
@@ -145,9 +147,11 @@ void MainSceneBuilder::BuildPlay()
 
 void MainSceneBuilder::BuildScreens()
 {
-    Make("GUIUpStars")->AddComponent<GUIUpStars>();
     Make("GameView")->AddComponent<GameView>();
-    UiBuilder::BuildTapPrompt(UiBuilder::BuildCanvas());
+    SceneViewBuilder::BuildBackground(GameView::inst);
+    engine::Transform* canvas = UiBuilder::BuildCanvas();
+    UiBuilder::BuildStarBar(canvas);
+    UiBuilder::BuildTapPrompt(canvas);
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
     Make("GUIStartModal")->AddComponent<GUIStartModal>();
     Make("GUIResultWindow")->AddComponent<GUIResultWindow>();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "PictureProbe.h"
 #include "engine/render/PngFile.h"
@@ -19,11 +20,21 @@ TEST(WindowDrag, PlateFollowsAMouseDragInTheRealWindow)
     std::filesystem::remove(picture);
     std::filesystem::remove(report);
     // The showcase ends ten frames after the release, or after 3000 frames if no drag ever came.
+    const std::string log = dir + "/window-drag.log";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1100x24' bash '") + ZS_E2E_DIR +
-                                "/window-drag.sh' '" + ZS_SHOWCASE + "' '" + picture + "' '" + report + "' > '" + dir +
-                                "/window-drag.log' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << dir << "/window-drag.log";
-
+                                "/window-drag.sh' '" + ZS_SHOWCASE + "' '" + picture + "' '" + report + "' > '" + log +
+                                "' 2>&1";
+    auto readLog = [&log] {
+        std::ifstream in(log);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    // Two X servers started at the same moment can pick the same display number; then try again.
+    int status = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        status = std::system(command.c_str());
+        if (status == 0 || readLog().find("Xvfb failed to start") == std::string::npos) break;
+    }
+    ASSERT_EQ(status, 0) << readLog();
     float plateX = -1.f;
     std::ifstream(report) >> plateX;
     EXPECT_GT(plateX, 420.f) << "the plate stayed near the start";
