@@ -10,6 +10,8 @@
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
 #include "game/scene/MainSceneBuilder.h"
+#include "game/scene/QuickPlay.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 void ApplyFolders(const CommandLine& cmd)
@@ -49,6 +51,10 @@ int RunDesktop(const CommandLine& cmd)
         if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / cmd.fps;
         AutoRun(bot).Play();
     } else {
+        if (!screenshot || !cmd.song.empty()) {
+            // No song menu yet: the song starts at once and replays after each result.
+            engine::GameObject::Create("QuickPlay")->AddComponent<QuickPlay>()->song = cmd.song;
+        }
         platform->Run(frames);
     }
     if (screenshot && !platform->SaveScreenshot(cmd.screenshot, &error)) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/core/MainLogic.h"
 #include "game/core/GP.h"
 #include "game/entities/ArrivalLog.h"
 #include "game/entities/EntityLinks.h"
@@ -127,18 +128,37 @@ RunReport AutoRun::Play()
     m_report.song = id;
     if (!EnsureAvailable(id)) return m_report;
     CountJudgements();
-    bool unavailable = false;
-    if (SoundController::inst)
-        SoundController::inst->onTrackUnavailable.Add(this, "autorun", [&](const std::string&) { unavailable = true; });
     ArrivalLog::Clear();
     GUIMainMenu::inst->PlaySong(id);
-    while (!m_resultShown && !unavailable && Tick()) PressPrompts();
-    if (SoundController::inst) SoundController::inst->onTrackUnavailable.Remove(this, "autorun");
-    if (unavailable) m_report.error = "song '" + id + "' is unavailable: its audio could not be loaded";
+    for (int run = 0; run < m_options.runs; ++run) {
+        if (run > 0) StartReplay();
+        if (!PlayOneRun()) break;
+    }
     Collect(m_report);
     m_report.finished = m_resultShown;
     if (!m_resultShown && m_report.error.empty()) m_report.error = "the run did not reach the result";
     return m_report;
+}
+
+// Plays until the result shows; false when the song could not be played or time ran out.
+bool AutoRun::PlayOneRun()
+{
+    bool unavailable = false;
+    if (SoundController::inst)
+        SoundController::inst->onTrackUnavailable.Add(this, "autorun", [&](const std::string&) { unavailable = true; });
+    m_resultShown = false;
+    while (!m_resultShown && !unavailable && Tick()) PressPrompts();
+    if (SoundController::inst) SoundController::inst->onTrackUnavailable.Remove(this, "autorun");
+    if (unavailable) m_report.error = "song '" + m_report.song + "' is unavailable: its audio could not be loaded";
+    return m_resultShown;
+}
+
+// What the result window's replay button does; the figures start again from zero.
+void AutoRun::StartReplay()
+{
+    m_report.caught = m_report.missed = 0;
+    ArrivalLog::Clear();
+    if (MainLogic::inst) MainLogic::inst->EndGame(true);
 }
 
 void AutoRun::Collect(RunReport& r) const

@@ -18,6 +18,7 @@ public:
         float skill = 1.f;
         bool beatFix = true;
         double maxSeconds = 600.0; // a run that never ends is reported as such
+        int runs = 1;              // more than one: each result leads to the replay of the same song
     };
 
     explicit AutoRun(Options options);
@@ -31,6 +32,8 @@ private:
     static std::optional<engine::Vector2> PromptOnScreen();
     void Collect(RunReport& report) const;
     void CountJudgements();
+    bool PlayOneRun();
+    void StartReplay();
 
     Options m_options;
     RunReport m_report;
