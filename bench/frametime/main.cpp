@@ -1,10 +1,11 @@
 // Frame-time report of a busy scene: a 60-piece tower, 30 falling pieces, popups and the
 // interface, at 540x960 with SDL's offscreen driver. Prints the median and 99th-percentile time of
 // a frame's work (update and drawing, waiting for the GPU to finish), in milliseconds.
-// Usage: frametime [--frames N] [--warmup N] [--samples S] [--json]
+// Usage: frametime [--frames N] [--warmup N] [--samples S] [--size WxH] [--json]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ double Percentile(std::vector<double> v, double p)
 
 int main(int argc, char** argv)
 {
-    int frames = 600, warmup = 60, samples = 4;
+    int frames = 600, warmup = 60, samples = 4, width = 540, height = 960;
     bool json = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         else if (arg == "--warmup" && i + 1 < argc) warmup = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--samples" && i + 1 < argc) samples = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--json") json = true;
+        else if (arg == "--size" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &width, &height);
         else {
             std::fprintf(stderr, "frametime: unknown argument %s\n", arg.c_str());
             return 2;
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     options.sound = false;
     options.finishFrames = true;
     options.multisamples = samples;
+    options.window.width = width;
+    options.window.height = height;
     std::string error;
     auto platform = engine::DesktopPlatform::Open(eng, options, &error);
     if (!platform) {
@@ -58,15 +62,21 @@ int main(int argc, char** argv)
     busy.followTouch = false;
     scene.Build(busy);
     platform->Run(warmup);
+    // Processor time over all threads (the software rasteriser runs several): on a busy machine the
+    // wall-clock figures grow with the load, this one much less.
+    const std::clock_t cpuStart = std::clock();
     platform->Run(frames);
+    const double cpuMs = static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / frames;
     const std::vector<double>& all = platform->frameWorkSeconds();
     const std::vector<double> measured(all.end() - frames, all.end());
     const double median = Percentile(measured, 0.5) * 1000.0, p99 = Percentile(measured, 0.99) * 1000.0;
     if (json) {
-        std::printf("{\"frames\":%d,\"multisamples\":%d,\"median_ms\":%.3f,\"p99_ms\":%.3f}\n", frames, samples, median, p99);
+        std::printf("{\"frames\":%d,\"multisamples\":%d,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"cpu_ms_per_frame\":%.3f}\n",
+                    frames, samples, median, p99, cpuMs);
     } else {
-        std::printf("frametime: %d frames of a busy scene at 540x960, %dx multisampling\n", frames, samples);
+        std::printf("frametime: %d frames of a busy scene at %dx%d, %dx multisampling\n", frames, width, height, samples);
         std::printf("  median %.2f ms, 99th percentile %.2f ms (target: median under 8 ms)\n", median, p99);
+        std::printf("  processor time %.2f ms per frame, all threads together\n", cpuMs);
     }
     return 0;
 }
