@@ -119,6 +119,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* sceneIfRoot, std::unique_pt
     auto& list = parent ? parent->m_children : sceneIfRoot->roots();
     if (index < 0 || index > static_cast<int>(list.size())) list.push_back(std::move(self));
     else list.insert(list.begin() + index, std::move(self));
+    if (m_transform) m_transform->Moved(true); // world values now come from the new parent
 }
 
 int GameObject::IndexInOwner() const

@@ -13,9 +13,22 @@ Transform* Transform::parent() const
 
 Matrix4x4 Transform::localToWorldMatrix() const
 {
+    if (m_worldKept) return m_world;
     Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    m_world = p ? p->localToWorldMatrix() * local : local;
+    m_worldKept = true;
+    return m_world;
+}
+
+void Transform::Moved(bool all)
+{
+    if (!all && !m_worldKept && !m_rotationKept) return;
+    m_worldKept = m_rotationKept = false;
+    GameObject* go = gameObject();
+    if (!go) return;
+    for (size_t i = 0; i < go->childCount(); ++i)
+        if (Transform* t = go->child(i)->transform()) t->Moved(all);
 }
 
 Vector3 Transform::position() const
@@ -27,19 +40,22 @@ Vector3 Transform::position() const
 void Transform::SetPosition(Vector3 pos)
 {
     Transform* p = parent();
-    m_localPosition = p ? p->InverseTransformPoint(pos) : pos;
+    SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 Quaternion Transform::rotation() const
 {
+    if (m_rotationKept) return m_worldRotation;
     Transform* p = parent();
-    return p ? p->rotation() * m_localRotation : m_localRotation;
+    m_worldRotation = p ? p->rotation() * m_localRotation : m_localRotation;
+    m_rotationKept = true;
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q)
 {
     Transform* p = parent();
-    m_localRotation = p ? Quaternion::Inverse(p->rotation()) * q : q;
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const
@@ -69,7 +85,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         SetPosition(pos);
         SetRotation(rot);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
-        m_localScale = {SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)};
+        SetLocalScale({SafeDivide(scale.x, ps.x), SafeDivide(scale.y, ps.y), SafeDivide(scale.z, ps.z)});
     }
     self->RefreshActiveState();
 }
@@ -126,6 +142,7 @@ void Transform::CopyFrom(const Transform& other)
     m_localPosition = other.m_localPosition;
     m_localRotation = other.m_localRotation;
     m_localScale = other.m_localScale;
+    Moved(true);
 }
 
 } // namespace engine

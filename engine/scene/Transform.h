@@ -11,13 +11,25 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p)
+    {
+        m_localPosition = p;
+        Moved();
+    }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; }
+    void SetLocalRotation(Quaternion q)
+    {
+        m_localRotation = q;
+        Moved();
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s)
+    {
+        m_localScale = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -37,7 +49,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     void Translate(Vector3 d) { SetPosition(position() + d); }
-    void Rotate(Vector3 euler) { m_localRotation = m_localRotation * Quaternion::Euler(euler); }
+    void Rotate(Vector3 euler) { SetLocalRotation(m_localRotation * Quaternion::Euler(euler)); }
 
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -56,10 +68,21 @@ public:
     // Copies the values of another transform (when a specialised transform replaces it).
     virtual void CopyFrom(const Transform& other);
 
+    // The world values of this transform and everything below it must be worked out again
+    // (its own values changed, or it moved in the hierarchy). `all` walks the whole subtree
+    // even where a part is already marked.
+    void Moved(bool all = false);
+
 private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+    // World matrix and rotation, kept until something above or here moves. A kept value below
+    // implies kept values on every ancestor, so marking can stop where nothing is kept.
+    mutable Matrix4x4 m_world;
+    mutable Quaternion m_worldRotation;
+    mutable bool m_worldKept = false;
+    mutable bool m_rotationKept = false;
 };
 
 } // namespace engine

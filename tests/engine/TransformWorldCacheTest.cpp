@@ -1,0 +1,97 @@
+// World values are kept between reads; every kind of change above or at a transform must
+// bring back the values its local chain gives.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+#include <functional>
+
+using namespace engine;
+
+namespace {
+using TransformWorldCacheTest = EngineFixture;
+
+// A transform kind of its own, to replace a plain one in place.
+class TaggedTransform : public Transform {};
+
+// The world matrix worked out from the locals alone, without anything kept.
+Matrix4x4 FromLocals(const Transform& t)
+{
+    Matrix4x4 m = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (Transform* p = t.parent(); p; p = p->parent())
+        m = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
+}
+
+Quaternion RotationFromLocals(const Transform& t)
+{
+    Quaternion q = t.localRotation();
+    for (Transform* p = t.parent(); p; p = p->parent()) q = p->localRotation() * q;
+    return q;
+}
+
+void ExpectMatchesLocals(const Transform& t, const std::string& what)
+{
+    const Vector3 probe{3.f, -2.f, 5.f};
+    Vector3 want = FromLocals(t).MultiplyPoint(probe), got = t.TransformPoint(probe);
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
+    Vector3 at = t.position(), wantAt = FromLocals(t).MultiplyPoint(Vector3::zero());
+    EXPECT_NEAR(at.x, wantAt.x, 1e-3f) << what;
+    EXPECT_NEAR(at.y, wantAt.y, 1e-3f) << what;
+    EXPECT_NEAR(at.z, wantAt.z, 1e-3f) << what;
+    EXPECT_LT(Quaternion::Angle(t.rotation(), RotationFromLocals(t)), 0.01f) << what;
+}
+} // namespace
+
+TEST_F(TransformWorldCacheTest, EveryChangeAboveOrAtATransformRefreshesItsWorldValues)
+{
+    struct Change {
+        const char* what;
+        std::function<void(GameObject& grand, GameObject& parent, GameObject& child, GameObject& other)> apply;
+    };
+    const Change changes[] = {
+        {"grandparent moves", [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform()->SetLocalPosition({40, -7, 3}); }},
+        {"grandparent turns", [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform()->SetEulerAngles({10, 70, -30}); }},
+        {"parent grows", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetLocalScale({2, 0.5f, 3}); }},
+        {"parent rotates", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->Rotate({0, 0, 45}); }},
+        {"parent set in world", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetPosition({-5, 9, 1}); }},
+        {"parent turned in world",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetRotation(Quaternion::Euler(30, 0, 60)); }},
+        {"child moves", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->Translate({1, 2, 3}); }},
+        {"child to another parent, world kept",
+         [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), true); }},
+        {"child to another parent, locals kept",
+         [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), false); }},
+        {"child to the root, locals kept", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->SetParent(nullptr, false); }},
+        {"parent reordered among siblings", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetAsFirstSibling(); }},
+        {"grandparent kept across loads", [](GameObject& g, GameObject&, GameObject&, GameObject&) { SceneManager::DontDestroyOnLoad(&g); }},
+        {"parent's transform replaced, then moved",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.AddComponent<TaggedTransform>();
+             p.transform()->SetLocalPosition({7, 7, 7});
+         }},
+    };
+    for (const Change& change : changes) {
+        auto* grand = GameObject::Create("grand");
+        grand->transform()->SetPosition({5, 1, 0});
+        grand->transform()->SetEulerAngles({0, 30, 0});
+        auto* parent = GameObject::Create("parent", grand->transform());
+        GameObject::Create("sibling", grand->transform());
+        parent->transform()->SetLocalPosition({0, 10, 0});
+        parent->transform()->SetLocalEulerAngles({0, 0, 90});
+        auto* child = GameObject::Create("child", parent->transform());
+        child->transform()->SetLocalPosition({2, 0, 0});
+        auto* leaf = GameObject::Create("leaf", child->transform());
+        leaf->transform()->SetLocalPosition({0, 1, 1});
+        auto* other = GameObject::Create("other");
+        other->transform()->SetPosition({-20, 0, 4});
+        other->transform()->SetLocalScale({2, 2, 2});
+        other->transform()->SetEulerAngles({15, 0, 0});
+        // Read everything first, so each level holds its world values.
+        for (GameObject* g : {grand, parent, child, leaf}) ExpectMatchesLocals(*g->transform(), "before");
+        change.apply(*grand, *parent, *child, *other);
+        for (GameObject* g : {grand, parent, child, leaf})
+            ExpectMatchesLocals(*g->transform(), std::string(change.what) + ": " + g->name());
+    }
+}
