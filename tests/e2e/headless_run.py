@@ -157,6 +157,7 @@ def song_test(args):
     # The whole song: its last note fell and was timed, and the run went on through the show and the sweep.
     last = last_note_time(args.timing, args.song)
     check(report["sim_seconds"] > last, "ran %.1f s, the last note is at %.1f s" % (report["sim_seconds"], last))
+    check(report["stars"] == 3, "the star bar shows %d stars after the whole song" % report["stars"])
     check(report["arrivals"] > 0, "no arrival was timed")
     check(report["arrival_error_ms_max"] < MAX_FIXED_ERROR_MS,
           "arrival error %.4f ms with the beat fix" % report["arrival_error_ms_max"])
