@@ -22,11 +22,13 @@ using engine::Vector3;
 namespace {
 constexpr int kFinger = 0;
 constexpr float kFingerHeight = 0.25f;
-// The finger sweeps the middle of the screen once every two seconds...
-constexpr float kSweep = 0.12f;
+// The finger sweeps the plate about 9 units each way once every two seconds, so the stack
+// keeps swaying...
+constexpr float kSweep = 0.04f;
 constexpr int kSweepFrames = 120;
-// ...while the pieces in the air fall in the outer lanes, outside the stack's reach.
-constexpr float kLaneFrom = 0.7f;
+// ...while the pieces in the air fall in the outer lanes, clear of the plate's colliders:
+// each one misses, shows its popup and falls off the bottom.
+constexpr float kLaneFrom = 0.75f;
 
 void Require(bool ok, const char* what)
 {
