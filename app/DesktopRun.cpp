@@ -31,6 +31,8 @@ int RunDesktop(const CommandLine& cmd)
     engine::DesktopOptions options;
     const bool screenshot = !cmd.screenshot.empty();
     options.fixedStep = screenshot;
+    // A picture run is not real time: the music follows the frames on the simulated clock.
+    options.sound = !screenshot;
     options.framesPerSecond = cmd.fps;
     std::string error;
     auto platform = engine::DesktopPlatform::Open(eng, options, &error);

@@ -10,8 +10,8 @@ public:
     // The plate's width: wide enough that a piece too far off to be caught still
     // touches it and is judged a miss.
     static constexpr float kPlateWidth = 80.f;
-    // Degrees a piece is tipped by when it comes into view.
-    static constexpr float kTiltOnEntry = 20.f;
+    // Degrees a piece is tipped by when it comes into view: towards the camera, so its top shows.
+    static constexpr float kTiltOnEntry = -20.f;
 
     // "BaseEntity": a Food with a view holder, a trigger body collider and an inactive
     // tine collider "colliderFork", and the tilt; its side cast looks at the tower layer.

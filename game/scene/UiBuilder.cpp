@@ -9,6 +9,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPictures.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 
@@ -74,12 +75,13 @@ engine::Image* Filled(GameObject* go, engine::Color color)
     return img;
 }
 
-engine::Transform* Star(GameObject* panel, const std::string& name, float x, engine::Color color)
+engine::Transform* Star(GameObject* panel, const std::string& name, float x, const char* picture)
 {
     GameObject* star = GameObject::Create(name, panel->transform());
     Rect(star, {x, 20.f}, {90.f, 90.f});
     auto* img = star->AddComponent<engine::Image>();
-    img->SetColor(color);
+    img->SetSprite(engine::UiPictures::Get(picture));
+    img->SetPreserveAspect(true);
     img->SetRaycastTarget(false);
     return star->transform();
 }
@@ -99,25 +101,34 @@ void UiBuilder::BuildStarBar(engine::Transform* canvas)
     bar->viewBlockStars = panelRect;
     engine::Image** lines[] = {&bar->mainLine1, &bar->mainLine2, &bar->mainLine3};
     for (int i = 0; i < 3; ++i) {
-        float x = -300.f + 200.f * static_cast<float>(i);
+        float x = -180.f + 190.f * static_cast<float>(i);
         GameObject* back = GameObject::Create("LineBack" + std::to_string(i), panel->transform());
-        Rect(back, {x, 20.f}, {190.f, 24.f});
+        Rect(back, {x, 20.f}, {180.f, 24.f});
         back->AddComponent<engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.35f});
         GameObject* line = GameObject::Create("Line" + std::to_string(i), panel->transform());
-        Rect(line, {x, 20.f}, {190.f, 24.f});
+        Rect(line, {x, 20.f}, {180.f, 24.f});
         *lines[i] = Filled(line, {1.f, 0.85f, 0.2f, 1.f});
-        bar->listStar.emplace_back(Star(panel, "Star" + std::to_string(i), x + 100.f, {0.5f, 0.5f, 0.55f, 1.f}));
-        bar->listStarYellow.emplace_back(Star(panel, "StarYellow" + std::to_string(i), x + 100.f, {1.f, 0.85f, 0.1f, 1.f}));
+        bar->listStar.emplace_back(Star(panel, "Star" + std::to_string(i), x + 90.f, "starEmpty"));
+        bar->listStarYellow.emplace_back(Star(panel, "StarYellow" + std::to_string(i), x + 90.f, "star"));
     }
     GameObject* score = GameObject::Create("TextScore", panel->transform());
-    Rect(score, {-420.f, -60.f}, {300.f, 90.f});
+    Rect(score, {-390.f, 20.f}, {210.f, 90.f});
     bar->textScore = score->AddComponent<engine::Text>();
     bar->textScore->SetFontSize(64);
     bar->textScore->SetAlignment(engine::TextAnchor::MiddleLeft);
     score->AddComponent<engine::Outline>();
     GameObject* pause = GameObject::Create("BtnPause", panel->transform());
-    Rect(pause, {420.f, -60.f}, {110.f, 110.f});
+    Rect(pause, {430.f, 20.f}, {100.f, 100.f});
     bar->ButtonImage = pause->AddComponent<engine::Image>();
+    bar->ButtonImage->SetSprite(engine::UiPictures::Get("button"));
+    GameObject* bars = GameObject::Create("PauseSign", pause->transform());
+    Stretch(Rect(bars, {0.f, 0.f}, {0.f, 0.f}));
+    auto* sign = bars->AddComponent<engine::Text>();
+    sign->SetText("II");
+    sign->SetFontSize(56);
+    sign->SetFontStyle(engine::FontStyle::Bold);
+    sign->SetAlignment(engine::TextAnchor::MiddleCenter);
+    sign->SetRaycastTarget(false);
     bar->btnPause = pause->AddComponent<engine::Button>();
     barGo->SetActive(true);
 }
