@@ -18,6 +18,7 @@ namespace {
 constexpr int kFinger = 0;
 // The finger stays low on the screen, well below the line above which it does not steer.
 constexpr float kFingerHeight = 0.25f;
+constexpr float kTypicalFallSpeed = 215.f;
 } // namespace
 
 void AutoPlayer::Awake() { m_brain = std::make_unique<BotBrain>(skill, seed); }
@@ -48,7 +49,8 @@ BotView AutoPlayer::Look()
             seen[id] = p.y;
             float dt = engine::Time::deltaTime();
             auto it = m_lastY.find(id);
-            float speed = it != m_lastY.end() && dt > 0.f ? (it->second - p.y) / dt : f->speedFalling;
+            // A piece seen for the first time has not shown its speed yet: assume a typical fall.
+            float speed = it != m_lastY.end() && dt > 0.f ? (it->second - p.y) / dt : kTypicalFallSpeed;
             view.falling.push_back({f->typeEntity, p.x, p.y, speed});
         }
     }

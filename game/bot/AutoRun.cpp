@@ -70,10 +70,17 @@ bool AutoRun::EnsureAvailable(const std::string& id)
 
 void AutoRun::CountJudgements()
 {
+    // A catch raises the score; a missed piece of food shows "FAIL". Forks only reset the
+    // multiplier and are counted by the lives instead.
     auto score = EntityLinks::setCurrentScore;
     EntityLinks::setCurrentScore = [this, score](bool caught) {
-        ++(caught ? m_report.caught : m_report.missed);
+        if (caught) ++m_report.caught;
         if (score) score(caught);
+    };
+    auto text = EntityLinks::showGoodText;
+    EntityLinks::showGoodText = [this, text](bool good, engine::Vector3 at, bool full) {
+        if (!good) ++m_report.missed;
+        if (text) text(good, at, full);
     };
     auto result = EntityLinks::setFinalData;
     EntityLinks::setFinalData = [this, result] {
