@@ -7,6 +7,8 @@ showcase=$1 picture=$2 report=$3
 SDL_VIDEODRIVER=x11 "$showcase" --until-release --frames 3000 --screenshot "$picture" --report "$report" &
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name 'Zestrolla showcase' | head -n 1)
+# The press must reach a window that has the pointer's focus, even on a busy machine.
+xdotool windowfocus --sync "$wid" || true
 xdotool mousemove --window "$wid" 270 880 mousedown 1
 for x in 290 320 350 380 410 440 470; do
   xdotool mousemove --window "$wid" "$x" 880
