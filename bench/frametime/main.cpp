@@ -2,6 +2,7 @@
 // interface, at 540x960 with SDL's offscreen driver. Prints the median and 99th-percentile time of
 // a frame's work (update and drawing, waiting for the GPU to finish), in milliseconds.
 // Usage: frametime [--frames N] [--warmup N] [--samples S] [--size WxH] [--json]
+// Without --samples the renderer picks the multisampling as the game does.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/GlRenderer.h"
 #include "tools/showcase/ShowcaseScene.h"
 
 namespace {
@@ -25,7 +27,7 @@ double Percentile(std::vector<double> v, double p)
 
 int main(int argc, char** argv)
 {
-    int frames = 600, warmup = 60, samples = 4, width = 540, height = 960;
+    int frames = 600, warmup = 60, samples = engine::GlRenderer::kAutoSamples, width = 540, height = 960;
     bool json = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -69,12 +71,14 @@ int main(int argc, char** argv)
     const double cpuMs = static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / frames;
     const std::vector<double>& all = platform->frameWorkSeconds();
     const std::vector<double> measured(all.end() - frames, all.end());
+    samples = platform->renderer().samples();
     const double median = Percentile(measured, 0.5) * 1000.0, p99 = Percentile(measured, 0.99) * 1000.0;
     if (json) {
         std::printf("{\"frames\":%d,\"multisamples\":%d,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"cpu_ms_per_frame\":%.3f}\n",
                     frames, samples, median, p99, cpuMs);
     } else {
-        std::printf("frametime: %d frames of a busy scene at %dx%d, %dx multisampling\n", frames, width, height, samples);
+        std::printf("frametime: %d frames of a busy scene at %dx%d, %dx multisampling on %s\n", frames, width, height,
+                    samples, platform->renderer().deviceName().c_str());
         std::printf("  median %.2f ms, 99th percentile %.2f ms (target: median under 8 ms)\n", median, p99);
         std::printf("  processor time %.2f ms per frame, all threads together\n", cpuMs);
     }

@@ -15,7 +15,8 @@ struct DesktopOptions {
     int framesPerSecond = 60;
     // Fixed frame time instead of the measured one, and no sleeping (screenshots, benchmarks).
     bool fixedStep = false;
-    int multisamples = 4;
+    // Samples per pixel of the frame target; -1 lets the renderer choose (GlRenderer::kAutoSamples).
+    int multisamples = -1;
     bool sound = true;
     // Wait for the GPU at the end of each frame, so frame times include the drawing itself.
     bool finishFrames = false;

@@ -21,9 +21,18 @@ std::vector<Vertex2D> UnitQuad()
 const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.f), {1.f, 1.f, -1.f});
 }  // namespace
 
+int GlRenderer::AutoSamples(std::string_view rendererName)
+{
+    const bool software = rendererName.find("llvmpipe") != std::string_view::npos ||
+                          rendererName.find("softpipe") != std::string_view::npos;
+    return software ? 0 : 4;
+}
+
 bool GlRenderer::Init(std::string* error, int samples)
 {
-    samples_ = samples;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    deviceName_ = name != nullptr ? name : "";
+    samples_ = samples == kAutoSamples ? AutoSamples(deviceName_) : samples;
     if (!lit_.Build(shader_sources::kLitVertex, shader_sources::kLitFragment, error)) return false;
     if (!flat_.Build(shader_sources::kFlatVertex, shader_sources::kFlatFragment, error)) return false;
     quad_.Upload2D(UnitQuad());
@@ -97,6 +106,8 @@ void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const 
 
 void GlRenderer::DrawLit(const Queued& item)
 {
+    // A mirrored pose turns the triangles' winding round, and with it which side is the front.
+    glFrontFace(glm::determinant(glm::mat3(item.world)) < 0.f ? GL_CCW : GL_CW);
     lit_.Set("uModel", item.world);
     lit_.Set("uNormalMat", glm::transpose(glm::inverse(glm::mat3(item.world))));
     lit_.Set("uColor", item.color);
@@ -118,9 +129,11 @@ void GlRenderer::EndCamera()
 {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Models are closed solids: the faces turned away are always hidden behind the near ones.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     lit_.Use();
     lit_.Set("uViewProj", viewProj_);
     lit_.Set("uLightDir", light_.towardsLight);
@@ -136,6 +149,7 @@ void GlRenderer::EndCamera()
     for (const Queued& item : opaque_) {
         if (item.mesh == &quad_ && !flat) {
             flat = true;
+            glDisable(GL_CULL_FACE);  // pictures may be flipped: both sides show
             flat_.Use();
             flat_.Set("uTex", 0);
         }
@@ -151,15 +165,18 @@ void GlRenderer::EndCamera()
     glDepthMask(GL_FALSE);
     for (const Queued& item : transparent_) {
         if (item.mesh == &quad_) {
+            glDisable(GL_CULL_FACE);
             flat_.Use();
             flat_.Set("uTex", 0);
             DrawFlat(item);
         } else {
+            glEnable(GL_CULL_FACE);
             lit_.Use();
             DrawLit(item);
         }
     }
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     opaque_.clear();
     transparent_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,8 +42,14 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    // Multisampling chosen by the driver: 4 samples on a graphics card, none on a software rasteriser
+    // (there it costs more than all the rest of the frame).
+    static constexpr int kAutoSamples = -1;
+
     // Needs a current GL context. `samples` is the multisampling of the frame target (0 = none).
-    bool Init(std::string* error, int samples = 4);
+    bool Init(std::string* error, int samples = kAutoSamples);
+    // What `kAutoSamples` picks for a GL_RENDERER string.
+    static int AutoSamples(std::string_view rendererName);
 
     void BeginFrame(glm::ivec2 pixelSize);
     void BeginCamera(const CameraView& camera);
@@ -66,6 +73,9 @@ public:
     LightSetup& light() { return light_; }
     glm::ivec2 pixelSize() const { return size_; }
     int drawCalls() const { return drawCalls_; }
+    int samples() const { return samples_; }
+    // The driver's GL_RENDERER string.
+    const std::string& deviceName() const { return deviceName_; }
 
 private:
     struct Queued {
@@ -91,6 +101,7 @@ private:
     CameraView camera_;
     glm::mat4 viewProj_{1.f};
     glm::ivec2 size_{0};
+    std::string deviceName_;
     int samples_ = 4;
     int drawCalls_ = 0;
     unsigned frame_ = 0;

@@ -56,7 +56,12 @@ MeshData MeshBuilder::Box(const glm::vec3& size)
                 p[v] = corners[k][1] * h[v];
                 ids[k] = mesh.AddVertex(p, n);
             }
-            AddQuad(mesh, ids[0], ids[1], ids[2], ids[3]);
+            // Counter-clockwise seen from outside: the far faces walk their corners the other way.
+            if (sign > 0.f) {
+                AddQuad(mesh, ids[0], ids[1], ids[2], ids[3]);
+            } else {
+                AddQuad(mesh, ids[0], ids[3], ids[2], ids[1]);
+            }
         }
     }
     return mesh;
@@ -82,9 +87,12 @@ MeshData MeshBuilder::Lathe(const std::vector<glm::vec2>& profile, int segments,
                                {endNormals[k].x * c, endNormals[k].y, endNormals[k].x * sn});
             }
         }
+        // An end on the axis closes the band to a fan: one triangle per segment, no empty ones.
+        const bool fromAxis = ends[0].x == 0.f, toAxis = ends[1].x == 0.f;
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t a = first + static_cast<std::uint32_t>(s) * 2;
-            AddQuad(mesh, a, a + 2, a + 3, a + 1);
+            if (!toAxis) mesh.AddTriangle(a, a + 1, a + 3);
+            if (!fromAxis) mesh.AddTriangle(a, a + 3, a + 2);
         }
     }
     return mesh;
@@ -103,7 +111,10 @@ MeshData MeshBuilder::Extrude(const Outline2D::Points& rawOutline, float height)
     for (float side : {1.f, -1.f}) {
         const std::uint32_t center = mesh.AddVertex({centroid.x, side * h, centroid.y}, {0.f, side, 0.f});
         for (const glm::vec2& p : outline) mesh.AddVertex({p.x, side * h, p.y}, {0.f, side, 0.f});
-        for (std::uint32_t i = 0; i < n; ++i) mesh.AddTriangle(center, center + 1 + i, center + 1 + (i + 1) % n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t a = center + 1 + i, b = center + 1 + (i + 1) % n;
+            side > 0.f ? mesh.AddTriangle(center, b, a) : mesh.AddTriangle(center, a, b);
+        }
     }
     const std::vector<glm::vec2> normals = EdgeNormals(outline, true, true);
     for (std::uint32_t e = 0; e < n; ++e) {
@@ -114,7 +125,7 @@ MeshData MeshBuilder::Extrude(const Outline2D::Points& rawOutline, float height)
         mesh.AddVertex({p1.x, -h, p1.y}, {b.x, 0.f, b.y});
         mesh.AddVertex({p1.x, h, p1.y}, {b.x, 0.f, b.y});
         mesh.AddVertex({p0.x, h, p0.y}, {a.x, 0.f, a.y});
-        AddQuad(mesh, v0, v0 + 1, v0 + 2, v0 + 3);
+        AddQuad(mesh, v0, v0 + 3, v0 + 2, v0 + 1);
     }
     return mesh;
 }

@@ -25,7 +25,12 @@ void MeshData::Append(const MeshData& other, const glm::mat4& transform)
         const float len = glm::length(n);
         vertices.push_back({p, len > 0.f ? n / len : v.normal});
     }
-    for (std::uint32_t i : other.indices) indices.push_back(base + i);
+    // A mirroring transform turns the winding round: swap two corners to keep the outside in front.
+    const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.f;
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        const std::uint32_t a = other.indices[i], b = other.indices[i + 1], c = other.indices[i + 2];
+        mirrored ? AddTriangle(base + a, base + c, base + b) : AddTriangle(base + a, base + b, base + c);
+    }
 }
 
 MeshData MeshData::Transformed(const glm::mat4& transform) const

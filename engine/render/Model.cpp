@@ -6,18 +6,13 @@ void Model::Add(const MeshData& mesh, const glm::vec4& color, const glm::mat4& a
 {
     if (mesh.empty()) return;
     parts_.push_back({mesh.Transformed(at), color});
-}
-
-MeshBounds Model::bounds() const
-{
-    if (parts_.empty()) return {};
-    MeshBounds all = parts_.front().mesh.bounds();
-    for (const ModelPart& part : parts_) {
-        const MeshBounds b = part.mesh.bounds();
-        all.min = glm::min(all.min, b.min);
-        all.max = glm::max(all.max, b.max);
+    const MeshBounds b = parts_.back().mesh.bounds();
+    if (parts_.size() == 1) {
+        bounds_ = b;
+    } else {
+        bounds_.min = glm::min(bounds_.min, b.min);
+        bounds_.max = glm::max(bounds_.max, b.max);
     }
-    return all;
 }
 
 }  // namespace engine

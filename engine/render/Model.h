@@ -21,11 +21,13 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<ModelPart>& parts() const { return parts_; }
-    MeshBounds bounds() const;
+    // Kept up to date by Add: visibility tests ask for it every frame.
+    MeshBounds bounds() const { return bounds_; }
 
 private:
     std::string name_;
     std::vector<ModelPart> parts_;
+    MeshBounds bounds_;
 };
 
 }  // namespace engine

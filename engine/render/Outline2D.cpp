@@ -54,16 +54,17 @@ Outline2D::Points Outline2D::Wavy(float radius, int waves, float amplitude, int 
 
 Outline2D::Points Outline2D::BreadSlice(float width, float depth, int segments)
 {
-    // Crown: an ellipse arc wider than the body, over the upper 45% of the slice.
+    // Crown: an ellipse arc wider than the body, over the upper 45% of the slice. The sides stop just
+    // below where the arc ends, so every point is seen turning the same way from the middle.
     const float half = width * 0.5f;
     const float shoulder = depth * 0.05f;
     Points out;
     out.push_back({-half * 0.92f, -depth * 0.5f});
     out.push_back({half * 0.92f, -depth * 0.5f});
     out.push_back({half, -depth * 0.42f});
-    out.push_back({half, shoulder - depth * 0.02f});
+    out.push_back({half, shoulder - depth * 0.06f});
     AddArc(out, {0.f, shoulder}, {half * 1.08f, depth * 0.45f}, -0.12f, kPi + 0.12f, segments);
-    out.push_back({-half, shoulder - depth * 0.02f});
+    out.push_back({-half, shoulder - depth * 0.06f});
     out.push_back({-half, -depth * 0.42f});
     return out;
 }

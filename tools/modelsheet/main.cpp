@@ -35,6 +35,9 @@ int main(int argc, char** argv)
     renderer.BeginFrame(size);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const Model* model = lib.Find(names[i]);
+        std::size_t triangles = 0;
+        for (const ModelPart& part : model->parts()) triangles += part.mesh.triangleCount();
+        std::printf("  %-16s %6zu triangles\n", names[i].c_str(), triangles);
         const MeshBounds b = model->bounds();
         const float extent = std::max({b.size().x, b.size().y, b.size().z});
         // Each model in its own square viewport, seen from the front and a little above like in play.

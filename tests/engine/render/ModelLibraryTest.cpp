@@ -28,6 +28,21 @@ bool NormalsAreUnit(const MeshData& mesh)
     return true;
 }
 
+// Counter-clockwise seen from outside: each triangle's own normal agrees with its corners' normals.
+// The renderer drops faces turned away from the camera, so a triangle wound the other way would vanish.
+std::size_t InwardTriangles(const MeshData& mesh)
+{
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.f) ++wrong;
+    }
+    return wrong;
+}
+
 bool IndicesInRange(const MeshData& mesh)
 {
     for (auto i : mesh.indices) {
@@ -49,6 +64,7 @@ TEST(ModelLibrary, EveryKindAndPropHasASeveralColouredModel)
         for (const ModelPart& part : model->parts()) {
             EXPECT_TRUE(IndicesInRange(part.mesh)) << name;
             EXPECT_TRUE(NormalsAreUnit(part.mesh)) << name;
+            EXPECT_EQ(InwardTriangles(part.mesh), 0u) << name;
             colors.insert({part.color.r, part.color.g, part.color.b});
         }
         EXPECT_GE(colors.size(), 2u) << name << " needs more than one colour to read at phone size";
@@ -100,6 +116,7 @@ TEST(MeshBuilder, SolidsHaveTheirSizeAndOutwardNormals)
         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(b.size()[axis], c.size[axis], 0.05f) << c.name;
         EXPECT_TRUE(NormalsAreUnit(c.mesh)) << c.name;
         EXPECT_TRUE(IndicesInRange(c.mesh)) << c.name;
+        EXPECT_EQ(InwardTriangles(c.mesh), 0u) << c.name;
         // Convex solids centred on the origin: each normal leans away from the middle.
         if (std::string(c.name) == "torus" || std::string(c.name) == "washer") continue;
         for (const Vertex& v : c.mesh.vertices) {
