@@ -29,7 +29,7 @@ P::WaitAwaiter P::await_transform(NextFrame)
     return {};
 }
 
-P::WaitAwaiter P::await_transform(WaitForSeconds w)
+P::WaitAwaiter P::await_transform(const WaitForSeconds& w)
 {
     wait = Wait::Seconds;
     frame = Time::frameCount();
@@ -37,7 +37,7 @@ P::WaitAwaiter P::await_transform(WaitForSeconds w)
     return {};
 }
 
-P::WaitAwaiter P::await_transform(WaitForSecondsRealtime w)
+P::WaitAwaiter P::await_transform(const WaitForSecondsRealtime& w)
 {
     wait = Wait::Realtime;
     frame = Time::frameCount();
@@ -45,7 +45,7 @@ P::WaitAwaiter P::await_transform(WaitForSecondsRealtime w)
     return {};
 }
 
-P::WaitAwaiter P::await_transform(WaitUntil w)
+P::WaitAwaiter P::await_transform(WaitUntil&& w)
 {
     wait = Wait::Until;
     frame = Time::frameCount();
@@ -53,7 +53,7 @@ P::WaitAwaiter P::await_transform(WaitUntil w)
     return {};
 }
 
-P::WaitAwaiter P::await_transform(WaitWhile w)
+P::WaitAwaiter P::await_transform(WaitWhile&& w)
 {
     wait = Wait::While;
     frame = Time::frameCount();

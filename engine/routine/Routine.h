@@ -61,10 +61,10 @@ public:
         };
 
         WaitAwaiter await_transform(NextFrame);
-        WaitAwaiter await_transform(WaitForSeconds w);
-        WaitAwaiter await_transform(WaitForSecondsRealtime w);
-        WaitAwaiter await_transform(WaitUntil w);
-        WaitAwaiter await_transform(WaitWhile w);
+        WaitAwaiter await_transform(const WaitForSeconds& w);
+        WaitAwaiter await_transform(const WaitForSecondsRealtime& w);
+        WaitAwaiter await_transform(WaitUntil&& w);
+        WaitAwaiter await_transform(WaitWhile&& w);
         ChildAwaiter await_transform(Routine&& nested);
     };
 

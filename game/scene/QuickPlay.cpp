@@ -5,23 +5,22 @@
 #include "game/play/ScoreController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/screens/GUIMainMenu.h"
-#include <memory>
 
 void QuickPlay::Start() { StartCoroutine(IEnumPlay()); }
 
 engine::Routine QuickPlay::IEnumPlay()
 {
     co_await engine::WaitUntil{[] { return PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd(); }};
-    auto results = std::make_shared<int>(0);
     auto show = EntityLinks::setFinalData;
-    EntityLinks::setFinalData = [results, show] {
-        ++*results;
+    engine::Ref<QuickPlay> self = this;
+    EntityLinks::setFinalData = [self, show] {
+        if (self) ++self->m_results;
         if (show) show();
     };
     if (!GUIMainMenu::inst) co_return;
     GUIMainMenu::inst->PlaySong(song.empty() ? PlayerInfoManager::inst->GetLastSong() : song);
     for (int seen = 0;; ++seen) {
-        co_await engine::WaitUntil{[results, seen] { return *results > seen; }};
+        co_await engine::WaitUntil{[this, seen] { return m_results > seen; }};
         int score = ScoreController::inst ? ScoreController::inst->GetFinalScore() : 0;
         engine::Debug::Log("QuickPlay: result " + std::to_string(score) + "; the song starts again");
         co_await engine::WaitForSeconds{replayDelay};

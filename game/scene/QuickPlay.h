@@ -14,4 +14,5 @@ public:
 
 private:
     engine::Routine IEnumPlay();
+    int m_results = 0;
 };

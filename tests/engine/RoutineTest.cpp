@@ -136,3 +136,23 @@ TEST_F(RoutineTest, DelayedCallsRunOnceRepeatOrCancel)
     EXPECT_EQ(rep, 3);
     EXPECT_EQ(cancelled, 0);
 }
+
+// g++ 12 destroys a lambda temporary twice when it sits inside a co_await expression and
+// captures something with a destructor; a wait built as a named variable is safe.
+TEST_F(RoutineTest, WaitsHoldingSharedStateAreFreedOnceWhenTheRoutineStops)
+{
+    auto shared = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = shared;
+    RoutineHandle h = host->StartCoroutine([](std::shared_ptr<int> s) -> Routine {
+        for (int seen = 0;; ++seen) {
+            WaitUntil more{[s, seen] { return *s > seen; }};
+            co_await std::move(more);
+        }
+    }(shared));
+    Frames(2);
+    *shared = 1;
+    Frames(2);
+    host->StopCoroutine(h);
+    shared.reset();
+    EXPECT_TRUE(watch.expired());
+}
