@@ -17,6 +17,9 @@ public:
     Rigidbody* attachedRigidbody() const;
     // The corners of the shape's box in world space.
     virtual std::array<Vector3, 8> WorldCorners() const = 0;
+    // The centre and size of the shape's box in the object's space: with the transform, all the
+    // world corners depend on.
+    virtual std::array<Vector3, 2> localBox() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

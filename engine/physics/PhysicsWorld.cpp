@@ -128,7 +128,7 @@ PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
     b->writtenPos = tf->position();
     b->writtenRot = tf->rotation();
     Body* raw = b.get();
-    if (rb) m_bodyOf[rb] = raw;
+    if (rb) m_bodyOf[rb] = raw, ++m_bodiesVersion;
     m_bodies.push_back(std::move(b));
     return raw;
 }
@@ -138,6 +138,7 @@ void PhysicsWorld::DropBody(Body* b)
     for (auto& s : m_shapes) {
         if (s->body != b) continue;
         s->fixture = nullptr; // destroyed with the body
+        s->castKept = false;
         s->local.clear();
         s->shaped = false;
         s->body = nullptr;
@@ -145,6 +146,7 @@ void PhysicsWorld::DropBody(Body* b)
     m_world.DestroyBody(b->body);
     b->body = nullptr;
     b->removed = true;
+    ++m_bodiesVersion;
     for (auto it = m_bodyOf.begin(); it != m_bodyOf.end(); ++it)
         if (it->second == b) {
             m_bodyOf.erase(it);
@@ -156,6 +158,7 @@ void PhysicsWorld::DropFixture(Shape& s)
 {
     if (s.fixture && s.body && s.body->body) s.body->body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
+    s.castKept = false;
     s.local.clear();
     s.shaped = false;
 }
@@ -219,18 +222,33 @@ void PhysicsWorld::FixMass(Body& b)
     b.body->SetMassData(&md);
 }
 
+bool PhysicsWorld::CornersKept(const Shape& s) const
+{
+    const Collider& c = *s.collider;
+    return s.shaped && s.cornersVersion == c.transform()->worldVersion() && s.cornersBodies == m_bodiesVersion &&
+           s.cornersBox == c.localBox();
+}
+
 void PhysicsWorld::PushShape(Shape& s)
 {
     if (s.removed || !s.collider) return;
-    Body* owner = OwnerBody(s);
-    if (owner != s.body) {
-        DropFixture(s);
-        if (s.body && !s.body->removed && s.body->lone) DropBody(s.body);
-        s.body = owner;
-    }
     Collider& c = *s.collider;
+    bool kept = CornersKept(s); // most shapes: nothing to read again
+    if (!kept) {
+        Body* owner = OwnerBody(s);
+        if (owner != s.body) {
+            DropFixture(s);
+            if (s.body && !s.body->removed && s.body->lone) DropBody(s.body);
+            s.body = owner;
+        }
+    }
     b2Transform xf = s.body->body->GetTransform();
-    std::array<Vector3, 8> corners = c.WorldCorners();
+    std::array<Vector3, 8> corners = kept ? s.corners : c.WorldCorners();
+    if (!kept) {
+        s.cornersVersion = c.transform()->worldVersion();
+        s.cornersBodies = m_bodiesVersion;
+        s.cornersBox = c.localBox();
+    }
     bool unchanged = s.shaped && corners == s.corners && xf.p == s.shapedAt.p && xf.q.s == s.shapedAt.q.s &&
                      xf.q.c == s.shapedAt.q.c;
     // Kept until the next trigger pass, so a sync between steps loses no movement.
@@ -317,6 +335,23 @@ std::vector<b2Vec2> PhysicsWorld::WorldVertices(const Shape& s) const
     std::vector<b2Vec2> out;
     for (int i = 0; i < poly->m_count; ++i) out.push_back(b2Mul(xf, poly->m_vertices[i]));
     return out;
+}
+
+const std::vector<Vector2>& PhysicsWorld::CastOutline(Shape& s, Vector3 half) const
+{
+    b2Transform xf = s.body->body->GetTransform();
+    bool kept = s.castKept && s.castHalfX == half.x && s.castHalfY == half.y && xf.p == s.castAt.p &&
+                xf.q.s == s.castAt.q.s && xf.q.c == s.castAt.q.c;
+    if (kept) return s.castOutline;
+    std::vector<Vector2> grown; // the shape widened by the cast box
+    for (b2Vec2 v : WorldVertices(s))
+        for (int k = 0; k < 4; ++k)
+            grown.push_back({v.x * kScale + ((k & 1) ? half.x : -half.x), v.y * kScale + ((k & 2) ? half.y : -half.y)});
+    s.castOutline = ConvexPolygon::Hull(std::move(grown));
+    s.castAt = xf;
+    s.castHalfX = half.x, s.castHalfY = half.y;
+    s.castKept = true;
+    return s.castOutline;
 }
 
 bool PhysicsWorld::Overlap(const Shape& a, const Shape& b) const
@@ -439,11 +474,7 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 half, Ve
         auto* s = reinterpret_cast<Shape*>(f->GetUserData().pointer);
         if (s->removed || !s->fixture || !s->collider || !((static_cast<uint32_t>(layerMask) >> s->layer) & 1u)) continue;
         if (s->zMin > center.z + half.z || center.z - half.z > s->zMax) continue;
-        std::vector<Vector2> grown; // the shape widened by the cast box
-        for (b2Vec2 v : WorldVertices(*s))
-            for (int k = 0; k < 4; ++k)
-                grown.push_back({v.x * kScale + ((k & 1) ? half.x : -half.x), v.y * kScale + ((k & 2) ? half.y : -half.y)});
-        auto entry = ConvexPolygon::RayEntry(ConvexPolygon::Hull(grown), from, flat, reach);
+        auto entry = ConvexPolygon::RayEntry(CastOutline(*s, half), from, flat, reach);
         if (!entry || (best && entry->distance / flatLen >= best->distance)) continue;
         Vector2 at = from + flat * entry->distance;
         best = RaycastHit{s->collider.get(), entry->distance / flatLen, {at.x, at.y, center.z},

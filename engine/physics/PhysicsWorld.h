@@ -2,6 +2,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Quaternion.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Vector2.h"
 #include "engine/scene/Vector3.h"
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -65,10 +66,20 @@ private:
         // What the fixture was last built from: an unmoved shape is not rebuilt.
         std::array<Vector3, 8> corners;
         b2Transform shapedAt;
+        // What the corners were read from: while these stay, the corners and owner body do.
+        uint64_t cornersVersion = 0;
+        uint64_t cornersBodies = 0;
+        std::array<Vector3, 2> cornersBox;
         bool shaped = false;
         bool moved = true; // since the step before
         int id = 0;        // the collider's instance id
         bool removed = false;
+        // The outline box casts test (the shape widened by the cast's half size, in units),
+        // kept while the fixture, the body's place and the half size stay the same.
+        std::vector<Vector2> castOutline;
+        b2Transform castAt;
+        float castHalfX = 0.f, castHalfY = 0.f;
+        bool castKept = false;
     };
 
     PhysicsWorld();
@@ -78,6 +89,8 @@ private:
     Body* OwnerBody(Shape& s);
     void PushBody(Body& b);
     void PushShape(Shape& s);
+    // Whether the shape's collider, transform and bodies are as its corners were read.
+    bool CornersKept(const Shape& s) const;
     void Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
     void FixMass(Body& b);
     void PullBody(Body& b, float h);
@@ -86,6 +99,7 @@ private:
     // Whether the filters let a trigger contact between the two exist at all.
     bool MayTouch(const Shape& a, const Shape& b) const;
     std::vector<b2Vec2> WorldVertices(const Shape& s) const;
+    const std::vector<Vector2>& CastOutline(Shape& s, Vector3 half) const;
     void Compact();
     void ReleaseIfEmpty();
 
@@ -99,6 +113,7 @@ private:
     int m_hook = 0;
     bool m_stepping = false;
     bool m_allMoved = false;
+    uint64_t m_bodiesVersion = 0; // changes when a Rigidbody gets or loses its body
 };
 
 } // namespace engine

@@ -21,10 +21,17 @@ Matrix4x4 Transform::localToWorldMatrix() const
     return m_world;
 }
 
+uint64_t Transform::NextWorldVersion()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::Moved(bool all)
 {
     if (!all && !m_worldKept && !m_rotationKept) return;
     m_worldKept = m_rotationKept = false;
+    m_worldVersion = NextWorldVersion();
     GameObject* go = gameObject();
     if (!go) return;
     for (size_t i = 0; i < go->childCount(); ++i)

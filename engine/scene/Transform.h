@@ -3,6 +3,7 @@
 #include "engine/scene/Matrix4x4.h"
 #include "engine/scene/Quaternion.h"
 #include "engine/scene/Vector3.h"
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -72,6 +73,9 @@ public:
     // (its own values changed, or it moved in the hierarchy). `all` walks the whole subtree
     // even where a part is already marked.
     void Moved(bool all = false);
+    // Changes whenever the world values here may have changed, and never repeats (not even on
+    // another transform). Read it after reading a world value: any change after that gives a new one.
+    uint64_t worldVersion() const { return m_worldVersion; }
 
 private:
     Vector3 m_localPosition;
@@ -83,6 +87,9 @@ private:
     mutable Quaternion m_worldRotation;
     mutable bool m_worldKept = false;
     mutable bool m_rotationKept = false;
+    uint64_t m_worldVersion = NextWorldVersion();
+
+    static uint64_t NextWorldVersion();
 };
 
 } // namespace engine

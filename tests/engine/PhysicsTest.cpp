@@ -6,6 +6,7 @@
 #include "support/EngineFixture.h"
 #include "support/ScratchDir.h"
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 
@@ -201,6 +202,47 @@ TEST_F(PhysicsTest, RotatedBoxIsProjectedOntoThePlane)
     auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 100.f - 10.f * std::sqrt(2.f) - 1.f, 1e-2f); // the diamond's corner
+}
+
+// Shapes and cast outlines are kept between steps while nothing they come from changes: each
+// change below must still reach the next cast.
+TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* wall, GameObject* holder, GameObject* other)> change;
+        Vector3 castHalf;
+        float distance;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject*, GameObject*, GameObject*) {}, {1, 1, 1}, 89.f},
+        {"the box grows", [](GameObject* w, GameObject*, GameObject*) { w->GetComponent<BoxCollider>()->size = {40, 40, 20}; },
+         {1, 1, 1}, 79.f},
+        {"the box's centre moves", [](GameObject* w, GameObject*, GameObject*) { w->GetComponent<BoxCollider>()->center = {15, 0, 0}; },
+         {1, 1, 1}, 104.f},
+        {"its parent moves", [](GameObject*, GameObject* h, GameObject*) { h->transform()->SetPosition({-30, 0, 0}); }, {1, 1, 1},
+         59.f},
+        {"it moves to a moved parent",
+         [](GameObject* w, GameObject*, GameObject* o) { w->transform()->SetParent(o->transform(), false); },
+         {1, 1, 1}, 109.f},
+        {"a wider cast", [](GameObject*, GameObject*, GameObject*) {}, {5, 5, 5}, 85.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* holder = GameObject::Create("holder");
+        GameObject* other = GameObject::Create("other");
+        other->transform()->SetPosition({20, 0, 0});
+        GameObject* wall = Box("wall", {100, 0, 0}, {20, 40, 20}, false, holder->transform());
+        Frames(1);
+        ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f));
+        c.change(wall, holder, other);
+        Frames(1);
+        auto hit = Physics::BoxCast({0, 0, 0}, c.castHalf, {1, 0, 0}, 500.f);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        Object::DestroyImmediate(holder);
+        Object::DestroyImmediate(other);
+    }
 }
 
 TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndCarriesItsVelocity)
