@@ -1,7 +1,7 @@
 // Frame-time report of a busy scene: a 60-piece tower, 30 falling pieces, popups and the
 // interface, at 540x960 with SDL's offscreen driver. Prints the median and 99th-percentile time of
 // a frame's work (update and drawing, waiting for the GPU to finish), in milliseconds.
-// Usage: frametime [--frames N] [--warmup N] [--samples S] [--size WxH] [--json]
+// Usage: frametime [--frames N] [--warmup N] [--samples S] [--size WxH] [--json] [--screenshot FILE]
 // Without --samples the renderer picks the multisampling as the game does.
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +29,14 @@ int main(int argc, char** argv)
 {
     int frames = 600, warmup = 60, samples = engine::GlRenderer::kAutoSamples, width = 540, height = 960;
     bool json = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--warmup" && i + 1 < argc) warmup = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--samples" && i + 1 < argc) samples = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--json") json = true;
+        else if (arg == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
         else if (arg == "--size" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &width, &height);
         else {
             std::fprintf(stderr, "frametime: unknown argument %s\n", arg.c_str());
@@ -71,6 +73,10 @@ int main(int argc, char** argv)
     const double cpuMs = static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / frames;
     const std::vector<double>& all = platform->frameWorkSeconds();
     const std::vector<double> measured(all.end() - frames, all.end());
+    if (!screenshot.empty() && !platform->SaveScreenshot(screenshot, &error)) {
+        std::fprintf(stderr, "frametime: %s\n", error.c_str());
+        return 1;
+    }
     samples = platform->renderer().samples();
     const double median = Percentile(measured, 0.5) * 1000.0, p99 = Percentile(measured, 0.99) * 1000.0;
     if (json) {
@@ -80,6 +86,8 @@ int main(int argc, char** argv)
         std::printf("frametime: %d frames of a busy scene at %dx%d, %dx multisampling on %s\n", frames, width, height,
                     samples, platform->renderer().deviceName().c_str());
         std::printf("  median %.2f ms, 99th percentile %.2f ms (target: median under 8 ms)\n", median, p99);
+        std::printf("  %d draw calls, %d triangles in the last frame\n", platform->renderer().drawCalls(),
+                    platform->renderer().trianglesDrawn());
         std::printf("  processor time %.2f ms per frame, all threads together\n", cpuMs);
     }
     return 0;

@@ -70,7 +70,10 @@ void Framebuffer::BlitToScreen(int screenWidth, int screenHeight) const
         glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Same size: a plain copy (software drivers take a much quicker path for it than for filtering).
+    const bool sameSize = screenWidth == width_ && screenHeight == height_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

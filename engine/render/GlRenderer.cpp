@@ -50,6 +50,7 @@ void GlRenderer::BeginFrame(glm::ivec2 pixelSize)
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawCalls_ = 0;
+    triangles_ = 0;
     if (++frame_ % 300 == 0) textures_.DropUnused();
 }
 
@@ -113,6 +114,7 @@ void GlRenderer::DrawLit(const Queued& item)
     lit_.Set("uColor", item.color);
     item.mesh->Draw();
     ++drawCalls_;
+    triangles_ += item.mesh->triangles();
 }
 
 void GlRenderer::DrawFlat(const Queued& item)
@@ -123,6 +125,7 @@ void GlRenderer::DrawFlat(const Queued& item)
     if (item.picture) textures_.Get(item.picture).Bind(0);
     item.mesh->Draw();
     ++drawCalls_;
+    triangles_ += item.mesh->triangles();
 }
 
 void GlRenderer::EndCamera()
@@ -203,6 +206,7 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
     overlay_.Upload2D(triangles);
     overlay_.Draw();
     ++drawCalls_;
+    triangles_ += overlay_.triangles();
 }
 
 void GlRenderer::Finish() { glFinish(); }

@@ -73,6 +73,8 @@ public:
     LightSetup& light() { return light_; }
     glm::ivec2 pixelSize() const { return size_; }
     int drawCalls() const { return drawCalls_; }
+    // Triangles sent to the GPU this frame (after the visibility test, before culling).
+    int trianglesDrawn() const { return triangles_; }
     int samples() const { return samples_; }
     // The driver's GL_RENDERER string.
     const std::string& deviceName() const { return deviceName_; }
@@ -104,6 +106,7 @@ private:
     std::string deviceName_;
     int samples_ = 4;
     int drawCalls_ = 0;
+    int triangles_ = 0;
     unsigned frame_ = 0;
 };
 

@@ -31,6 +31,7 @@ public:
     void Upload2D(const std::vector<Vertex2D>& vertices);
     void Draw() const;
     bool empty() const { return count_ == 0; }
+    int triangles() const { return count_ / 3; }
 
 private:
     void Release();

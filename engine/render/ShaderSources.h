@@ -3,6 +3,8 @@
 namespace engine::shader_sources {
 
 // Lit surfaces coloured per vertex (each model part has its colour) and tinted by the renderer: a sun from the upper left in front plus sky and ground light.
+// The light is worked out at the corners and blended across each triangle: at phone size it looks the same
+// as lighting every pixel, and a software rasteriser draws it at a fraction of the cost.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -10,36 +12,30 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
-    gl_Position = uViewProj * world;
-}
-)";
-
-inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vec3 n = normalize(uNormalMat * aNormal);
     float diffuse = max(dot(n, uLightDir), 0.0);
-    vec3 toEye = normalize(uEye - vWorld);
+    vec3 toEye = normalize(uEye - world.xyz);
     float shine = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), 32.0) * 0.18;
     vec3 ambient = uAmbient * mix(0.65, 1.0, n.y * 0.5 + 0.5);
-    vec4 base = vColor * uColor;
-    fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse) + uLightColor * shine, base.a);
+    vec4 base = aColor * uColor;
+    vColor = vec4(base.rgb * (ambient + uLightColor * diffuse) + uLightColor * shine, base.a);
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -16,9 +16,9 @@ constexpr std::uint32_t kCream = 0xFFF7EE;
 Model Sponge()
 {
     Model m("cakeCake");
-    m.Add(MB::Cylinder(25.f, 12.f, 40), K::Rgb(kSponge));
-    m.Add(MB::Cylinder(24.f, 12.6f, 40), K::Rgb(0xF7DCA6));
-    m.Add(MB::Cylinder(25.4f, 1.6f, 40), K::Rgb(0xC98A45), K::At(0.f, -5.4f, 0.f));
+    m.Add(MB::Cylinder(25.f, 12.f, 28), K::Rgb(kSponge));
+    m.Add(MB::Cylinder(24.f, 12.6f, 28), K::Rgb(0xF7DCA6));
+    m.Add(MB::Cylinder(25.4f, 1.6f, 28), K::Rgb(0xC98A45), K::At(0.f, -5.4f, 0.f));
     return m;
 }
 
@@ -29,7 +29,7 @@ Model Stuffed()
     const float heights[] = {4.f, 1.6f, 4.f, 1.6f, 4.f};
     float y = -7.6f;
     for (int i = 0; i < 5; ++i) {
-        m.Add(MB::Cylinder(25.f, heights[i], 40), K::Rgb(layers[i]), K::At(0.f, y + heights[i] * 0.5f, 0.f));
+        m.Add(MB::Cylinder(25.f, heights[i], 28), K::Rgb(layers[i]), K::At(0.f, y + heights[i] * 0.5f, 0.f));
         y += heights[i];
     }
     return m;
@@ -39,9 +39,9 @@ Model Stuffed()
 Model CreamBase(const char* name, std::uint32_t cream)
 {
     Model m(name);
-    m.Add(MB::Cylinder(24.f, 3.f, 40), K::Rgb(kSponge), K::At(0.f, -3.f, 0.f));
-    m.Add(MB::Lathe({{0.f, -1.5f}, {24.f, -1.5f}, {24.f, 1.f}, {20.f, 2.5f}, {0.f, 2.5f}}, 40), K::Rgb(cream));
-    m.Add(K::Scatter(MB::Sphere(2.4f, 6, 10), K::Ring(16, 22.f, 2.f)), K::Rgb(cream));
+    m.Add(MB::Cylinder(24.f, 3.f, 28), K::Rgb(kSponge), K::At(0.f, -3.f, 0.f));
+    m.Add(MB::Lathe({{0.f, -1.5f}, {24.f, -1.5f}, {24.f, 1.f}, {20.f, 2.5f}, {0.f, 2.5f}}, 28), K::Rgb(cream));
+    m.Add(K::Scatter(MB::Sphere(2.4f, 4, 6), K::Ring(16, 22.f, 2.f)), K::Rgb(cream));
     return m;
 }
 
@@ -49,21 +49,21 @@ void AddFruitSlices(Model& m, float radius, std::uint32_t skin, std::uint32_t fl
 {
     for (const glm::vec3& p : K::Ring(count, ring, 4.f, 20.f)) {
         const glm::mat4 at = K::At(p.x, p.y, p.z);
-        m.Add(MB::Cylinder(radius, 2.f, 24), K::Rgb(skin), at);
-        m.Add(MB::Cylinder(radius * 0.85f, 2.4f, 24), K::Rgb(flesh), at);
+        m.Add(MB::Cylinder(radius, 2.f, 14), K::Rgb(skin), at);
+        m.Add(MB::Cylinder(radius * 0.85f, 2.4f, 14), K::Rgb(flesh), at);
     }
 }
 
 void AddBerries(Model& m, std::uint32_t color, int count, float ring, float size)
 {
-    m.Add(K::Scatter(MB::Sphere(size, 8, 12), K::Ring(count, ring, 2.5f + size * 0.6f, 33.f)), K::Rgb(color));
+    m.Add(K::Scatter(MB::Sphere(size, 5, 8), K::Ring(count, ring, 2.5f + size * 0.6f, 33.f)), K::Rgb(color));
 }
 
 void AddStrawberries(Model& m, int count, float ring)
 {
     for (const glm::vec3& p : K::Ring(count, ring, 2.f, 60.f)) {
-        m.Add(MB::Dome(5.f, -60.f, 8, 16), K::Rgb(0xE3263A), K::At(p.x, p.y + 2.5f, p.z, 0.f, {1.f, 1.3f, 1.f}));
-        m.Add(MB::Extrude(Outline2D::Wavy(3.2f, 5, 1.2f, 20), 1.f), K::Rgb(0x3F9A2E), K::At(p.x, p.y + 8.5f, p.z));
+        m.Add(MB::Dome(5.f, -60.f, 5, 10), K::Rgb(0xE3263A), K::At(p.x, p.y + 2.5f, p.z, 0.f, {1.f, 1.3f, 1.f}));
+        m.Add(MB::Extrude(Outline2D::Wavy(3.2f, 5, 1.2f, 10), 1.f), K::Rgb(0x3F9A2E), K::At(p.x, p.y + 8.5f, p.z));
     }
 }
 
@@ -71,7 +71,7 @@ Model Banana()
 {
     Model m = CreamBase("cakeDessertBanana", kCream);
     AddFruitSlices(m, 6.f, 0xE9D48A, 0xFAF0C0, 6, 12.f);
-    m.Add(MB::Cylinder(6.f, 2.4f, 24), K::Rgb(0xFAF0C0), K::At(0.f, 4.f, 0.f));
+    m.Add(MB::Cylinder(6.f, 2.4f, 14), K::Rgb(0xFAF0C0), K::At(0.f, 4.f, 0.f));
     return m;
 }
 

@@ -15,17 +15,17 @@ using MB = MeshBuilder;
 // A round slice: rind, flesh slightly proud of it, and an optional pale core.
 void AddRoundSlice(Model& m, float radius, float rind, std::uint32_t rindColor, std::uint32_t flesh)
 {
-    m.Add(MB::Cylinder(radius, 5.f, 40), K::Rgb(rindColor));
-    m.Add(MB::Cylinder(radius - rind, 5.6f, 40), K::Rgb(flesh));
+    m.Add(MB::Cylinder(radius, 5.f, 28), K::Rgb(rindColor));
+    m.Add(MB::Cylinder(radius - rind, 5.6f, 28), K::Rgb(flesh));
 }
 
-MeshData Seed() { return MB::Sphere(1.f, 4, 8).Transformed(K::At(0, 0, 0, 0, {1.6f, 0.7f, 0.9f})); }
+MeshData Seed() { return MB::Sphere(1.f, 3, 5).Transformed(K::At(0, 0, 0, 0, {1.6f, 0.7f, 0.9f})); }
 
 Model Kiwi()
 {
     Model m("fruitKiwi");
     AddRoundSlice(m, 22.f, 1.6f, 0x7A5A2E, 0x7DB52F);
-    m.Add(MB::Cylinder(6.f, 6.f, 24), K::Rgb(0xEFF2C8));
+    m.Add(MB::Cylinder(6.f, 6.f, 16), K::Rgb(0xEFF2C8));
     m.Add(K::Scatter(Seed(), K::Ring(14, 9.f, 2.9f)), K::Rgb(0x1A1A12));
     return m;
 }
@@ -36,7 +36,7 @@ Model DragonFruit()
     AddRoundSlice(m, 23.f, 2.5f, 0xE0306F, 0xF8F4F0);
     std::vector<glm::vec3> seeds;
     for (int i = 0; i < 36; ++i) seeds.push_back({K::Wobble(i) * 14.f, 2.9f, K::Wobble(i + 99) * 14.f});
-    m.Add(K::Scatter(MB::Sphere(0.8f, 4, 6), seeds), K::Rgb(0x141414));
+    m.Add(K::Scatter(MB::Sphere(0.8f, 3, 5), seeds), K::Rgb(0x141414));
     return m;
 }
 
@@ -45,7 +45,7 @@ Model Kiwano()
     Model m("fruitKiwano");
     AddRoundSlice(m, 21.f, 2.f, 0xF29A1E, 0x9CC83A);
     // Horns round the rind, each pointing outwards.
-    const MeshData horn = MB::Cone(2.f, 4.f, 8).Transformed(glm::rotate(glm::mat4(1.f), 1.571f, {0.f, 0.f, -1.f}));
+    const MeshData horn = MB::Cone(2.f, 4.f, 6).Transformed(glm::rotate(glm::mat4(1.f), 1.571f, {0.f, 0.f, -1.f}));
     MeshData horns;
     for (const glm::vec3& p : K::Ring(14, 21.f, 0.f)) {
         horns.Append(horn, K::At(p.x, p.y, p.z, -glm::degrees(std::atan2(p.z, p.x))));
@@ -70,8 +70,8 @@ Model Orange()
 Model Pineapple()
 {
     Model m("fruitPineapple");
-    m.Add(MB::Washer(6.f, 23.f, 6.f, 40), K::Rgb(0xF6D13B));
-    m.Add(MB::Washer(21.f, 23.5f, 6.4f, 40), K::Rgb(0xC98B26));
+    m.Add(MB::Washer(6.f, 23.f, 6.f, 28), K::Rgb(0xF6D13B));
+    m.Add(MB::Washer(21.f, 23.5f, 6.4f, 28), K::Rgb(0xC98B26));
     for (const glm::vec3& p : K::Ring(12, 14.f, 3.2f)) {
         m.Add(MB::Box({8.f, 0.5f, 0.8f}), K::Rgb(0xFBE68A),
               K::At(p.x, p.y, p.z, -glm::degrees(std::atan2(p.z, p.x))));
@@ -84,9 +84,9 @@ Model Wedge(const char* name, std::uint32_t flesh, std::uint32_t band, std::uint
 {
     Model m(name);
     const glm::mat4 at = K::At(0.f, 0.f, -12.f);
-    m.Add(MB::Extrude(Outline2D::Sector(36.f, 35.f, 145.f, 24), 6.f), K::Rgb(rind), at);
-    m.Add(MB::Extrude(Outline2D::Sector(34.f, 35.f, 145.f, 24), 6.4f), K::Rgb(band), at);
-    m.Add(MB::Extrude(Outline2D::Sector(31.f, 35.f, 145.f, 24), 6.8f), K::Rgb(flesh), at);
+    m.Add(MB::Extrude(Outline2D::Sector(36.f, 35.f, 145.f, 14), 6.f), K::Rgb(rind), at);
+    m.Add(MB::Extrude(Outline2D::Sector(34.f, 35.f, 145.f, 14), 6.4f), K::Rgb(band), at);
+    m.Add(MB::Extrude(Outline2D::Sector(31.f, 35.f, 145.f, 14), 6.8f), K::Rgb(flesh), at);
     if (seeds) {
         std::vector<glm::vec3> pips;
         for (const glm::vec3& p : K::Ring(9, 21.f, 3.4f)) {
@@ -106,10 +106,10 @@ Model Swirl(const char* name, std::uint32_t color, std::uint32_t accent)
     Model m(name);
     for (int i = 0; i < 4; ++i) {
         const float r = 15.f - 3.4f * static_cast<float>(i);
-        m.Add(MB::Torus(r, 5.f - 0.6f * static_cast<float>(i), 36, 12), K::Rgb(i % 2 == 0 ? color : accent),
+        m.Add(MB::Torus(r, 5.f - 0.6f * static_cast<float>(i), 24, 9), K::Rgb(i % 2 == 0 ? color : accent),
               K::At(0.f, -6.f + 3.6f * static_cast<float>(i), 0.f, 40.f * static_cast<float>(i)));
     }
-    m.Add(MB::Cone(4.f, 4.f, 16), K::Rgb(color), K::At(0.f, 6.f, 0.f));
+    m.Add(MB::Cone(4.f, 4.f, 12), K::Rgb(color), K::At(0.f, 6.f, 0.f));
     return m;
 }
 }  // namespace

@@ -16,9 +16,9 @@ Model Plate()
     // Foot ring, a flat well and a rim rising to the edge; 7 units thick like a plate in the stack.
     m.Add(MB::Lathe({{0.f, -3.5f}, {20.f, -3.5f}, {22.f, -2.f}, {26.f, -1.5f}, {36.f, 1.5f}, {38.f, 3.5f},
                      {36.5f, 3.5f}, {26.f, 0.5f}, {0.f, 0.5f}},
-                    56),
+                    36),
           K::Rgb(0xF6F6F2));
-    m.Add(MB::Torus(34.f, 0.7f, 56, 6), K::Rgb(0x4F7FC4), K::At(0.f, 2.7f, 0.f, 0.f, {1.f, 0.5f, 1.f}));
+    m.Add(MB::Torus(34.f, 0.7f, 36, 4), K::Rgb(0x4F7FC4), K::At(0.f, 2.7f, 0.f, 0.f, {1.f, 0.5f, 1.f}));
     return m;
 }
 
@@ -59,7 +59,7 @@ Model Tree()
     const glm::vec3 crowns[] = {{0, 10, 0}, {-22, -4, 6}, {22, -2, -4}, {4, 32, -2}};
     const std::uint32_t greens[] = {0x3F8F3A, 0x2F7A30, 0x4FA444, 0x5CB24E};
     for (int i = 0; i < 4; ++i) {
-        m.Add(MB::Sphere(26.f - 3.f * static_cast<float>(i), 10, 16), K::Rgb(greens[i]),
+        m.Add(MB::Sphere(26.f - 3.f * static_cast<float>(i), 8, 12), K::Rgb(greens[i]),
               K::At(crowns[i].x, crowns[i].y, crowns[i].z));
     }
     return m;

@@ -21,7 +21,7 @@ void AddRice(Model& m, float width, float depth, float height, float top)
     for (int i = 0; i < 22; ++i) {
         grains.push_back({K::Wobble(i) * width * 0.4f, top, K::Wobble(i + 50) * depth * 0.35f});
     }
-    m.Add(K::Scatter(MB::Sphere(1.f, 4, 6).Transformed(K::At(0, 0, 0, 0, {2.f, 0.9f, 1.f})), grains),
+    m.Add(K::Scatter(MB::Sphere(1.f, 3, 5).Transformed(K::At(0, 0, 0, 0, {2.f, 0.9f, 1.f})), grains),
           K::Rgb(0xFFFFFF));
 }
 
@@ -61,7 +61,7 @@ Model Octopus()
 {
     Model m = Nigiri("sushiOctopus", 0xF3E6E2, 0xB23A48, 0);
     m.Add(MB::Box({50.f, 4.f, 6.f}), K::Rgb(0xB23A48), K::At(0.f, 4.f, 11.f));
-    m.Add(K::Scatter(MB::Cylinder(1.8f, 1.f, 12), {{-14, 6.3f, 0}, {-4, 6.3f, 3}, {7, 6.3f, -2}, {17, 6.3f, 2}}),
+    m.Add(K::Scatter(MB::Cylinder(1.8f, 1.f, 8), {{-14, 6.3f, 0}, {-4, 6.3f, 3}, {7, 6.3f, -2}, {17, 6.3f, 2}}),
           K::Rgb(0xE8C6C8));
     return m;
 }
@@ -70,7 +70,7 @@ Model Scallop()
 {
     Model m("sushiScallop");
     AddRice(m, 44.f, 22.f, 8.f, 1.f);
-    m.Add(MB::Dome(14.f, 0.f, 6, 28), K::Rgb(0xF7EBD7), K::At(0.f, 1.f, 0.f, 0.f, {1.5f, 0.4f, 0.9f}));
+    m.Add(MB::Dome(14.f, 0.f, 6, 20), K::Rgb(0xF7EBD7), K::At(0.f, 1.f, 0.f, 0.f, {1.5f, 0.4f, 0.9f}));
     m.Add(MB::Box({5.f, 3.f, 22.f}), K::Rgb(kNori), K::At(0.f, 2.f, 0.f));
     return m;
 }
@@ -91,8 +91,8 @@ Model Avocado()
 Model Roe()
 {
     Model m("sushiAcne");
-    m.Add(MB::Washer(18.f, 20.f, 14.f, 36), K::Rgb(kNori));
-    m.Add(MB::Cylinder(18.f, 10.f, 36), K::Rgb(kRice), K::At(0.f, -2.f, 0.f));
+    m.Add(MB::Washer(18.f, 20.f, 14.f, 28), K::Rgb(kNori));
+    m.Add(MB::Cylinder(18.f, 10.f, 28), K::Rgb(kRice), K::At(0.f, -2.f, 0.f));
     std::vector<glm::vec3> eggs;
     for (int ring = 0; ring < 3; ++ring) {
         for (const glm::vec3& p : K::Ring(12 - ring * 4, 14.f - 5.f * static_cast<float>(ring), 4.f + 1.5f * static_cast<float>(ring), 10.f * static_cast<float>(ring))) {
@@ -100,7 +100,7 @@ Model Roe()
         }
     }
     eggs.push_back({0.f, 7.5f, 0.f});
-    m.Add(K::Scatter(MB::Sphere(2.3f, 6, 10), eggs), K::Rgb(0xF0621E));
+    m.Add(K::Scatter(MB::Sphere(2.3f, 4, 6), eggs), K::Rgb(0xF0621E));
     return m;
 }
 
@@ -109,8 +109,8 @@ Model Wasabi()
     Model m("sushiWassabi");
     m.Add(MB::Extrude(Outline2D::Ellipse(24.f, 12.f), 1.2f), K::Rgb(0x3D8B2F), K::At(0.f, -4.f, 0.f, 20.f));
     m.Add(MB::Extrude(Outline2D::Wavy(9.f, 7, 1.2f), 4.f), K::Rgb(0x9DBE3C), K::At(0.f, -1.5f, 0.f));
-    m.Add(MB::Dome(7.f, 0.f, 6, 20), K::Rgb(0xA8C84A), K::At(0.f, 0.5f, 0.f, 0.f, {1.f, 0.8f, 1.f}));
-    m.Add(MB::Cone(3.f, 4.f, 12), K::Rgb(0xB6D35A), K::At(0.f, 5.5f, 0.f));
+    m.Add(MB::Dome(7.f, 0.f, 4, 14), K::Rgb(0xA8C84A), K::At(0.f, 0.5f, 0.f, 0.f, {1.f, 0.8f, 1.f}));
+    m.Add(MB::Cone(3.f, 4.f, 10), K::Rgb(0xB6D35A), K::At(0.f, 5.5f, 0.f));
     return m;
 }
 }  // namespace
