@@ -56,6 +56,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c)
     Component* raw = c.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(c));
+    TreeChanged();
     if (raw->m_hasUpdate) Engine::Current().RegisterUpdate(raw);
     if (m_activeInHierarchy) raw->Activate();
 }
@@ -64,6 +65,14 @@ void GameObject::DetachComponent(Component* c)
 {
     auto it = std::find_if(m_components.begin(), m_components.end(), [c](auto& p) { return p.get() == c; });
     if (it != m_components.end()) m_components.erase(it);
+    TreeChanged();
+}
+
+void GameObject::TreeChanged()
+{
+    static uint64_t last = 0;
+    ++last;
+    for (GameObject* g = this; g; g = g->m_parent) g->m_treeVersion = last;
 }
 
 void GameObject::SetActive(bool active)
@@ -85,6 +94,7 @@ void GameObject::RefreshActiveState()
     bool now = m_activeSelf && parentActive && !m_building;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    TreeChanged();
     // Index loops: components and children may be added by the callbacks.
     for (size_t i = 0; i < m_components.size(); ++i) {
         if (now) m_components[i]->Activate();
@@ -107,6 +117,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner()
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    if (m_parent) m_parent->TreeChanged();
     m_parent = nullptr;
     m_sceneOwner = nullptr;
     return self;
@@ -119,6 +130,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* sceneIfRoot, std::unique_pt
     auto& list = parent ? parent->m_children : sceneIfRoot->roots();
     if (index < 0 || index > static_cast<int>(list.size())) list.push_back(std::move(self));
     else list.insert(list.begin() + index, std::move(self));
+    TreeChanged();
     if (m_transform) m_transform->Moved(true); // world values now come from the new parent
 }
 

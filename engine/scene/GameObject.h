@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,9 @@ public:
     size_t childCount() const { return m_children.size(); }
     GameObject* child(size_t i) const { return m_children[i].get(); }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Changes whenever the components, children or active state of this object or anything below
+    // it change: what GetComponentsInChildren finds stays the same while this does.
+    uint64_t treeVersion() const { return m_treeVersion; }
 
     // Engine side.
     void BeginBuild() { m_building = true; }
@@ -65,6 +69,7 @@ private:
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     template <typename T> T* ReplaceTransform();
     void InstallTransform(std::unique_ptr<Transform> t);
+    void TreeChanged(); // here and on every ancestor
 
     Transform* m_transform = nullptr;
     GameObject* m_parent = nullptr;
@@ -76,6 +81,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_building = false;
+    uint64_t m_treeVersion = 0;
 };
 
 template <typename T> constexpr bool GameObject::OverridesUpdate()

@@ -12,11 +12,19 @@ void RotateController::Awake()
     if (baseEntity == nullptr) baseEntity = gameObject()->GetComponent<BaseEntity>();
 }
 
+void RotateController::OnEnable() { _renderersKept = false; }
+
 void RotateController::OnDisable() { _seen = false; }
 
-bool RotateController::AnyRendererVisible() const
+bool RotateController::AnyRendererVisible()
 {
-    for (const engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+    const uint64_t version = gameObject()->treeVersion();
+    if (!_renderersKept || _renderersVersion != version) {
+        _renderers = gameObject()->GetComponentsInChildren<engine::Renderer>();
+        _renderersVersion = version;
+        _renderersKept = true;
+    }
+    for (const engine::Renderer* r : _renderers) {
         if (r->isVisible()) return true;
     }
     return false;

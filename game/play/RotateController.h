@@ -1,6 +1,12 @@
 #pragma once
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Vector2.h"
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Renderer;
+}
 
 class BaseEntity;
 
@@ -17,14 +23,19 @@ public:
     void Awake() override;
     void Update() override;
     void OnBecameVisible() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     bool seen() const { return _seen; }
 
 private:
-    bool AnyRendererVisible() const;
+    bool AnyRendererVisible();
 
     float _startPositionY = 0.f;
     engine::Vector2 _newRotate;
     bool _seen = false;
+    // The renderers below the piece, found again only when something below it changes.
+    std::vector<engine::Renderer*> _renderers;
+    uint64_t _renderersVersion = 0;
+    bool _renderersKept = false;
 };

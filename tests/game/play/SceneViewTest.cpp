@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -256,6 +258,49 @@ TEST_F(Tilt, StartsTiltedWhenSeenAndLevelsOutAtTheEndHeight)
     piece->transform()->SetPosition({0, -200, 0});
     Frames(1);
     EXPECT_NEAR(TiltX(), 10.f, 0.01f);
+}
+
+// The piece keeps the list of renderers below it: each way a model can reach it in view counts.
+TEST_F(Tilt, AModelThatReachesThePieceLaterIsSeen)
+{
+    struct Case {
+        const char* what;
+        std::function<GameObject*(GameObject* bare)> prepare;  // the model, not yet below the piece or hidden
+        std::function<void(GameObject* bare, GameObject* model)> reveal;
+    };
+    const std::vector<Case> cases = {
+        {"a renderer added to its child", [](GameObject* bare) { return GameObject::Create("model", bare->transform()); },
+         [](GameObject*, GameObject* model) { model->AddComponent<MeshRenderer>("sndwBread"); }},
+        {"a model moved under it",
+         [](GameObject*) {
+             GameObject* model = GameObject::Create("loose");  // in view on its own, not part of the piece
+             model->transform()->SetPosition({0, 200, 0});
+             model->AddComponent<MeshRenderer>("sndwBread");
+             return model;
+         },
+         [](GameObject* bare, GameObject* model) { model->transform()->SetParent(bare->transform()); }},
+        {"its hidden model shown",
+         [](GameObject* bare) {
+             GameObject* model = GameObject::Create("model", bare->transform());
+             model->AddComponent<MeshRenderer>("sndwBread");
+             model->SetActive(false);
+             return model;
+         },
+         [](GameObject*, GameObject* model) { model->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* bare = GameObject::Create("bare");
+        bare->transform()->SetPosition({0, 200, 0});  // in view, with nothing to draw yet
+        auto* bareTilt = bare->AddComponent<RotateController>();
+        GameObject* model = c.prepare(bare);
+        Frames(2);
+        EXPECT_FALSE(bareTilt->seen());
+        c.reveal(bare, model);
+        Frames(2);
+        EXPECT_TRUE(bareTilt->seen());
+        Object::DestroyImmediate(bare);  // the model with it: it is below the piece now
+    }
 }
 
 TEST_F(Tilt, ABouncedPieceKeepsItsTilt)
