@@ -128,7 +128,13 @@ PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
     b->writtenPos = tf->position();
     b->writtenRot = tf->rotation();
     Body* raw = b.get();
-    if (rb) m_bodyOf[rb] = raw, ++m_bodiesVersion;
+    if (rb) {
+        m_bodyOf[rb] = raw;
+        GameObject* owner = rb->gameObject();
+        for (auto& s : m_shapes) // their colliders may belong to this body now
+            if (s->collider && (s->collider->gameObject() == owner || owner->IsAncestorOf(s->collider->gameObject())))
+                s->ownerStale = true;
+    }
     m_bodies.push_back(std::move(b));
     return raw;
 }
@@ -146,7 +152,6 @@ void PhysicsWorld::DropBody(Body* b)
     m_world.DestroyBody(b->body);
     b->body = nullptr;
     b->removed = true;
-    ++m_bodiesVersion;
     for (auto it = m_bodyOf.begin(); it != m_bodyOf.end(); ++it)
         if (it->second == b) {
             m_bodyOf.erase(it);
@@ -225,7 +230,7 @@ void PhysicsWorld::FixMass(Body& b)
 bool PhysicsWorld::CornersKept(const Shape& s) const
 {
     const Collider& c = *s.collider;
-    return s.shaped && s.cornersVersion == c.transform()->worldVersion() && s.cornersBodies == m_bodiesVersion &&
+    return s.shaped && !s.ownerStale && s.cornersVersion == c.transform()->worldVersion() &&
            s.cornersBox == c.localBox();
 }
 
@@ -246,7 +251,7 @@ void PhysicsWorld::PushShape(Shape& s)
     std::array<Vector3, 8> corners = kept ? s.corners : c.WorldCorners();
     if (!kept) {
         s.cornersVersion = c.transform()->worldVersion();
-        s.cornersBodies = m_bodiesVersion;
+        s.ownerStale = false;
         s.cornersBox = c.localBox();
     }
     bool unchanged = s.shaped && corners == s.corners && xf.p == s.shapedAt.p && xf.q.s == s.shapedAt.q.s &&

@@ -68,8 +68,8 @@ private:
         b2Transform shapedAt;
         // What the corners were read from: while these stay, the corners and owner body do.
         uint64_t cornersVersion = 0;
-        uint64_t cornersBodies = 0;
         std::array<Vector3, 2> cornersBox;
+        bool ownerStale = false; // a Rigidbody got its body at or above the collider
         bool shaped = false;
         bool moved = true; // since the step before
         int id = 0;        // the collider's instance id
@@ -113,7 +113,6 @@ private:
     int m_hook = 0;
     bool m_stepping = false;
     bool m_allMoved = false;
-    uint64_t m_bodiesVersion = 0; // changes when a Rigidbody gets or loses its body
 };
 
 } // namespace engine

@@ -340,6 +340,19 @@ TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsChildColliders)
     EXPECT_EQ(Seen(entity), Names{"wall"});
 }
 
+TEST_F(PhysicsTest, ABodyAddedAboveAStillColliderTakesItOver)
+{
+    GameObject* entity = GameObject::Create("entity");
+    entity->AddComponent<ContactLog>();
+    Box("first", {0, 0, 0}, {10, 10, 10}, true, entity->transform());
+    Frames(1);
+    entity->AddComponent<Rigidbody>()->isKinematic = true; // nothing moves: only the new body tells
+    Frames(1);
+    Box("second", {5, 0, 0}, {10, 10, 10}, false, entity->transform());
+    Frames(2);
+    EXPECT_TRUE(Seen(entity).empty()); // shapes of one body do not meet
+}
+
 TEST_F(PhysicsTest, DestroyingObjectsInsideAContactIsSafe)
 {
     class Destroyer : public Component {
