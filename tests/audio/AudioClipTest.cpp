@@ -27,9 +27,9 @@ class GaplessDecode : public testing::TestWithParam<DecodeCase> {};
 TEST_P(GaplessDecode, KeepsLengthAndOnsetExact)
 {
     const DecodeCase c = GetParam();
-    const ToneSpec spec{c.rate, c.channels, c.frames, c.onsetFrame};
+    const ToneShape tone{c.rate, c.channels, c.frames, c.onsetFrame};
     std::string error;
-    const auto clip = AudioClip::LoadFromBytes(EncodeTone(spec), "tone", &error);
+    const auto clip = AudioClip::LoadFromBytes(EncodeTone(tone), "tone", &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->name(), "tone");
     EXPECT_EQ(clip->frequency(), c.rate);
@@ -38,7 +38,7 @@ TEST_P(GaplessDecode, KeepsLengthAndOnsetExact)
     EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / c.rate);
 
     const int onset = FirstOnset(clip->data(), clip->channels(), 0.1f);
-    const int expected = FirstOnset(RenderTone(spec), spec.channels, 0.1f);
+    const int expected = FirstOnset(RenderTone(tone), tone.channels, 0.1f);
     EXPECT_NEAR(onset, expected, c.rate / 1000) << "onset off by more than 1 ms";
 }
 
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, GaplessDecode,
 TEST(AudioClipLoad, FromFileTakesTheFileStemAsName)
 {
     const auto path = std::filesystem::path(zs_test::ScratchDir()) / "tone_file.mp3";
-    const auto bytes = EncodeTone(ToneSpec{44100, 2, 20000, 0});
+    const auto bytes = EncodeTone(ToneShape{44100, 2, 20000, 0});
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     std::string error;
@@ -61,7 +61,7 @@ TEST(AudioClipLoad, FromFileTakesTheFileStemAsName)
 
 TEST(AudioClipLoad, BadInputGivesAnErrorAndNoClip)
 {
-    const auto good = EncodeTone(ToneSpec{44100, 2, 44100, 0});
+    const auto good = EncodeTone(ToneShape{44100, 2, 44100, 0});
     const std::string text = "<html>404 not found</html>";
     struct Case {
         const char* what;

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <numbers>
 
-std::vector<float> RenderTone(const ToneSpec& spec)
+std::vector<float> RenderTone(const ToneShape& tone)
 {
-    std::vector<float> pcm(static_cast<std::size_t>(spec.frames) * spec.channels, 0.f);
-    for (int i = spec.onsetFrame; i < spec.frames; ++i) {
-        const double t = static_cast<double>(i - spec.onsetFrame) / spec.rate;
-        const auto v = static_cast<float>(spec.amplitude * std::sin(2.0 * std::numbers::pi * spec.hz * t + 0.5));
-        for (int c = 0; c < spec.channels; ++c) {
-            pcm[static_cast<std::size_t>(i) * spec.channels + c] = v;
+    std::vector<float> pcm(static_cast<std::size_t>(tone.frames) * tone.channels, 0.f);
+    for (int i = tone.onsetFrame; i < tone.frames; ++i) {
+        const double t = static_cast<double>(i - tone.onsetFrame) / tone.rate;
+        const auto v = static_cast<float>(tone.amplitude * std::sin(2.0 * std::numbers::pi * tone.hz * t + 0.5));
+        for (int c = 0; c < tone.channels; ++c) {
+            pcm[static_cast<std::size_t>(i) * tone.channels + c] = v;
         }
     }
     return pcm;
@@ -50,9 +50,9 @@ std::vector<std::uint8_t> EncodeMp3(const std::vector<float>& interleaved, int r
     return out;
 }
 
-std::vector<std::uint8_t> EncodeTone(const ToneSpec& spec)
+std::vector<std::uint8_t> EncodeTone(const ToneShape& tone)
 {
-    return EncodeMp3(RenderTone(spec), spec.rate, spec.channels);
+    return EncodeMp3(RenderTone(tone), tone.rate, tone.channels);
 }
 
 int FirstOnset(const std::vector<float>& interleaved, int channels, float threshold)

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Builds small MP3 fixtures in memory: silence up to `onsetFrame`, then a sine tone.
-struct ToneSpec {
+struct ToneShape {
     int rate = 44100;
     int channels = 2;
     int frames = 44100;
@@ -13,8 +13,8 @@ struct ToneSpec {
     float amplitude = 0.5f;
 };
 
-std::vector<float> RenderTone(const ToneSpec& spec);
+std::vector<float> RenderTone(const ToneShape& tone);
 std::vector<std::uint8_t> EncodeMp3(const std::vector<float>& interleaved, int rate, int channels);
-std::vector<std::uint8_t> EncodeTone(const ToneSpec& spec);
+std::vector<std::uint8_t> EncodeTone(const ToneShape& tone);
 // Index of the first frame whose magnitude reaches `threshold` on any channel, or -1.
 int FirstOnset(const std::vector<float>& interleaved, int channels, float threshold);

@@ -52,9 +52,9 @@ using DownloadCommandTest = ProgressFixture;
 TEST_F(DownloadCommandTest, DownloadedSongCountsAsAvailableOnTheNextLaunch)
 {
     zs_test::LocalHttpServer server;
-    ToneSpec spec;
-    spec.frames = 11025;
-    const auto song = EncodeTone(spec);
+    ToneShape tone;
+    tone.frames = 11025;
+    const auto song = EncodeTone(tone);
     server.Put("s3.mp3", song);
 
     const Outcome ok = RunGame({"--headless", "--data-dir", dataDir, "--content-url", server.songsUrl(), "--download", "s3"});

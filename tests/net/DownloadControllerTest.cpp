@@ -12,10 +12,10 @@ namespace {
 
 std::vector<std::uint8_t> Song(float hz)
 {
-    ToneSpec spec;
-    spec.frames = 22050;
-    spec.hz = hz;
-    return EncodeTone(spec);
+    ToneShape tone;
+    tone.frames = 22050;
+    tone.hz = hz;
+    return EncodeTone(tone);
 }
 
 // What one download reported, in the order it was reported.
