@@ -10,22 +10,16 @@
 #include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
-#include "support/EngineFixture.h"
+#include "FrameWithSoundFixture.h"
 
 namespace {
 
-class StarsProgressTest : public EngineFixture {
+class StarsProgressTest : public FrameWithSoundFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        MusicLinks::Reset();
-        ASSERT_TRUE(engine::AudioListener::Use(std::make_shared<engine::HeadlessAudioDevice>()));
-        UpdateManager::UpdateThis.Clear();
-        auto* frame = engine::GameObject::Create("Frame");
-        frame->AddComponent<UpdateManager>();
-        game = frame->AddComponent<MainLogic>();
-        sound = engine::GameObject::Create("Sound")->AddComponent<SoundController>();
+        FrameWithSoundFixture::SetUp();
+        AddSound();
         InfoOneTrack r;
         r.nameTrack = "song";
         r.listTimeAppearFromLibraryQuorvex = {1.f, 30.f};
@@ -77,8 +71,6 @@ protected:
         return n;
     }
 
-    MainLogic* game = nullptr;
-    SoundController* sound = nullptr;
     GUIUpStars* bar = nullptr;
     std::vector<engine::Image*> lines;
 };

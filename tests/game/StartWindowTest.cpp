@@ -14,7 +14,7 @@
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/LittleArrowStartModal.h"
-#include "support/EngineFixture.h"
+#include "FrameWithSoundFixture.h"
 
 namespace {
 
@@ -26,20 +26,14 @@ engine::Prefab ArrowTemplate()
             }};
 }
 
-class StartWindowTest : public EngineFixture {
+class StartWindowTest : public FrameWithSoundFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
+        FrameWithSoundFixture::SetUp();
         engine::Input::Reset();
-        MusicLinks::Reset();
-        ASSERT_TRUE(engine::AudioListener::Use(std::make_shared<engine::HeadlessAudioDevice>()));
-        UpdateManager::UpdateThis.Clear();
-        auto* frame = engine::GameObject::Create("Frame");
-        frame->AddComponent<UpdateManager>();
-        game = frame->AddComponent<MainLogic>();
         back = frame->AddComponent<AndroidBackButton>();
-        sound = engine::GameObject::Create("Sound")->AddComponent<SoundController>();
+        AddSound();
         sound->audioSource->SetClip(engine::AudioClip::Create("song", 10 * 44100, 2, 44100));
         game->actionOnPause.Add(this, "log", [this](bool pause, bool rewind) { resumes.push_back({pause, rewind}); });
 
@@ -72,9 +66,7 @@ protected:
     }
     int Now() const { return engine::Time::frameCount() + 1; }
 
-    MainLogic* game = nullptr;
     AndroidBackButton* back = nullptr;
-    SoundController* sound = nullptr;
     DPPoolSceneObject* pool = nullptr;
     GUIStartModal* window = nullptr;
     std::unique_ptr<engine::ScriptedInput> script;
