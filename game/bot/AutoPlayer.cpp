@@ -21,7 +21,12 @@ constexpr float kFingerHeight = 0.25f;
 constexpr float kTypicalFallSpeed = 215.f;
 } // namespace
 
-void AutoPlayer::Awake() { m_brain = std::make_unique<BotBrain>(skill, seed); }
+void AutoPlayer::Awake()
+{
+    if (!m_brain) Setup(1.f, 1);
+}
+
+void AutoPlayer::Setup(float skill, uint64_t seed) { m_brain = std::make_unique<BotBrain>(skill, seed); }
 
 BotView AutoPlayer::Look()
 {

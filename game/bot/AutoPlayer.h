@@ -10,9 +10,8 @@
 // player's finger gives. Taps are queued by whoever runs it (start prompt, end prompt).
 class AutoPlayer : public engine::MonoBehaviour {
 public:
-    float skill = 1.f;
-    uint64_t seed = 1;
-
+    // How well it plays (0 to 1) and the seed of its own mistakes.
+    void Setup(float skill, uint64_t seed);
     void Awake() override;
     void Update() override;
 

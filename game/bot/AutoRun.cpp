@@ -22,7 +22,6 @@
 #include "game/spawn/SpawnerController.h"
 
 namespace {
-AutoPlayer* g_bot = nullptr;
 // Frames the bot waits before it touches a prompt, as a player would.
 constexpr int kPromptReaction = 12;
 } // namespace
@@ -112,9 +111,9 @@ void AutoRun::PressPrompts()
     if (++m_promptDelay < kPromptReaction) return;
     m_promptDelay = 0;
     if (startPrompt) {
-        g_bot->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
+        m_bot->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
     } else if (auto at = PromptOnScreen()) {
-        g_bot->Tap(*at);
+        m_bot->Tap(*at);
     }
 }
 
@@ -122,10 +121,8 @@ RunReport AutoRun::Play()
 {
     m_input = std::make_unique<engine::InputDriver>(engine::Engine::Current());
     auto* botObject = engine::GameObject::Create("AutoPlayer");
-    g_bot = botObject->AddComponent<AutoPlayer>();
-    g_bot->skill = m_options.skill;
-    g_bot->seed = m_options.seed;
-    g_bot->Awake();
+    m_bot = botObject->AddComponent<AutoPlayer>();
+    m_bot->Setup(m_options.skill, m_options.seed);
     if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = m_options.beatFix;
     if (!WaitForCatalogue()) {
         m_report.error = "the song list did not load";

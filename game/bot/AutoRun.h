@@ -39,6 +39,7 @@ private:
     RunReport m_report;
     bool m_resultShown = false;
     int m_promptDelay = 0;
+    class AutoPlayer* m_bot = nullptr;
     // Headless, the bot's finger is the only input: applied at each frame's input step.
     std::unique_ptr<engine::InputDriver> m_input;
 };

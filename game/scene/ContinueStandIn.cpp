@@ -4,7 +4,6 @@
 
 void ContinueStandIn::Offer()
 {
-    ++s_offers;
     if (SpawnerController::inst) SpawnerController::inst->ClearFlyFood();
     if (MainLogic::inst) MainLogic::inst->SetPauseOnGame(false, true);
 }

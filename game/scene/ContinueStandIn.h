@@ -5,9 +5,4 @@
 class ContinueStandIn {
 public:
     static void Offer();
-    static int offers() { return s_offers; }
-    static void ResetCount() { s_offers = 0; }
-
-private:
-    static inline int s_offers = 0;
 };

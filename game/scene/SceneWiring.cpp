@@ -6,14 +6,11 @@
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
-#include "game/progress/DownloadController.h"
-#include "game/progress/PlayerInfoManager.h"
 #include "game/progress/ProgressLinks.h"
 #include "game/scene/ContinueStandIn.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/Helper.h"
 #include "game/spawn/SpawnerController.h"
-#include <algorithm>
 
 namespace {
 SpawnerStrategy* Strategy()
@@ -32,17 +29,8 @@ void ConnectMusic()
         TypeTheme theme = Helper::inst->currentFoodInfoInTypeTheme.typeTheme;
         BackgroundController::inst->SetBackground(Helper::inst->GetSongBackgroundByTypeTheme(theme), duration);
     };
-    MusicLinks::isBuiltInTrack = [](const std::string& id) {
-        if (!PlayerInfoManager::inst) return false;
-        const auto& ids = PlayerInfoManager::inst->builtInTrackIds;
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
-    MusicLinks::loadTrackFromResources = [](const std::string& id, MusicLinks::ClipHandler onClip) {
-        DownloadController::LoadTrackFromResources(id, onClip);
-    };
-    MusicLinks::loadTrackFromDevice = [](std::string id, MusicLinks::ClipHandler onClip) {
-        return DownloadController::IEnumLoadTrackFromDevice(std::move(id), std::move(onClip));
-    };
+    // The track loaders and the built-in test are set by the download controller and the
+    // player data store themselves when they are created.
 }
 
 void ConnectScore()
