@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Folders.h"
 #include "app/Modes.h"
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
@@ -13,19 +14,12 @@
 #include "game/scene/QuickPlay.h"
 #include "engine/scene/GameObject.h"
 
-namespace {
-void ApplyFolders(const CommandLine& cmd)
-{
-    if (!cmd.dataDir.empty()) engine::Application::SetPersistentDataPath(cmd.dataDir);
-    if (!cmd.contentDir.empty()) engine::Application::SetContentPath(cmd.contentDir);
-}
-}  // namespace
 
 // The game in a window. With --screenshot it runs --frames frames at a fixed frame time as fast as
 // it can, writes the last one as PNG and ends; otherwise it plays until the window is closed.
 int RunDesktop(const CommandLine& cmd)
 {
-    ApplyFolders(cmd);
+    if (!ApplyFolders(cmd)) return 2;
     engine::Engine eng;
     engine::Random::InitState(cmd.seed);
     engine::DesktopOptions options;

@@ -1,4 +1,5 @@
 #include "app/DownloadCommand.h"
+#include "app/Folders.h"
 
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
@@ -19,17 +20,8 @@ bool Configure(const CommandLine& cmd)
         std::fprintf(stderr, "zestrolla: \"%s\" is not a song id (letters, digits, _ - . only)\n", cmd.download.c_str());
         return false;
     }
-    if (!cmd.contentUrl.empty()) {
-        if (cmd.contentUrl.back() != '/') {
-            std::fprintf(stderr, "zestrolla: --content-url must end in \"/\": %s\n", cmd.contentUrl.c_str());
-            return false;
-        }
-        DownloadController::urlServer = cmd.contentUrl;
-    }
-    if (!cmd.dataDir.empty())
-        engine::Application::SetPersistentDataPath(cmd.dataDir);
-    if (!cmd.contentDir.empty())
-        engine::Application::SetContentPath(cmd.contentDir);
+    if (!ApplyFolders(cmd))
+        return false;
     engine::Application::SetHeadless(true);
     return true;
 }

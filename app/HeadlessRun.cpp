@@ -1,3 +1,4 @@
+#include "app/Folders.h"
 #include "app/Modes.h"
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
@@ -5,26 +6,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
-#include "game/progress/DownloadController.h"
 #include "game/scene/MainSceneBuilder.h"
 #include <cstdio>
 
 namespace {
-bool ApplyFolders(const CommandLine& cmd)
-{
-    if (!cmd.dataDir.empty()) engine::Application::SetPersistentDataPath(cmd.dataDir);
-    if (!cmd.contentDir.empty()) engine::Application::SetContentPath(cmd.contentDir);
-    if (!cmd.contentUrl.empty()) {
-        if (cmd.contentUrl.back() != '/') {
-            std::fprintf(stderr, "zestrolla: --content-url must end in \"/\": %s\n", cmd.contentUrl.c_str());
-            return false;
-        }
-        DownloadController::urlServer = cmd.contentUrl;
-    }
-    engine::Application::SetHeadless(true);
-    return true;
-}
-
 void PrintReport(const CommandLine& cmd, const RunReport& r)
 {
     if (cmd.report == "json") {
@@ -53,6 +38,7 @@ int RunFrames(engine::Engine& eng, const CommandLine& cmd)
 int RunHeadless(const CommandLine& cmd)
 {
     if (!ApplyFolders(cmd)) return 2;
+    engine::Application::SetHeadless(true);
     engine::Engine eng;
     engine::Random::InitState(cmd.seed);
     MainSceneBuilder::Register();
