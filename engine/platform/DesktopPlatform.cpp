@@ -40,11 +40,15 @@ struct DesktopPlatform::Parts {
         const glm::ivec2 px = window->drawableSize();
         Screen::SetSize(px.x, px.y);
     }
-    void Draw()
+    void DrawFrame(const Window* into)
     {
-        renderer.BeginFrame({Screen::width(), Screen::height()});
+        renderer.BeginFrame({Screen::width(), Screen::height()}, into);
         scene->DrawCameras();
         ui->DrawCanvases();
+    }
+    void Draw()
+    {
+        DrawFrame(window.get());
         renderer.EndFrame(window.get());
         if (options.finishFrames) renderer.Finish();
     }
@@ -109,9 +113,17 @@ int DesktopPlatform::Run(int frames)
     return ran;
 }
 
+Bitmap DesktopPlatform::Capture()
+{
+    // The window's own picture is gone once shown: draw the same state once more off-screen.
+    parts_->DrawFrame(nullptr);
+    parts_->renderer.EndFrame(nullptr);
+    return parts_->renderer.ReadFrame();
+}
+
 bool DesktopPlatform::SaveScreenshot(const std::string& path, std::string* error)
 {
-    return PngFile::Save(parts_->renderer.ReadFrame(), path, error);
+    return PngFile::Save(Capture(), path, error);
 }
 
 Window& DesktopPlatform::window() { return *parts_->window; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ public:
     // Runs frames until the window closes, the engine asks to quit or `frames` ran (0: no limit).
     // Returns the number of frames run.
     int Run(int frames = 0);
-    // Writes the last drawn frame as PNG.
+    // The picture the window shows now (the current state drawn once more, without a frame passing).
+    Bitmap Capture();
+    // Writes that picture as PNG.
     bool SaveScreenshot(const std::string& path, std::string* error);
 
     Window& window();

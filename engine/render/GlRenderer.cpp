@@ -39,19 +39,32 @@ bool GlRenderer::Init(std::string* error, int samples)
     return true;
 }
 
-void GlRenderer::BeginFrame(glm::ivec2 pixelSize)
+void GlRenderer::BeginFrame(glm::ivec2 pixelSize, const Window* window)
 {
     size_ = glm::max(pixelSize, glm::ivec2(1));
+    // Straight into the window saves copying every pixel once more, which a software rasteriser feels.
+    toWindow_ = window != nullptr && samples_ == 0 && window->drawableSize() == size_;
+    if (toWindow_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size_.x, size_.y);
+    } else {
+        BindTarget();
+    }
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCalls_ = 0;
+    triangles_ = 0;
+    unflushed_ = 0;
+    if (++frame_ % 300 == 0) textures_.DropUnused();
+}
+
+void GlRenderer::BindTarget()
+{
     if (!target_.Resize(size_.x, size_.y, samples_) && samples_ > 0) {
         samples_ = 0;  // some drivers refuse multisampled targets: draw without
         target_.Resize(size_.x, size_.y, 0);
     }
     target_.Bind();
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawCalls_ = 0;
-    triangles_ = 0;
-    if (++frame_ % 300 == 0) textures_.DropUnused();
 }
 
 void GlRenderer::BeginCamera(const CameraView& camera)
@@ -105,6 +118,19 @@ void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const 
     (opaque ? opaque_ : transparent_).push_back(std::move(item));
 }
 
+void GlRenderer::Submitted(int triangles)
+{
+    ++drawCalls_;
+    triangles_ += triangles;
+    // Hand the driver the work so far now and then: a software rasteriser then draws it while the
+    // rest of the frame is still being sent, instead of starting only when the frame is shown.
+    unflushed_ += triangles;
+    if (unflushed_ >= kFlushTriangles) {
+        glFlush();
+        unflushed_ = 0;
+    }
+}
+
 void GlRenderer::DrawLit(const Queued& item)
 {
     // A mirrored pose turns the triangles' winding round, and with it which side is the front.
@@ -113,8 +139,7 @@ void GlRenderer::DrawLit(const Queued& item)
     lit_.Set("uNormalMat", glm::transpose(glm::inverse(glm::mat3(item.world))));
     lit_.Set("uColor", item.color);
     item.mesh->Draw();
-    ++drawCalls_;
-    triangles_ += item.mesh->triangles();
+    Submitted(item.mesh->triangles());
 }
 
 void GlRenderer::DrawFlat(const Queued& item)
@@ -124,8 +149,7 @@ void GlRenderer::DrawFlat(const Queued& item)
     flat_.Set("uUseTex", item.picture ? 1 : 0);
     if (item.picture) textures_.Get(item.picture).Bind(0);
     item.mesh->Draw();
-    ++drawCalls_;
-    triangles_ += item.mesh->triangles();
+    Submitted(item.mesh->triangles());
 }
 
 void GlRenderer::EndCamera()
@@ -205,8 +229,7 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
     if (picture) textures_.Get(picture, pictureVersion).Bind(0);
     overlay_.Upload2D(triangles);
     overlay_.Draw();
-    ++drawCalls_;
-    triangles_ += overlay_.triangles();
+    Submitted(overlay_.triangles());
 }
 
 void GlRenderer::Finish() { glFinish(); }
@@ -215,7 +238,7 @@ void GlRenderer::EndFrame(Window* window)
 {
     if (window != nullptr) {
         const glm::ivec2 screen = window->drawableSize();
-        target_.BlitToScreen(screen.x, screen.y);
+        if (!toWindow_) target_.BlitToScreen(screen.x, screen.y);
         window->Swap();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

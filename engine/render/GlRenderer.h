@@ -51,7 +51,9 @@ public:
     // What `kAutoSamples` picks for a GL_RENDERER string.
     static int AutoSamples(std::string_view rendererName);
 
-    void BeginFrame(glm::ivec2 pixelSize);
+    // With a window of the frame's size and no multisampling the frame is drawn straight into the
+    // window; otherwise into the off-screen target, which EndFrame copies to the window.
+    void BeginFrame(glm::ivec2 pixelSize, const Window* window = nullptr);
     void BeginCamera(const CameraView& camera);
     void DrawModel(const Model& model, const glm::mat4& world, const glm::vec4& tint = glm::vec4(1.f));
     // A picture on a unit quad (-0.5..0.5 in x and y) moved by `world`.
@@ -64,10 +66,11 @@ public:
     void BeginOverlay();
     void DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
                      const std::shared_ptr<const Bitmap>& picture = nullptr, unsigned pictureVersion = 0);
-    // Shows the frame in the window (if any) and keeps it for ReadFrame.
+    // Shows the frame in the window (if any).
     void EndFrame(Window* window);
     // Waits until the GPU has drawn everything (for honest frame times in benchmarks).
     void Finish();
+    // The frame drawn last without a window (a frame drawn into a window is gone once shown).
     Bitmap ReadFrame() const { return target_.Read(); }
 
     LightSetup& light() { return light_; }
@@ -88,6 +91,8 @@ private:
         float depth = 0.f;
         int order = 0;
     };
+    void BindTarget();
+    void Submitted(int triangles);
     const GpuMesh& MeshOf(const Model& model);
     void DrawLit(const Queued& item);
     void DrawFlat(const Queued& item);
@@ -105,8 +110,11 @@ private:
     glm::ivec2 size_{0};
     std::string deviceName_;
     int samples_ = 4;
+    bool toWindow_ = false;
     int drawCalls_ = 0;
     int triangles_ = 0;
+    int unflushed_ = 0;
+    static constexpr int kFlushTriangles = 3000;
     unsigned frame_ = 0;
 };
 

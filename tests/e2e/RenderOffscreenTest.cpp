@@ -36,7 +36,7 @@ protected:
     Bitmap Render(int frames, const std::string& name)
     {
         platform->Run(frames);
-        Bitmap frame = platform->renderer().ReadFrame();
+        Bitmap frame = platform->Capture();
         std::string error;
         EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/" + name, &error)) << error;
         return frame;
