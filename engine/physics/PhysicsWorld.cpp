@@ -21,17 +21,24 @@ constexpr float kScale = Physics::kUnitsPerMetre;
 constexpr float kStep = Physics::kFixedDeltaTime;
 constexpr float kSameVertex = 1e-4f; // metres
 constexpr float kMinArea = 1e-6f;    // square metres
+// Beyond this (in units) rounding in the corners could reach kSameVertex, so a shape there is
+// always outlined afresh rather than trusted to have only moved.
+constexpr float kRigidReach = 4000.f;
+// Up to this many shapes on the layers a query looks at, they are tested one by one.
+constexpr size_t kFewShapes = 24;
 
 b2Vec2 ToMetres(Vector3 v) { return {v.x / kScale, v.y / kScale}; }
 
 struct FixtureQuery : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
+    explicit FixtureQuery(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
     bool ReportFixture(b2Fixture* f) override
     {
         found.push_back(f);
         return true;
     }
 };
+
 
 bool SameVertices(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b)
 {
@@ -130,13 +137,19 @@ PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
     Body* raw = b.get();
     if (rb) {
         m_bodyOf[rb] = raw;
-        GameObject* owner = rb->gameObject();
-        for (auto& s : m_shapes) // their colliders may belong to this body now
-            if (s->collider && (s->collider->gameObject() == owner || owner->IsAncestorOf(s->collider->gameObject())))
-                s->ownerStale = true;
+        LookAgainBelow(*rb); // their colliders may belong to this body now
     }
     m_bodies.push_back(std::move(b));
     return raw;
+}
+
+void PhysicsWorld::LookAgainBelow(const Rigidbody& rb)
+{
+    GameObject* owner = rb.gameObject();
+    for (auto& s : m_shapes)
+        if (!s->removed && s->collider &&
+            (s->collider->gameObject() == owner || owner->IsAncestorOf(s->collider->gameObject())))
+            s->ownerStale = true;
 }
 
 void PhysicsWorld::DropBody(Body* b)
@@ -150,6 +163,7 @@ void PhysicsWorld::DropBody(Body* b)
         s->body = nullptr;
     }
     m_world.DestroyBody(b->body);
+    m_layersKept = false;
     b->body = nullptr;
     b->removed = true;
     for (auto it = m_bodyOf.begin(); it != m_bodyOf.end(); ++it)
@@ -161,6 +175,7 @@ void PhysicsWorld::DropBody(Body* b)
 
 void PhysicsWorld::DropFixture(Shape& s)
 {
+    m_layersKept = false;
     if (s.fixture && s.body && s.body->body) s.body->body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
     s.castKept = false;
@@ -170,6 +185,9 @@ void PhysicsWorld::DropFixture(Shape& s)
 
 PhysicsWorld::Body* PhysicsWorld::OwnerBody(Shape& s)
 {
+    // The owner changes only with the chain above the collider or with the bodies in it.
+    bool known = s.body && !s.body->removed && !s.ownerStale && s.ownerPath == s.collider->transform()->parentVersion();
+    if (known) return s.body;
     if (Rigidbody* rb = s.collider->attachedRigidbody()) {
         auto it = m_bodyOf.find(rb);
         if (it != m_bodyOf.end()) return it->second;
@@ -252,13 +270,15 @@ void PhysicsWorld::PushShape(Shape& s)
     if (!kept) {
         s.cornersVersion = c.transform()->worldVersion();
         s.ownerStale = false;
+        s.ownerPath = c.transform()->parentVersion();
         s.cornersBox = c.localBox();
     }
     bool unchanged = s.shaped && corners == s.corners && xf.p == s.shapedAt.p && xf.q.s == s.shapedAt.q.s &&
                      xf.q.c == s.shapedAt.q.c;
     // Kept until the next trigger pass, so a sync between steps loses no movement.
     s.moved = s.moved || !unchanged || s.body->body->GetType() == b2_dynamicBody;
-    if (!unchanged) Reshape(s, corners, xf);
+    if (!unchanged && MovedRigidly(s, corners, xf)) Place(s, corners, xf);
+    else if (!unchanged) Reshape(s, corners, xf);
     if (!s.fixture) return;
     if (s.fixture->IsSensor() != c.isTrigger) {
         s.fixture->SetSensor(c.isTrigger);
@@ -271,17 +291,51 @@ void PhysicsWorld::PushShape(Shape& s)
     }
 }
 
-void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
+void PhysicsWorld::ReadPose(const Shape& s, std::vector<float>& out) const
+{
+    out.clear();
+    const Transform* bodyTf = s.body->tf.get();
+    bool below = true;
+    for (const Transform* t = s.collider->transform(); t; t = t->parent()) {
+        below = below && t != bodyTf;
+        Quaternion q = t->localRotation();
+        Vector3 k = t->localScale();
+        out.insert(out.end(), {q.x, q.y, q.z, q.w, k.x, k.y, k.z});
+        if (!below) continue;
+        Vector3 p = t->localPosition();
+        out.insert(out.end(), {p.x, p.y, p.z});
+    }
+}
+
+bool PhysicsWorld::MovedRigidly(const Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
+{
+    if (!s.fixture || s.builtPath != s.collider->transform()->parentVersion() || s.builtBox != s.collider->localBox())
+        return false;
+    if (xf.q.s != s.builtAngle.s || xf.q.c != s.builtAngle.c) return false;
+    auto near = [](float v) { return std::fabs(v) <= kRigidReach; };
+    if (!near(xf.p.x * kScale) || !near(xf.p.y * kScale)) return false;
+    for (Vector3 corner : corners)
+        if (!near(corner.x) || !near(corner.y)) return false;
+    ReadPose(s, m_pose);
+    return m_pose == s.builtPose;
+}
+
+void PhysicsWorld::Place(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
 {
     s.corners = corners;
     s.shapedAt = xf;
     s.shaped = true;
-    std::vector<Vector2> pts;
     s.zMin = 1e30f, s.zMax = -1e30f;
+    for (Vector3 corner : corners) s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
+}
+
+void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
+{
+    Place(s, corners, xf);
+    std::vector<Vector2> pts;
     for (Vector3 corner : corners) {
         b2Vec2 p = b2MulT(xf, ToMetres(corner));
         pts.push_back({p.x, p.y});
-        s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
     }
     std::vector<Vector2> hull = ConvexPolygon::Hull(pts, b2_linearSlop);
     if (hull.size() < 3 || ConvexPolygon::Area(hull) < kMinArea) { // edge-on or empty: takes no part
@@ -304,6 +358,10 @@ void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, cons
     s.layer = c.gameObject()->layer();
     s.fixture = s.body->body->CreateFixture(&def);
     s.local = std::move(local);
+    ReadPose(s, s.builtPose);
+    s.builtBox = c.localBox();
+    s.builtPath = c.transform()->parentVersion();
+    s.builtAngle = xf.q;
 }
 
 void PhysicsWorld::PullBody(Body& b, float h)
@@ -382,9 +440,31 @@ bool PhysicsWorld::MayTouch(const Shape& a, const Shape& b) const
     return a.zMin <= b.zMax && b.zMin <= a.zMax;
 }
 
+const LayerIndex& PhysicsWorld::Layers()
+{
+    if (m_layersKept) return m_layers;
+    m_layers.Clear();
+    for (const auto& s : m_shapes)
+        if (!s->removed && s->fixture) m_layers.Add(s->layer, s->fixture);
+    m_layersKept = true;
+    return m_layers;
+}
+
+template <typename F> void PhysicsWorld::ForEachNear(b2AABB box, uint32_t mask, F&& visit)
+{
+    const LayerIndex& layers = Layers();
+    if (!layers.Cut(box, mask)) return;
+    auto shape = [&](b2Fixture* f) { visit(*reinterpret_cast<Shape*>(f->GetUserData().pointer)); };
+    if (layers.Count(mask) <= kFewShapes) return layers.ForEachMeeting(box, mask, shape);
+    FixtureQuery q(m_found);
+    m_world.QueryAABB(&q, box);
+    for (b2Fixture* f : m_found) shape(f);
+}
+
 void PhysicsWorld::ReportTriggers()
 {
-    std::vector<std::pair<int, int>> now;
+    std::vector<std::pair<int, int>>& now = m_now;
+    now.clear();
     // Pairs of shapes that kept still keep their state; only moved shapes look around.
     for (auto key : m_touching) {
         auto a = m_shapeById.find(key.first), b = m_shapeById.find(key.second);
@@ -393,24 +473,20 @@ void PhysicsWorld::ReportTriggers()
         if (sa.removed || !sa.fixture || sa.moved || b->second->moved || !MayTouch(sa, *b->second)) continue;
         now.push_back(key);
     }
-    FixtureQuery q;
     for (size_t i = 0; i < m_shapes.size(); ++i) {
         Shape& m = *m_shapes[i];
         if (m.removed || !m.fixture || !m.moved) continue;
-        q.found.clear();
-        m_world.QueryAABB(&q, m.fixture->GetAABB(0));
-        for (b2Fixture* f : q.found) {
-            auto* o = reinterpret_cast<Shape*>(f->GetUserData().pointer);
-            if (o->moved && o->id < m.id) continue; // both moved: looked at from the other side
-            if (MayTouch(m, *o) && Overlap(m, *o)) now.push_back(std::minmax(m.id, o->id));
-        }
+        ForEachNear(m.fixture->GetAABB(0), Physics::CollisionMask(m.layer), [&](Shape& o) {
+            if (o.moved && o.id < m.id) return; // both moved: looked at from the other side
+            if (MayTouch(m, o) && Overlap(m, o)) now.push_back(std::minmax(m.id, o.id));
+        });
     }
     std::sort(now.begin(), now.end());
     std::vector<std::pair<int, int>> fresh;
     std::set_difference(now.begin(), now.end(), m_touching.begin(), m_touching.end(), std::back_inserter(fresh));
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> meet;
     for (auto key : fresh) meet.emplace_back(m_shapeById[key.first]->collider, m_shapeById[key.second]->collider);
-    m_touching = std::move(now);
+    m_touching.swap(now);
     for (auto& shape : m_shapes) shape->moved = false;
     for (auto& [a, b] : meet) {
         DeliverTrigger(a, b);
@@ -420,6 +496,7 @@ void PhysicsWorld::ReportTriggers()
 
 void PhysicsWorld::Step()
 {
+    m_layersKept = false;
     m_world.SetGravity(ToMetres(Physics::gravity()));
     for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
     for (size_t i = 0; i < m_shapes.size(); ++i) {
@@ -435,6 +512,7 @@ void PhysicsWorld::Step()
 
 void PhysicsWorld::SyncTransforms()
 {
+    m_layersKept = false;
     for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
     for (size_t i = 0; i < m_shapes.size(); ++i) PushShape(*m_shapes[i]);
 }
@@ -472,19 +550,20 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 half, Ve
     b2AABB box;
     box.lowerBound = {(std::min(from.x, to.x) - half.x) / kScale, (std::min(from.y, to.y) - half.y) / kScale};
     box.upperBound = {(std::max(from.x, to.x) + half.x) / kScale, (std::max(from.y, to.y) + half.y) / kScale};
-    FixtureQuery q;
-    m_world.QueryAABB(&q, box);
     std::optional<RaycastHit> best;
-    for (b2Fixture* f : q.found) {
-        auto* s = reinterpret_cast<Shape*>(f->GetUserData().pointer);
-        if (s->removed || !s->fixture || !s->collider || !((static_cast<uint32_t>(layerMask) >> s->layer) & 1u)) continue;
-        if (s->zMin > center.z + half.z || center.z - half.z > s->zMax) continue;
-        auto entry = ConvexPolygon::RayEntry(CastOutline(*s, half), from, flat, reach);
-        if (!entry || (best && entry->distance / flatLen >= best->distance)) continue;
+    int bestId = 0;
+    ForEachNear(box, static_cast<uint32_t>(layerMask), [&](Shape& s) {
+        if (s.removed || !s.fixture || !s.collider || !((static_cast<uint32_t>(layerMask) >> s.layer) & 1u)) return;
+        if (s.zMin > center.z + half.z || center.z - half.z > s.zMax) return;
+        auto entry = ConvexPolygon::RayEntry(CastOutline(s, half), from, flat, reach);
+        if (!entry) return;
+        float distance = entry->distance / flatLen;
+        // Of hits at the same distance, the collider made first: the same whichever way it was found.
+        if (best && (distance > best->distance || (distance == best->distance && s.id > bestId))) return;
         Vector2 at = from + flat * entry->distance;
-        best = RaycastHit{s->collider.get(), entry->distance / flatLen, {at.x, at.y, center.z},
-                          {entry->normal.x, entry->normal.y, 0.f}};
-    }
+        best = RaycastHit{s.collider.get(), distance, {at.x, at.y, center.z}, {entry->normal.x, entry->normal.y, 0.f}};
+        bestId = s.id;
+    });
     return best;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/LayerIndex.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Quaternion.h"
 #include "engine/scene/Ref.h"
@@ -31,6 +32,9 @@ public:
     void Remove(Collider* c);
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
+    // Colliders at or below the body's object find their owner body again (a Rigidbody went away
+    // without its body: one that was disabled, and so hid the bodies above it from them).
+    void LookAgainBelow(const Rigidbody& rb);
 
     void Advance(float dt);
     void Step();
@@ -70,6 +74,15 @@ private:
         uint64_t cornersVersion = 0;
         std::array<Vector3, 2> cornersBox;
         bool ownerStale = false; // a Rigidbody got its body at or above the collider
+        uint64_t ownerPath = 0;  // the collider transform's parent version when its owner was found
+        // What the fixture was built from, beyond its body's place: the local rotation and scale of
+        // every transform from the collider up to the root, and the local position of those below
+        // the body. While these, the box, the chain and the body's angle stay, the fixture's
+        // outline in body space stays too: the shape only moved rigidly with its body.
+        std::vector<float> builtPose;
+        std::array<Vector3, 2> builtBox;
+        uint64_t builtPath = 0;
+        b2Rot builtAngle;
         bool shaped = false;
         bool moved = true; // since the step before
         int id = 0;        // the collider's instance id
@@ -87,6 +100,10 @@ private:
     void DropBody(Body* b);
     void DropFixture(Shape& s);
     Body* OwnerBody(Shape& s);
+    // Fills `out` with what the shape's outline in body space depends on (see Shape::builtPose).
+    void ReadPose(const Shape& s, std::vector<float>& out) const;
+    bool MovedRigidly(const Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
+    void Place(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
     void PushBody(Body& b);
     void PushShape(Shape& s);
     // Whether the shape's collider, transform and bodies are as its corners were read.
@@ -99,6 +116,10 @@ private:
     // Whether the filters let a trigger contact between the two exist at all.
     bool MayTouch(const Shape& a, const Shape& b) const;
     std::vector<b2Vec2> WorldVertices(const Shape& s) const;
+    const LayerIndex& Layers();
+    // Each shape on the layers of `mask` that may meet `box`: at least all whose fixture's box
+    // meets it. Few shapes on those layers are looked at one by one, many through the tree.
+    template <typename F> void ForEachNear(b2AABB box, uint32_t mask, F&& visit);
     const std::vector<Vector2>& CastOutline(Shape& s, Vector3 half) const;
     void Compact();
     void ReleaseIfEmpty();
@@ -109,6 +130,11 @@ private:
     std::unordered_map<int, Shape*> m_shapeById;
     std::unordered_map<const Rigidbody*, Body*> m_bodyOf;
     std::vector<std::pair<int, int>> m_touching; // collider instance ids, smaller first; sorted
+    std::vector<float> m_pose;                   // scratch for MovedRigidly
+    std::vector<std::pair<int, int>> m_now;      // scratch for ReportTriggers
+    std::vector<b2Fixture*> m_found; // scratch for tree queries
+    LayerIndex m_layers;              // kept until a fixture moves, changes or goes
+    bool m_layersKept = false;
     double m_accumulator = 0.0;
     int m_hook = 0;
     bool m_stepping = false;

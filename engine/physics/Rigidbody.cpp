@@ -35,4 +35,9 @@ void Rigidbody::OnDisable()
     if (PhysicsWorld* w = PhysicsWorld::Get()) w->Remove(this);
 }
 
+void Rigidbody::OnDestroy()
+{
+    if (PhysicsWorld* w = PhysicsWorld::Get()) w->LookAgainBelow(*this);
+}
+
 } // namespace engine

@@ -32,6 +32,7 @@ void Transform::Moved(bool all)
     if (!all && !m_worldKept && !m_rotationKept) return;
     m_worldKept = m_rotationKept = false;
     m_worldVersion = NextWorldVersion();
+    if (all) m_parentVersion = m_worldVersion; // only a new parent (or copied values) walks all
     GameObject* go = gameObject();
     if (!go) return;
     for (size_t i = 0; i < go->childCount(); ++i)

@@ -76,6 +76,9 @@ public:
     // Changes whenever the world values here may have changed, and never repeats (not even on
     // another transform). Read it after reading a world value: any change after that gives a new one.
     uint64_t worldVersion() const { return m_worldVersion; }
+    // Changes whenever this transform or one above it gets a new parent: the chain of objects
+    // above it stays the same while this does.
+    uint64_t parentVersion() const { return m_parentVersion; }
 
 private:
     Vector3 m_localPosition;
@@ -88,6 +91,7 @@ private:
     mutable bool m_worldKept = false;
     mutable bool m_rotationKept = false;
     uint64_t m_worldVersion = NextWorldVersion();
+    uint64_t m_parentVersion = m_worldVersion;
 
     static uint64_t NextWorldVersion();
 };

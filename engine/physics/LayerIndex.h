@@ -1,0 +1,40 @@
+#pragma once
+#include <box2d/box2d.h>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Where the fixtures of each layer are: a box around them and their list. Queries limited to a
+// few layers use it to cut their box down or to skip the tree when those layers hold few fixtures.
+class LayerIndex {
+public:
+    void Clear();
+    // A fixture on a layer outside 0 to 31 leaves the index unable to cut or list anything.
+    void Add(int layer, b2Fixture* fixture);
+
+    // Cuts `box` down to the boxes of the layers in `mask`; false when nothing is left.
+    bool Cut(b2AABB& box, uint32_t mask) const;
+    // Fixtures on the layers of `mask`; a huge number when the index cannot list them.
+    size_t Count(uint32_t mask) const;
+    // Each fixture on the layers of `mask` whose box meets `box`.
+    template <typename F> void ForEachMeeting(const b2AABB& box, uint32_t mask, F&& visit) const;
+
+private:
+    std::array<b2AABB, 32> m_box;
+    std::array<std::vector<b2Fixture*>, 32> m_fixtures;
+    uint32_t m_layers = 0; // layers with a fixture
+    bool m_outOfRange = false;
+};
+
+template <typename F> void LayerIndex::ForEachMeeting(const b2AABB& box, uint32_t mask, F&& visit) const
+{
+    for (uint32_t rest = mask & m_layers; rest; rest &= rest - 1)
+        for (b2Fixture* f : m_fixtures[static_cast<size_t>(std::countr_zero(rest))])
+            if (b2TestOverlap(box, f->GetAABB(0))) visit(f);
+}
+
+} // namespace engine
