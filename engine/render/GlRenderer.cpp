@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/PictureQuad.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/Window.h"
 
@@ -36,6 +37,7 @@ bool GlRenderer::Init(std::string* error, int samples)
     if (!lit_.Build(shader_sources::kLitVertex, shader_sources::kLitFragment, error)) return false;
     if (!flat_.Build(shader_sources::kFlatVertex, shader_sources::kFlatFragment, error)) return false;
     quad_.Upload2D(UnitQuad());
+    samplers_.Init();
     return true;
 }
 
@@ -74,6 +76,7 @@ void GlRenderer::BeginCamera(const CameraView& camera)
     const glm::vec4 px = camera.viewport * glm::vec4(size_.x, size_.y, size_.x, size_.y);
     const glm::ivec4 r(glm::round(px));
     glViewport(r.x, r.y, r.z, r.w);
+    viewportSize_ = glm::vec2(r.z, r.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.x, r.y, r.z, r.w);
     GLbitfield clear = 0;
@@ -144,10 +147,15 @@ void GlRenderer::DrawLit(const Queued& item)
 
 void GlRenderer::DrawFlat(const Queued& item)
 {
-    flat_.Set("uMVP", viewProj_ * item.world);
+    const glm::mat4 mvp = viewProj_ * item.world;
+    flat_.Set("uMVP", mvp);
     flat_.Set("uColor", item.color);
     flat_.Set("uUseTex", item.picture ? 1 : 0);
-    if (item.picture) textures_.Get(item.picture).Bind(0);
+    if (item.picture) {
+        textures_.Get(item.picture).Bind(0);
+        const PictureInfo& info = textures_.Info(item.picture);
+        samplers_.Bind(0, PictureQuad::TexelsPerPixel(mvp, viewportSize_, info.width, info.height));
+    }
     item.mesh->Draw();
     Submitted(item.mesh->triangles());
 }
@@ -226,8 +234,20 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
     if (triangles.empty() || color.a <= 0.f) return;
     flat_.Set("uColor", color);
     flat_.Set("uUseTex", picture ? 1 : 0);
-    if (picture) textures_.Get(picture, pictureVersion).Bind(0);
-    overlay_.Upload2D(triangles);
+    const std::vector<Vertex2D>* shown = &triangles;
+    if (picture) {
+        textures_.Get(picture, pictureVersion).Bind(0);
+        const PictureInfo& info = textures_.Info(picture, pictureVersion);
+        const float texelsPerPixel = PictureQuad::TexelsPerPixel(triangles, info.width, info.height);
+        samplers_.Bind(0, texelsPerPixel);
+        // Only where the picture is not shrunk is the empty space round its ink surely invisible.
+        if (texelsPerPixel <= GlSamplers::kShrinking) {
+            trimmed_ = triangles;
+            if (!PictureQuad::TrimToInk(trimmed_, info)) return;
+            shown = &trimmed_;
+        }
+    }
+    overlay_.Upload2D(*shown);
     overlay_.Draw();
     Submitted(overlay_.triangles());
 }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Framebuffer.h"
+#include "engine/render/GlSamplers.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Model.h"
@@ -100,6 +101,8 @@ private:
 
     GlShader lit_, flat_;
     GpuMesh quad_, overlay_;
+    std::vector<Vertex2D> trimmed_;
+    GlSamplers samplers_;
     Framebuffer target_;
     TextureCache textures_;
     LightSetup light_;
@@ -107,6 +110,7 @@ private:
     std::vector<Queued> opaque_, transparent_;
     CameraView camera_;
     glm::mat4 viewProj_{1.f};
+    glm::vec2 viewportSize_{1.f};
     glm::ivec2 size_{0};
     std::string deviceName_;
     int samples_ = 4;

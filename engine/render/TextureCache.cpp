@@ -2,27 +2,28 @@
 
 namespace engine {
 
-const GlTexture& TextureCache::Get(const std::shared_ptr<const Bitmap>& image, unsigned version)
+TextureCache::Entry& TextureCache::Fresh(const std::shared_ptr<const Bitmap>& image, unsigned version)
 {
     Entry& entry = entries_[image.get()];
     const bool stale = entry.texture == nullptr || entry.image.lock() != image || entry.version != version;
     if (stale) {
         if (entry.texture == nullptr) entry.texture = std::make_unique<GlTexture>();
         entry.texture->Upload(*image);
-        entry.opaque = true;
-        for (int y = 0; y < image->height() && entry.opaque; ++y) {
-            for (int x = 0; x < image->width() && entry.opaque; ++x) entry.opaque = image->At(x, y).a == 255;
-        }
+        entry.info = PictureInfo::Of(*image);
         entry.image = image;
         entry.version = version;
     }
-    return *entry.texture;
+    return entry;
 }
 
-bool TextureCache::IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version)
+const GlTexture& TextureCache::Get(const std::shared_ptr<const Bitmap>& image, unsigned version)
 {
-    Get(image, version);
-    return entries_[image.get()].opaque;
+    return *Fresh(image, version).texture;
+}
+
+const PictureInfo& TextureCache::Info(const std::shared_ptr<const Bitmap>& image, unsigned version)
+{
+    return Fresh(image, version).info;
 }
 
 void TextureCache::DropUnused()

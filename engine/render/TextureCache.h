@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/render/GlTexture.h"
+#include "engine/render/PictureInfo.h"
 
 namespace engine {
 
@@ -11,8 +12,10 @@ class TextureCache {
 public:
     // `version` changes when the picture's pixels were rewritten (text labels).
     const GlTexture& Get(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
+    // What its pixels hold (uploads the picture if needed).
+    const PictureInfo& Info(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
     // True when every pixel of the picture is fully opaque (it can be drawn without blending).
-    bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
+    bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0) { return Info(image, version).opaque; }
     void DropUnused();
     std::size_t size() const { return entries_.size(); }
 
@@ -20,9 +23,10 @@ private:
     struct Entry {
         std::weak_ptr<const Bitmap> image;
         unsigned version = 0;
-        bool opaque = false;
+        PictureInfo info;
         std::unique_ptr<GlTexture> texture;
     };
+    Entry& Fresh(const std::shared_ptr<const Bitmap>& image, unsigned version);
     std::unordered_map<const Bitmap*, Entry> entries_;
 };
 
