@@ -9,7 +9,6 @@ public:
     Vector3 center;
     Vector3 size = Vector3::one();
 
-    std::array<Vector3, 8> WorldCorners() const override;
     std::array<Vector3, 2> localBox() const override { return {center, size}; }
 };
 

@@ -15,11 +15,12 @@ public:
 
     // The nearest Rigidbody on this object or above it, if any.
     Rigidbody* attachedRigidbody() const;
-    // The corners of the shape's box in world space.
-    virtual std::array<Vector3, 8> WorldCorners() const = 0;
     // The centre and size of the shape's box in the object's space: with the transform, all the
     // world corners depend on.
     virtual std::array<Vector3, 2> localBox() const = 0;
+    // The corners of the shape's box in the object's space, and in world space.
+    std::array<Vector3, 8> LocalCorners() const;
+    std::array<Vector3, 8> WorldCorners() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -266,7 +266,10 @@ void PhysicsWorld::PushShape(Shape& s)
         }
     }
     b2Transform xf = s.body->body->GetTransform();
-    std::array<Vector3, 8> corners = kept ? s.corners : c.WorldCorners();
+    std::array<Vector3, 8> corners;
+    bool rigid = !kept && MovedRigidly(s, xf, corners);
+    if (kept) corners = s.corners;
+    else if (!rigid) corners = c.WorldCorners();
     if (!kept) {
         s.cornersVersion = c.transform()->worldVersion();
         s.ownerStale = false;
@@ -277,7 +280,7 @@ void PhysicsWorld::PushShape(Shape& s)
                      xf.q.c == s.shapedAt.q.c;
     // Kept until the next trigger pass, so a sync between steps loses no movement.
     s.moved = s.moved || !unchanged || s.body->body->GetType() == b2_dynamicBody;
-    if (!unchanged && MovedRigidly(s, corners, xf)) Place(s, corners, xf);
+    if (!unchanged && rigid) Place(s, corners, xf);
     else if (!unchanged) Reshape(s, corners, xf);
     if (!s.fixture) return;
     if (s.fixture->IsSensor() != c.isTrigger) {
@@ -291,33 +294,46 @@ void PhysicsWorld::PushShape(Shape& s)
     }
 }
 
-void PhysicsWorld::ReadPose(const Shape& s, std::vector<float>& out) const
+template <typename F> void PhysicsWorld::WalkPose(const Shape& s, F&& take)
 {
-    out.clear();
     const Transform* bodyTf = s.body->tf.get();
     bool below = true;
     for (const Transform* t = s.collider->transform(); t; t = t->parent()) {
         below = below && t != bodyTf;
         Quaternion q = t->localRotation();
         Vector3 k = t->localScale();
-        out.insert(out.end(), {q.x, q.y, q.z, q.w, k.x, k.y, k.z});
+        for (float v : {q.x, q.y, q.z, q.w, k.x, k.y, k.z}) take(v);
         if (!below) continue;
         Vector3 p = t->localPosition();
-        out.insert(out.end(), {p.x, p.y, p.z});
+        for (float v : {p.x, p.y, p.z}) take(v);
     }
 }
 
-bool PhysicsWorld::MovedRigidly(const Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
+bool PhysicsWorld::MovedRigidly(const Shape& s, const b2Transform& xf, std::array<Vector3, 8>& corners) const
 {
-    if (!s.fixture || s.builtPath != s.collider->transform()->parentVersion() || s.builtBox != s.collider->localBox())
-        return false;
+    const Collider& c = *s.collider;
+    if (!s.fixture || s.builtBox != c.localBox()) return false;
     if (xf.q.s != s.builtAngle.s || xf.q.c != s.builtAngle.c) return false;
+    size_t i = 0;
+    bool same = true;
+    WalkPose(s, [&](float v) {
+        same = same && i < s.builtPose.size() && s.builtPose[i] == v;
+        ++i;
+    });
+    if (!same || i != s.builtPose.size()) return false;
+    // Same rotation and scale all the way up: the corners are where the box's span puts them
+    // around the new place, as the world matrix would give them.
+    Vector3 at = c.transform()->position();
+    // position() keeps nothing on this transform itself: reading its rotation does, so that its
+    // world version moves on with the next change (the corners are known by that version).
+    c.transform()->rotation();
     auto near = [](float v) { return std::fabs(v) <= kRigidReach; };
     if (!near(xf.p.x * kScale) || !near(xf.p.y * kScale)) return false;
-    for (Vector3 corner : corners)
-        if (!near(corner.x) || !near(corner.y)) return false;
-    ReadPose(s, m_pose);
-    return m_pose == s.builtPose;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        corners[k] = s.builtSpan[k] + at;
+        if (!near(corners[k].x) || !near(corners[k].y)) return false;
+    }
+    return true;
 }
 
 void PhysicsWorld::Place(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
@@ -358,9 +374,12 @@ void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, cons
     s.layer = c.gameObject()->layer();
     s.fixture = s.body->body->CreateFixture(&def);
     s.local = std::move(local);
-    ReadPose(s, s.builtPose);
+    s.builtPose.clear();
+    WalkPose(s, [&](float v) { s.builtPose.push_back(v); });
+    Matrix4x4 world = c.transform()->localToWorldMatrix();
+    std::array<Vector3, 8> box = c.LocalCorners();
+    for (size_t k = 0; k < box.size(); ++k) s.builtSpan[k] = world.MultiplyVector(box[k]);
     s.builtBox = c.localBox();
-    s.builtPath = c.transform()->parentVersion();
     s.builtAngle = xf.q;
 }
 

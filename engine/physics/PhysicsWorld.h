@@ -77,11 +77,11 @@ private:
         uint64_t ownerPath = 0;  // the collider transform's parent version when its owner was found
         // What the fixture was built from, beyond its body's place: the local rotation and scale of
         // every transform from the collider up to the root, and the local position of those below
-        // the body. While these, the box, the chain and the body's angle stay, the fixture's
-        // outline in body space stays too: the shape only moved rigidly with its body.
+        // the body. While these, the box and the body's angle stay, the fixture's outline in body
+        // space stays too: the shape only moved rigidly with its body.
         std::vector<float> builtPose;
+        std::array<Vector3, 8> builtSpan; // the corners less the world position: rotation and scale only
         std::array<Vector3, 2> builtBox;
-        uint64_t builtPath = 0;
         b2Rot builtAngle;
         bool shaped = false;
         bool moved = true; // since the step before
@@ -100,9 +100,10 @@ private:
     void DropBody(Body* b);
     void DropFixture(Shape& s);
     Body* OwnerBody(Shape& s);
-    // Fills `out` with what the shape's outline in body space depends on (see Shape::builtPose).
-    void ReadPose(const Shape& s, std::vector<float>& out) const;
-    bool MovedRigidly(const Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
+    // Gives `take` each number the shape's outline in body space depends on (see Shape::builtPose).
+    template <typename F> static void WalkPose(const Shape& s, F&& take);
+    // Whether the shape only moved with its body since its fixture was built; if so, its corners.
+    bool MovedRigidly(const Shape& s, const b2Transform& xf, std::array<Vector3, 8>& corners) const;
     void Place(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
     void PushBody(Body& b);
     void PushShape(Shape& s);
@@ -130,7 +131,6 @@ private:
     std::unordered_map<int, Shape*> m_shapeById;
     std::unordered_map<const Rigidbody*, Body*> m_bodyOf;
     std::vector<std::pair<int, int>> m_touching; // collider instance ids, smaller first; sorted
-    std::vector<float> m_pose;                   // scratch for MovedRigidly
     std::vector<std::pair<int, int>> m_now;      // scratch for ReportTriggers
     std::vector<b2Fixture*> m_found; // scratch for tree queries
     LayerIndex m_layers;              // kept until a fixture moves, changes or goes

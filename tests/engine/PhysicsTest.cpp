@@ -37,6 +37,13 @@ protected:
         go->AddComponent<ContactLog>();
         return go;
     }
+    // An empty object that hears the contacts of the bodies it gets.
+    static GameObject* Listener(const std::string& name)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<ContactLog>();
+        return go;
+    }
     static std::vector<std::string>& Seen(GameObject* go) { return go->GetComponent<ContactLog>()->seen; }
 };
 
@@ -226,6 +233,19 @@ TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
          [](GameObject* w, GameObject*, GameObject* o) { w->transform()->SetParent(o->transform(), false); },
          {1, 1, 1}, 109.f},
         {"a wider cast", [](GameObject*, GameObject*, GameObject*) {}, {5, 5, 5}, 85.f},
+        // With the parent moving too, the shape must not be taken to have only moved with it.
+        {"the box grows while its parent moves",
+         [](GameObject* w, GameObject* h, GameObject*) {
+             h->transform()->SetPosition({-30, 0, 0});
+             w->GetComponent<BoxCollider>()->size = {40, 40, 20};
+         },
+         {1, 1, 1}, 49.f},
+        {"it turns in the plane while its parent moves",
+         [](GameObject* w, GameObject* h, GameObject*) {
+             h->transform()->SetPosition({-30, 0, 0});
+             w->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {1, 1, 1}, 49.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,6 +263,122 @@ TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
         Object::DestroyImmediate(holder);
         Object::DestroyImmediate(other);
     }
+}
+
+// The box keeps moving with its holder every frame while it tips about x: a cast at 15 units up
+// meets it only while it stands tall enough (20 units up from its centre upright, 10 lying).
+TEST_F(PhysicsTest, TippingAboutXChangesWhatACastAtAHeightMeets)
+{
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* wall = Box("wall", {100, 0, 0}, {20, 40, 20}, false, holder->transform());
+    const struct {
+        const char* what;
+        float tip;
+        bool met;
+    } steps[] = {{"upright", 0.f, true},           {"lying", 90.f, false},          {"still lying, moved", 90.f, false},
+                 {"tipped a little", 30.f, true}, {"upright again", 0.f, true}};
+    float x = 0.f;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        x -= 5.f;
+        holder->transform()->SetPosition({x, 0, 0});
+        wall->transform()->SetLocalEulerAngles({step.tip, 0, 0});
+        Frames(1);
+        auto hit = Physics::BoxCast({0, 15, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
+        ASSERT_EQ(hit.has_value(), step.met);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, 100.f + x - 10.f - 1.f, 1e-3f);
+        }
+    }
+}
+
+// A trigger moved from one body to another belongs to the new one: it follows it, and no longer
+// meets that body's other shapes (while it still would under its old body).
+TEST_F(PhysicsTest, AColliderMovedUnderAnotherBodyGoesWithThatBody)
+{
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved to the second body" : "kept on the first");
+        GameObject* first = GameObject::Create("first");
+        first->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* second = Listener("second");
+        second->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* wall = Box("wall", {100, 0, 0}, {20, 40, 20}, true, first->transform());
+        Box("mate", {200, 0, 0}, {20, 40, 20}, true, second->transform());
+        Frames(1);
+        if (moved) wall->transform()->SetParent(second->transform());
+        Frames(1);
+        first->transform()->SetPosition({50, 0, 0}); // the first body leaves, with or without it
+        Frames(1);
+        auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, moved ? 89.f : 139.f, 1e-3f);
+        wall->transform()->SetPosition({200, 0, 0}); // onto the second body's other shape
+        Frames(1);
+        EXPECT_EQ(Seen(second), moved ? Names{} : Names{"wall"});
+        Object::DestroyImmediate(first);
+        Object::DestroyImmediate(second);
+    }
+}
+
+// Two triggers under one object, one of them moving every frame, meet unless a body comes onto
+// the object above them: then they are shapes of one body.
+TEST_F(PhysicsTest, ABodyAddedAboveMovingCollidersMakesThemOneBody)
+{
+    for (bool withBody : {false, true}) {
+        SCOPED_TRACE(withBody ? "a body added on top" : "no body");
+        GameObject* top = Listener("top");
+        GameObject* arm = GameObject::Create("arm", top->transform());
+        GameObject* moving = Box("moving", {0, 0, 0}, {10, 10, 10}, true, arm->transform());
+        GameObject* still = Box("still", {100, 0, 0}, {10, 10, 10}, true, top->transform());
+        for (int x = 5; x <= 100; x += 5) {
+            arm->transform()->SetPosition({static_cast<float>(x), 0, 0});
+            if (x == 20 && withBody) top->AddComponent<Rigidbody>()->isKinematic = true;
+            Frames(1);
+        }
+        size_t contacts = Seen(top).size() + Seen(moving).size() + Seen(still).size();
+        EXPECT_EQ(contacts, withBody ? 0u : 2u);
+        Object::DestroyImmediate(top);
+    }
+}
+
+// A disabled body hides the body above from the colliders below it; once it is destroyed they
+// belong to the body above (and so no longer meet that body's other shapes).
+TEST_F(PhysicsTest, DestroyingADisabledBodyGivesItsCollidersToTheBodyAbove)
+{
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "kept");
+        GameObject* top = Listener("top");
+        top->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* arm = GameObject::Create("arm", top->transform());
+        auto* off = arm->AddComponent<Rigidbody>();
+        off->SetEnabled(false);
+        Box("inner", {0, 0, 0}, {10, 10, 10}, true, arm->transform());
+        Box("outer", {100, 0, 0}, {10, 10, 10}, true, top->transform());
+        Frames(1);
+        if (destroy) Object::DestroyImmediate(off);
+        Frames(1);
+        arm->transform()->SetPosition({100, 0, 0});
+        Frames(2);
+        EXPECT_EQ(Seen(top), destroy ? Names{} : Names{"inner"});
+        Object::DestroyImmediate(top);
+    }
+}
+
+// Nothing but the physics reads the world place of a collider below a body, which the body's own
+// steps move: its depth must still follow.
+TEST_F(PhysicsTest, AChildColliderKeepsUpWithItsBodysDepth)
+{
+    GameObject* go = GameObject::Create("body");
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({0, 0, 60});
+    Box("child", {0, 0, 0}, {10, 10, 10}, false, go->transform());
+    Frames(60);
+    ASSERT_NEAR(go->transform()->position().z, 60.f, 0.5f);
+    auto hit = Physics::BoxCast({-100, 0, 60}, {1, 1, 1}, {1, 0, 0}, 500.f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 94.f, 1e-3f);
+    EXPECT_FALSE(Physics::BoxCast({-100, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)); // where it started
 }
 
 TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndCarriesItsVelocity)

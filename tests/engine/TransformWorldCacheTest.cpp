@@ -46,9 +46,13 @@ void ExpectMatchesLocals(const Transform& t, const std::string& what)
 
 TEST_F(TransformWorldCacheTest, EveryChangeAboveOrAtATransformRefreshesItsWorldValues)
 {
+    // What the leaf's parent version does: kept while the chain above it stays, new when the chain
+    // changes (a new parent or transform somewhere above), either when it is put back in place.
+    enum class Chain { kept, changed, either };
     struct Change {
         const char* what;
         std::function<void(GameObject& grand, GameObject& parent, GameObject& child, GameObject& other)> apply;
+        Chain chain = Chain::kept;
     };
     const Change changes[] = {
         {"grandparent moves", [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform()->SetLocalPosition({40, -7, 3}); }},
@@ -60,17 +64,23 @@ TEST_F(TransformWorldCacheTest, EveryChangeAboveOrAtATransformRefreshesItsWorldV
          [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetRotation(Quaternion::Euler(30, 0, 60)); }},
         {"child moves", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->Translate({1, 2, 3}); }},
         {"child to another parent, world kept",
-         [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), true); }},
+         [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), true); },
+         Chain::changed},
         {"child to another parent, locals kept",
-         [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), false); }},
-        {"child to the root, locals kept", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->SetParent(nullptr, false); }},
-        {"parent reordered among siblings", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetAsFirstSibling(); }},
-        {"grandparent kept across loads", [](GameObject& g, GameObject&, GameObject&, GameObject&) { SceneManager::DontDestroyOnLoad(&g); }},
+         [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), false); },
+         Chain::changed},
+        {"child to the root, locals kept", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->SetParent(nullptr, false); },
+         Chain::changed},
+        {"parent reordered among siblings", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetAsFirstSibling(); },
+         Chain::either},
+        {"grandparent kept across loads", [](GameObject& g, GameObject&, GameObject&, GameObject&) { SceneManager::DontDestroyOnLoad(&g); },
+         Chain::either},
         {"parent's transform replaced, then moved",
          [](GameObject&, GameObject& p, GameObject&, GameObject&) {
              p.AddComponent<TaggedTransform>();
              p.transform()->SetLocalPosition({7, 7, 7});
-         }},
+         },
+         Chain::changed},
     };
     for (const Change& change : changes) {
         auto* grand = GameObject::Create("grand");
@@ -90,8 +100,12 @@ TEST_F(TransformWorldCacheTest, EveryChangeAboveOrAtATransformRefreshesItsWorldV
         other->transform()->SetEulerAngles({15, 0, 0});
         // Read everything first, so each level holds its world values.
         for (GameObject* g : {grand, parent, child, leaf}) ExpectMatchesLocals(*g->transform(), "before");
+        const uint64_t chainBefore = leaf->transform()->parentVersion();
         change.apply(*grand, *parent, *child, *other);
         for (GameObject* g : {grand, parent, child, leaf})
             ExpectMatchesLocals(*g->transform(), std::string(change.what) + ": " + g->name());
+        if (change.chain != Chain::either) {
+            EXPECT_EQ(leaf->transform()->parentVersion() != chainBefore, change.chain == Chain::changed) << change.what;
+        }
     }
 }
