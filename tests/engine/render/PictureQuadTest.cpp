@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/render/PictureQuad.h"
+
+using namespace engine;
+
+namespace {
+// A 100 x 20 label with ink only at x 40..59, y 5..14 (rows from the top).
+Bitmap Label()
+{
+    Bitmap image(100, 20);
+    for (int y = 5; y < 15; ++y) {
+        for (int x = 40; x < 60; ++x) image.Set(x, y, {255, 255, 255, 200});
+    }
+    return image;
+}
+
+// The interface's quad layout: A B C, A C D with A at the lower left (picture bottom).
+std::vector<Vertex2D> Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec2 ua, glm::vec2 ub,
+                           glm::vec2 uc, glm::vec2 ud)
+{
+    const Vertex2D va{{a, 0.f}, ua}, vb{{b, 0.f}, ub}, vc{{c, 0.f}, uc}, vd{{d, 0.f}, ud};
+    return {va, vb, vc, va, vc, vd};
+}
+
+// Screen pixels (y down) 10..110 across, 30..50 down, the picture laid straight on them.
+std::vector<Vertex2D> StraightQuad()
+{
+    return Quad({10, 50}, {10, 30}, {110, 30}, {110, 50}, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+}
+
+// Where picture coordinates land for the untrimmed straight quad.
+glm::vec2 StraightAt(glm::vec2 uv) { return {10.f + uv.x * 100.f, 30.f + uv.y * 20.f}; }
+}  // namespace
+
+TEST(PictureInfo, FindsTheInkBoxAndOpacity)
+{
+    const PictureInfo label = PictureInfo::Of(Label());
+    EXPECT_FALSE(label.opaque);
+    EXPECT_EQ(std::make_tuple(label.inkX0, label.inkY0, label.inkX1, label.inkY1), std::make_tuple(40, 5, 60, 15));
+
+    EXPECT_TRUE(PictureInfo::Of(Bitmap(3, 2, {1, 2, 3, 255})).opaque);
+    EXPECT_TRUE(PictureInfo::Of(Bitmap(3, 2)).blank());
+    EXPECT_FALSE(PictureInfo::Of(Bitmap()).opaque);
+}
+
+TEST(PictureQuad, TrimKeepsEveryPicturePixelWhereItWas)
+{
+    const PictureInfo info = PictureInfo::Of(Label());
+    struct Case {
+        const char* name;
+        bool mirrored;
+        std::vector<Vertex2D> quad;
+    };
+    const Case cases[] = {
+        {"straight", false, StraightQuad()},
+        // The same quad mirrored left to right: the picture coordinates run the other way.
+        {"mirrored", true, Quad({110, 50}, {110, 30}, {10, 30}, {10, 50}, {0, 1}, {0, 0}, {1, 0}, {1, 1})},
+    };
+    for (const Case& c : cases) {
+        std::vector<Vertex2D> quad = c.quad;
+        ASSERT_TRUE(PictureQuad::TrimToInk(quad, info)) << c.name;
+        ASSERT_EQ(quad.size(), 6u);
+        glm::vec2 uMin(1.f), uMax(0.f);
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            uMin = glm::min(uMin, quad[i].uv);
+            uMax = glm::max(uMax, quad[i].uv);
+            // Each corner sits where its picture coordinate sat on the whole quad.
+            const glm::vec2 uv = quad[i].uv;
+            const glm::vec2 straight = StraightAt(uv);
+            const glm::vec2 expected = c.mirrored ? glm::vec2(120.f - straight.x, straight.y) : straight;
+            EXPECT_NEAR(quad[i].position.x, expected.x, 1e-3f) << c.name << " corner " << i;
+            EXPECT_NEAR(quad[i].position.y, expected.y, 1e-3f) << c.name << " corner " << i;
+        }
+        // The ink with a margin of two picture pixels for the filtering.
+        EXPECT_NEAR(uMin.x, 38.f / 100.f, 1e-6f) << c.name;
+        EXPECT_NEAR(uMax.x, 62.f / 100.f, 1e-6f) << c.name;
+        EXPECT_NEAR(uMin.y, 3.f / 20.f, 1e-6f) << c.name;
+        EXPECT_NEAR(uMax.y, 17.f / 20.f, 1e-6f) << c.name;
+    }
+}
+
+TEST(PictureQuad, TrimLeavesWhatItCannotCutAndDropsBlankPictures)
+{
+    const PictureInfo info = PictureInfo::Of(Label());
+    // A radial fill is a fan of many triangles: drawn as it is.
+    std::vector<Vertex2D> fan(9, Vertex2D{{5, 5, 0}, {0.5f, 0.5f}});
+    const std::vector<Vertex2D> fanBefore = fan;
+    EXPECT_TRUE(PictureQuad::TrimToInk(fan, info));
+    EXPECT_EQ(fan.size(), fanBefore.size());
+    EXPECT_EQ(fan[0].position, fanBefore[0].position);
+
+    // A picture laid askew on its quad is left alone too.
+    std::vector<Vertex2D> sheared = Quad({10, 50}, {10, 30}, {110, 30}, {110, 50}, {0, 1}, {0.5f, 0}, {1, 0}, {0.5f, 1});
+    const std::vector<Vertex2D> shearedBefore = sheared;
+    EXPECT_TRUE(PictureQuad::TrimToInk(sheared, info));
+    EXPECT_EQ(sheared[1].position, shearedBefore[1].position);
+
+    // Nothing shows of an empty picture, nor of a quad showing only its empty part.
+    std::vector<Vertex2D> quad = StraightQuad();
+    EXPECT_FALSE(PictureQuad::TrimToInk(quad, PictureInfo::Of(Bitmap(100, 20))));
+    std::vector<Vertex2D> leftPart = Quad({10, 50}, {10, 30}, {30, 30}, {30, 50}, {0, 1}, {0, 0}, {0.2f, 0}, {0.2f, 1});
+    EXPECT_FALSE(PictureQuad::TrimToInk(leftPart, info));
+}
+
+TEST(PictureQuad, TexelsPerPixelTellsShrunkFromEnlarged)
+{
+    // 100 x 20 picture pixels on 100 x 20 screen pixels, then on half that.
+    EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(StraightQuad(), 100, 20), 1.f);
+    const auto half = Quad({0, 10}, {0, 0}, {50, 0}, {50, 10}, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+    EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(half, 100, 20), 2.f);
+    EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(std::vector<Vertex2D>{}, 100, 20), 0.f);
+
+    // A unit quad scaled to half the clip space of a 400 x 200 viewport: 200 x 100 pixels.
+    const glm::mat4 mvp(1.f);
+    EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(mvp, {400.f, 200.f}, 100, 50), 0.5f);
+    EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(mvp, {400.f, 200.f}, 400, 50), 2.f);
+}
