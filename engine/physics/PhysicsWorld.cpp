@@ -208,8 +208,10 @@ void PhysicsWorld::PushBody(Body& b)
     Rigidbody* rb = b.rb.get();
     bool dynamic = rb && !rb->isKinematic;
     b2Body* body = b.body;
-    bool typeChanged = body->GetType() != (dynamic ? b2_dynamicBody : b2_kinematicBody);
-    if (typeChanged) body->SetType(dynamic ? b2_dynamicBody : b2_kinematicBody);
+    // A lone collider's body keeps the kind its collider gave it (see PushShape).
+    b2BodyType type = dynamic ? b2_dynamicBody : b.lone ? body->GetType() : b2_kinematicBody;
+    bool typeChanged = body->GetType() != type;
+    if (typeChanged) body->SetType(type);
     if (rb) {
         body->SetGravityScale(rb->useGravity ? 1.f : 0.f);
         body->SetLinearDamping(rb->drag);
@@ -292,6 +294,10 @@ void PhysicsWorld::PushShape(Shape& s)
         s.fixture->Refilter();
         s.moved = true;
     }
+    // A lone trigger pushes nothing and meets nothing in the solver: as a static body it costs
+    // the step no island of its own.
+    b2BodyType lone = c.isTrigger ? b2_staticBody : b2_kinematicBody;
+    if (s.body->lone && s.body->body->GetType() != lone) s.body->body->SetType(lone);
 }
 
 template <typename F> void PhysicsWorld::WalkPose(const Shape& s, F&& take)
