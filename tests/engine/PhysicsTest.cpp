@@ -381,6 +381,36 @@ TEST_F(PhysicsTest, AChildColliderKeepsUpWithItsBodysDepth)
     EXPECT_FALSE(Physics::BoxCast({-100, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)); // where it started
 }
 
+// A collider without a body switched between trigger and solid on the way: only a solid one at
+// the time the body arrives stops it.
+TEST_F(PhysicsTest, ALoneColliderStopsABodyOnlyWhileSolid)
+{
+    const struct {
+        const char* what;
+        bool trigger, later;
+        bool stops;
+    } cases[] = {{"solid", false, false, true},
+                 {"trigger made solid", true, false, true},
+                 {"solid made a trigger", false, true, false},
+                 {"trigger", true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* floor = Box("floor", {0, 0, 0}, {200, 10, 200}, c.trigger);
+        GameObject* go = Box("body", {0, 100, 0}, {10, 10, 10});
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->useGravity = false;
+        rb->SetVelocity({0, -300, 0});
+        Frames(5);
+        floor->GetComponent<BoxCollider>()->isTrigger = c.later;
+        Frames(40);
+        float y = go->transform()->position().y;
+        if (c.stops) EXPECT_NEAR(y, 10.f, 2.f); // resting on the floor's top, give or take the solver's skin
+        else EXPECT_LT(y, -100.f);
+        Object::DestroyImmediate(floor);
+        Object::DestroyImmediate(go);
+    }
+}
+
 TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndCarriesItsVelocity)
 {
     GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});
