@@ -41,18 +41,34 @@ float ConvexPolygon::Area(const std::vector<Vector2>& ccw)
     return twice * 0.5f;
 }
 
+std::vector<Vector2> ConvexPolygon::EdgeNormals(const std::vector<Vector2>& ccw)
+{
+    std::vector<Vector2> out(ccw.size());
+    for (size_t i = 0; i < ccw.size(); ++i) {
+        Vector2 a = ccw[i], b = ccw[(i + 1) % ccw.size()];
+        Vector2 n{b.y - a.y, a.x - b.x}; // outward for counter-clockwise order
+        float len = n.magnitude();
+        if (len > 0.f) out[i] = n / len;
+    }
+    return out;
+}
+
 std::optional<ConvexPolygon::Entry> ConvexPolygon::RayEntry(const std::vector<Vector2>& ccw, Vector2 origin,
+                                                            Vector2 dir, float maxDistance)
+{
+    return RayEntry(ccw, EdgeNormals(ccw), origin, dir, maxDistance);
+}
+
+std::optional<ConvexPolygon::Entry> ConvexPolygon::RayEntry(const std::vector<Vector2>& ccw,
+                                                            const std::vector<Vector2>& normals, Vector2 origin,
                                                             Vector2 dir, float maxDistance)
 {
     if (ccw.size() < 3) return std::nullopt;
     float enter = -1e30f, leave = 1e30f;
     Vector2 enterNormal;
     for (size_t i = 0; i < ccw.size(); ++i) {
-        Vector2 a = ccw[i], b = ccw[(i + 1) % ccw.size()];
-        Vector2 n{b.y - a.y, a.x - b.x}; // outward for counter-clockwise order
-        float len = n.magnitude();
-        if (len <= 0.f) continue;
-        n = n / len;
+        Vector2 a = ccw[i], n = normals[i];
+        if (n.x == 0.f && n.y == 0.f) continue; // an edge of no length
         float dist = n.x * (origin.x - a.x) + n.y * (origin.y - a.y); // > 0: outside this edge
         float rate = n.x * dir.x + n.y * dir.y;
         if (rate == 0.f) {

@@ -19,6 +19,11 @@ struct ConvexPolygon {
     // it misses, starts inside, or enters beyond `maxDistance`.
     static std::optional<Entry> RayEntry(const std::vector<Vector2>& ccw, Vector2 origin, Vector2 dir,
                                          float maxDistance);
+    // The same with the polygon's EdgeNormals worked out beforehand (for a polygon cast at often).
+    static std::optional<Entry> RayEntry(const std::vector<Vector2>& ccw, const std::vector<Vector2>& normals,
+                                         Vector2 origin, Vector2 dir, float maxDistance);
+    // The outward unit normal of each edge (from point i to i + 1); zero for an edge of no length.
+    static std::vector<Vector2> EdgeNormals(const std::vector<Vector2>& ccw);
 };
 
 } // namespace engine

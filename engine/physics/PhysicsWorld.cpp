@@ -329,7 +329,8 @@ bool PhysicsWorld::MovedRigidly(const Shape& s, const b2Transform& xf, std::arra
     if (!same || i != s.builtPose.size()) return false;
     // Same rotation and scale all the way up: the corners are where the box's span puts them
     // around the new place, as the world matrix would give them.
-    Vector3 at = c.transform()->position();
+    // A collider on the body's own object is where PushBody just found the body.
+    Vector3 at = s.body->tf.get() == c.transform() ? s.body->writtenPos : c.transform()->position();
     // position() keeps nothing on this transform itself: reading its rotation does, so that its
     // world version moves on with the next change (the corners are known by that version).
     c.transform()->rotation();
@@ -436,6 +437,7 @@ const std::vector<Vector2>& PhysicsWorld::CastOutline(Shape& s, Vector3 half) co
         for (int k = 0; k < 4; ++k)
             grown.push_back({v.x * kScale + ((k & 1) ? half.x : -half.x), v.y * kScale + ((k & 2) ? half.y : -half.y)});
     s.castOutline = ConvexPolygon::Hull(std::move(grown));
+    s.castNormals = ConvexPolygon::EdgeNormals(s.castOutline);
     s.castAt = xf;
     s.castHalfX = half.x, s.castHalfY = half.y;
     s.castKept = true;
@@ -580,7 +582,8 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 half, Ve
     ForEachNear(box, static_cast<uint32_t>(layerMask), [&](Shape& s) {
         if (s.removed || !s.fixture || !s.collider || !((static_cast<uint32_t>(layerMask) >> s.layer) & 1u)) return;
         if (s.zMin > center.z + half.z || center.z - half.z > s.zMax) return;
-        auto entry = ConvexPolygon::RayEntry(CastOutline(s, half), from, flat, reach);
+        const std::vector<Vector2>& outline = CastOutline(s, half);
+        auto entry = ConvexPolygon::RayEntry(outline, s.castNormals, from, flat, reach);
         if (!entry) return;
         float distance = entry->distance / flatLen;
         // Of hits at the same distance, the collider made first: the same whichever way it was found.

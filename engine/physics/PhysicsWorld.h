@@ -90,6 +90,7 @@ private:
         // The outline box casts test (the shape widened by the cast's half size, in units),
         // kept while the fixture, the body's place and the half size stay the same.
         std::vector<Vector2> castOutline;
+        std::vector<Vector2> castNormals; // of the outline's edges
         b2Transform castAt;
         float castHalfX = 0.f, castHalfY = 0.f;
         bool castKept = false;
