@@ -3,7 +3,15 @@
 // a frame's work (update and drawing, waiting for the GPU to finish), in milliseconds.
 // Usage: frametime [--frames N] [--warmup N] [--samples S] [--size WxH] [--json] [--screenshot FILE]
 // Without --samples the renderer picks the multisampling as the game does.
+// Under `valgrind --tool=callgrind` only the measured frames are counted (a second profile file,
+// ".1"): instruction counts are a steadier yardstick than times on a shared machine.
 #include <algorithm>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -69,7 +77,9 @@ int main(int argc, char** argv)
     // Processor time over all threads (the software rasteriser runs several): on a busy machine the
     // wall-clock figures grow with the load, this one much less.
     const std::clock_t cpuStart = std::clock();
+    CALLGRIND_ZERO_STATS;
     platform->Run(frames);
+    CALLGRIND_DUMP_STATS_AT("frames");
     const double cpuMs = static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / frames;
     const std::vector<double>& all = platform->frameWorkSeconds();
     const std::vector<double> measured(all.end() - frames, all.end());

@@ -104,18 +104,8 @@ MeshData MeshBuilder::Extrude(const Outline2D::Points& rawOutline, float height)
     if (rawOutline.size() < 3) return mesh;
     const Outline2D::Points outline = Outline2D::CounterClockwise(rawOutline);
     const float h = height * 0.5f;
-    glm::vec2 centroid(0.f);
-    for (const glm::vec2& p : outline) centroid += p;
-    centroid /= static_cast<float>(outline.size());
     const auto n = static_cast<std::uint32_t>(outline.size());
-    for (float side : {1.f, -1.f}) {
-        const std::uint32_t center = mesh.AddVertex({centroid.x, side * h, centroid.y}, {0.f, side, 0.f});
-        for (const glm::vec2& p : outline) mesh.AddVertex({p.x, side * h, p.y}, {0.f, side, 0.f});
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const std::uint32_t a = center + 1 + i, b = center + 1 + (i + 1) % n;
-            side > 0.f ? mesh.AddTriangle(center, b, a) : mesh.AddTriangle(center, a, b);
-        }
-    }
+    AddCaps(mesh, outline, h);
     const std::vector<glm::vec2> normals = EdgeNormals(outline, true, true);
     for (std::uint32_t e = 0; e < n; ++e) {
         const glm::vec2 a = CornerNormal(normals[e], &normals[(e + n - 1) % n]);
@@ -128,6 +118,29 @@ MeshData MeshBuilder::Extrude(const Outline2D::Points& rawOutline, float height)
         AddQuad(mesh, v0, v0 + 3, v0 + 2, v0 + 1);
     }
     return mesh;
+}
+
+MeshData MeshBuilder::Caps(const Outline2D::Points& outline, float height)
+{
+    MeshData mesh;
+    if (outline.size() >= 3) AddCaps(mesh, Outline2D::CounterClockwise(outline), height * 0.5f);
+    return mesh;
+}
+
+void MeshBuilder::AddCaps(MeshData& mesh, const Outline2D::Points& outline, float h)
+{
+    glm::vec2 centroid(0.f);
+    for (const glm::vec2& p : outline) centroid += p;
+    centroid /= static_cast<float>(outline.size());
+    const auto n = static_cast<std::uint32_t>(outline.size());
+    for (float side : {1.f, -1.f}) {
+        const std::uint32_t center = mesh.AddVertex({centroid.x, side * h, centroid.y}, {0.f, side, 0.f});
+        for (const glm::vec2& p : outline) mesh.AddVertex({p.x, side * h, p.y}, {0.f, side, 0.f});
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t a = center + 1 + i, b = center + 1 + (i + 1) % n;
+            side > 0.f ? mesh.AddTriangle(center, b, a) : mesh.AddTriangle(center, a, b);
+        }
+    }
 }
 
 MeshData MeshBuilder::Cylinder(float radius, float height, int segments)

@@ -17,6 +17,9 @@ public:
     static MeshData Lathe(const std::vector<glm::vec2>& profile, int segments, bool closed = false);
     // Lifts an x-z outline into a slab of `height`, from -height/2 to +height/2.
     static MeshData Extrude(const Outline2D::Points& outline, float height);
+    // Only the top and bottom faces of that slab: for a filling set into a rim (a crumb in its
+    // crust, flesh in its skin) whose sides would be hidden inside the rim anyway.
+    static MeshData Caps(const Outline2D::Points& outline, float height);
 
     static MeshData Cylinder(float radius, float height, int segments = 32);
     static MeshData Washer(float innerRadius, float outerRadius, float height, int segments = 32);
@@ -30,6 +33,7 @@ public:
     static MeshData Tines(int count, float length, float width, float spacing, float thickness);
 
 private:
+    static void AddCaps(MeshData& mesh, const Outline2D::Points& counterClockwise, float halfHeight);
     static std::vector<glm::vec2> EdgeNormals(const std::vector<glm::vec2>& points, bool closed,
                                               bool outwardRight);
 };

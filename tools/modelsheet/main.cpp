@@ -1,5 +1,6 @@
 // Renders every procedural model into one contact sheet, to judge the looks at phone size.
 // Usage: modelsheet OUT.png [cell pixels]   (SDL_VIDEODRIVER=offscreen works without a display)
+// MODELSHEET_PARTS=1 also lists each model's parts with their triangles and place.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,6 +39,13 @@ int main(int argc, char** argv)
         std::size_t triangles = 0;
         for (const ModelPart& part : model->parts()) triangles += part.mesh.triangleCount();
         std::printf("  %-16s %6zu triangles\n", names[i].c_str(), triangles);
+        if (std::getenv("MODELSHEET_PARTS") != nullptr) {
+            for (const ModelPart& part : model->parts()) {
+                const MeshBounds pb = part.mesh.bounds();
+                std::printf("      %5zu  y %.1f..%.1f  size %.1f x %.1f\n", part.mesh.triangleCount(), pb.min.y, pb.max.y,
+                            pb.size().x, pb.size().z);
+            }
+        }
         const MeshBounds b = model->bounds();
         const float extent = std::max({b.size().x, b.size().y, b.size().z});
         // Each model in its own square viewport, seen from the front and a little above like in play.

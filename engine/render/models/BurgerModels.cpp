@@ -30,7 +30,7 @@ Model TopBun()
     const glm::vec3 squash{1.f, 0.55f, 1.f};
     m.Add(MB::Dome(25.f, 0.f, 7, 28), K::Rgb(0xD98A35), K::At(0.f, -5.f, 0.f, 0.f, squash));
     m.Add(MB::Cylinder(25.f, 2.f, 28), K::Rgb(0xF2D49A), K::At(0.f, -5.5f, 0.f));
-    MeshData seed = MB::Sphere(1.f, 3, 5).Transformed(K::At(0.f, 0.f, 0.f, 0.f, {1.8f, 0.8f, 1.f}));
+    MeshData seed = K::Bit(1.f).Transformed(K::At(0.f, 0.f, 0.f, 0.f, {1.8f, 0.8f, 1.f}));
     m.Add(K::Scatter(seed, SeedsOnDome(25.f, 13.75f * 0.98f, -5.f)), K::Rgb(0xFBF1D6));
     return m;
 }
@@ -53,7 +53,7 @@ Model Patty(const char* name, std::uint32_t body, std::uint32_t crumbs, int crum
         const float a = 6.283f * (static_cast<float>(i) / static_cast<float>(crumbCount)) + K::Wobble(i);
         bits.push_back({r * std::cos(a), 3.5f, r * std::sin(a)});
     }
-    m.Add(K::Scatter(MB::Sphere(1.6f, 3, 5), bits), K::Rgb(crumbs));
+    m.Add(K::Scatter(K::Bit(1.6f), bits), K::Rgb(crumbs));
     return m;
 }
 
@@ -83,7 +83,7 @@ Model Pickle()
     K::AroundCircle(3, 11.f, 30.f, [&](const glm::mat4& at) {
         m.Add(MB::Extrude(Outline2D::Wavy(11.5f, 12, 0.7f, 36), 3.f), K::Rgb(0x4F7A23), at);
         m.Add(MB::Cylinder(9.f, 3.4f, 16), K::Rgb(0xA9C55A), at);
-        m.Add(K::Scatter(MB::Sphere(0.8f, 3, 5), K::Ring(5, 4.f, 1.8f, 10.f)), K::Rgb(0xE2E9B0), at);
+        m.Add(K::Scatter(K::Bit(0.8f), K::Ring(5, 4.f, 1.8f, 10.f)), K::Rgb(0xE2E9B0), at);
     });
     return m;
 }

@@ -17,7 +17,7 @@ Model Sponge()
 {
     Model m("cakeCake");
     m.Add(MB::Cylinder(25.f, 12.f, 28), K::Rgb(kSponge));
-    m.Add(MB::Cylinder(24.f, 12.6f, 28), K::Rgb(0xF7DCA6));
+    m.Add(MB::Caps(Outline2D::Circle(24.f, 28), 12.6f), K::Rgb(0xF7DCA6));
     m.Add(MB::Cylinder(25.4f, 1.6f, 28), K::Rgb(0xC98A45), K::At(0.f, -5.4f, 0.f));
     return m;
 }
@@ -41,7 +41,7 @@ Model CreamBase(const char* name, std::uint32_t cream)
     Model m(name);
     m.Add(MB::Cylinder(24.f, 3.f, 28), K::Rgb(kSponge), K::At(0.f, -3.f, 0.f));
     m.Add(MB::Lathe({{0.f, -1.5f}, {24.f, -1.5f}, {24.f, 1.f}, {20.f, 2.5f}, {0.f, 2.5f}}, 28), K::Rgb(cream));
-    m.Add(K::Scatter(MB::Sphere(2.4f, 4, 6), K::Ring(16, 22.f, 2.f)), K::Rgb(cream));
+    m.Add(K::Scatter(K::Bit(2.4f), K::Ring(16, 22.f, 2.f)), K::Rgb(cream));
     return m;
 }
 
@@ -50,13 +50,13 @@ void AddFruitSlices(Model& m, float radius, std::uint32_t skin, std::uint32_t fl
     for (const glm::vec3& p : K::Ring(count, ring, 4.f, 20.f)) {
         const glm::mat4 at = K::At(p.x, p.y, p.z);
         m.Add(MB::Cylinder(radius, 2.f, 14), K::Rgb(skin), at);
-        m.Add(MB::Cylinder(radius * 0.85f, 2.4f, 14), K::Rgb(flesh), at);
+        m.Add(MB::Caps(Outline2D::Circle(radius * 0.85f, 14), 2.4f), K::Rgb(flesh), at);
     }
 }
 
 void AddBerries(Model& m, std::uint32_t color, int count, float ring, float size)
 {
-    m.Add(K::Scatter(MB::Sphere(size, 5, 8), K::Ring(count, ring, 2.5f + size * 0.6f, 33.f)), K::Rgb(color));
+    m.Add(K::Scatter(K::Bit(size), K::Ring(count, ring, 2.5f + size * 0.6f, 33.f)), K::Rgb(color));
 }
 
 void AddStrawberries(Model& m, int count, float ring)

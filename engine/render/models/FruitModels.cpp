@@ -16,10 +16,10 @@ using MB = MeshBuilder;
 void AddRoundSlice(Model& m, float radius, float rind, std::uint32_t rindColor, std::uint32_t flesh)
 {
     m.Add(MB::Cylinder(radius, 5.f, 28), K::Rgb(rindColor));
-    m.Add(MB::Cylinder(radius - rind, 5.6f, 28), K::Rgb(flesh));
+    m.Add(MB::Caps(Outline2D::Circle(radius - rind, 28), 5.6f), K::Rgb(flesh));
 }
 
-MeshData Seed() { return MB::Sphere(1.f, 3, 5).Transformed(K::At(0, 0, 0, 0, {1.6f, 0.7f, 0.9f})); }
+MeshData Seed() { return K::Bit(1.f).Transformed(K::At(0, 0, 0, 0, {1.6f, 0.7f, 0.9f})); }
 
 Model Kiwi()
 {
@@ -36,7 +36,7 @@ Model DragonFruit()
     AddRoundSlice(m, 23.f, 2.5f, 0xE0306F, 0xF8F4F0);
     std::vector<glm::vec3> seeds;
     for (int i = 0; i < 36; ++i) seeds.push_back({K::Wobble(i) * 14.f, 2.9f, K::Wobble(i + 99) * 14.f});
-    m.Add(K::Scatter(MB::Sphere(0.8f, 3, 5), seeds), K::Rgb(0x141414));
+    m.Add(K::Scatter(K::Bit(0.8f), seeds), K::Rgb(0x141414));
     return m;
 }
 

@@ -37,6 +37,14 @@ void ModelKit::AroundCircle(int count, float radius, float phaseDeg, const std::
     for (const glm::vec3& p : Ring(count, radius, 0.f, phaseDeg)) add(At(p.x, p.z * 0.04f, p.z));
 }
 
+MeshData ModelKit::Bit(float radius)
+{
+    // About 3, 6 and 10 pixels across in a tower at phone size.
+    if (radius < 1.5f) return MeshBuilder::Sphere(radius, 2, 4);
+    if (radius < 3.f) return MeshBuilder::Sphere(radius, 3, 6);
+    return MeshBuilder::Sphere(radius, 4, 8);
+}
+
 MeshData ModelKit::Scatter(const MeshData& piece, const std::vector<glm::vec3>& positions)
 {
     MeshData out;

@@ -18,6 +18,9 @@ public:
     static std::vector<glm::vec3> Ring(int count, float radius, float y, float phaseDeg = 0.f);
     // Calls `add` with the pose of each of `count` slices laid round a circle, a little overlapped.
     static void AroundCircle(int count, float radius, float phaseDeg, const std::function<void(const glm::mat4&)>& add);
+    // A small round bit (seed, crumb, roe, cream dot) with only as many faces as its size shows:
+    // toppings come by the dozen, and each face costs the rasteriser as much as a big one.
+    static MeshData Bit(float radius);
     // Copies of `piece` at each position, as one mesh.
     static MeshData Scatter(const MeshData& piece, const std::vector<glm::vec3>& positions);
     // A fixed, repeatable wobble in [-1, 1] for irregular toppings.

@@ -14,7 +14,7 @@ Model Bread()
     const auto slice = Outline2D::BreadSlice(48.f, 46.f);
     m.Add(MB::Extrude(slice, 8.f), K::Rgb(0xB8732F));
     // The soft crumb shows on both faces inside the crust.
-    m.Add(MB::Extrude(Outline2D::Scaled(slice, 0.86f), 8.6f), K::Rgb(0xF5DFA8), K::At(0.f, 0.f, -0.6f));
+    m.Add(MB::Caps(Outline2D::Scaled(slice, 0.86f), 8.6f), K::Rgb(0xF5DFA8), K::At(0.f, 0.f, -0.6f));
     return m;
 }
 
@@ -41,7 +41,7 @@ Model ThreeRounds(const char* name, const Rounds& r)
     Model m(name);
     K::AroundCircle(3, 11.f, r.phase, [&](const glm::mat4& at) {
         m.Add(MB::Cylinder(12.f, 4.f, 18), K::Rgb(r.skin), at);
-        m.Add(MB::Cylinder(10.7f, 4.4f, 18), K::Rgb(r.flesh), at);
+        m.Add(MB::Caps(Outline2D::Circle(10.7f, 18), 4.4f), K::Rgb(r.flesh), at);
         m.Add(K::Scatter(r.bit, K::Ring(r.bitCount, r.bitRing, 2.3f, 15.f)), K::Rgb(r.bits), at);
     });
     return m;
@@ -49,14 +49,14 @@ Model ThreeRounds(const char* name, const Rounds& r)
 
 Model Cucumber()
 {
-    return ThreeRounds("sndwCucumber", {90.f, 0x3C7A28, 0xCDE69E, 0xF1F6D8, MB::Sphere(0.9f, 3, 5), 4.5f, 6});
+    return ThreeRounds("sndwCucumber", {90.f, 0x3C7A28, 0xCDE69E, 0xF1F6D8, K::Bit(0.9f), 4.5f, 6});
 }
 
 Model Omelette()
 {
     Model m("sndwOmelette");
-    m.Add(MB::Extrude(Outline2D::Wavy(24.f, 5, 2.f), 4.f), K::Rgb(0xFFF3D0));
-    m.Add(MB::Extrude(Outline2D::Wavy(15.f, 4, 1.5f), 4.6f), K::Rgb(0xF9D24A), K::At(2.f, 0.f, -1.f));
+    m.Add(MB::Extrude(Outline2D::Wavy(24.f, 5, 2.f, 40), 4.f), K::Rgb(0xFFF3D0));
+    m.Add(MB::Caps(Outline2D::Wavy(15.f, 4, 1.5f, 32), 4.6f), K::Rgb(0xF9D24A), K::At(2.f, 0.f, -1.f));
     m.Add(MB::Dome(6.5f, 0.f, 4, 14), K::Rgb(0xF5A300), K::At(3.f, 2.f, 0.f, 0.f, {1.f, 0.6f, 1.f}));
     return m;
 }
@@ -66,7 +66,7 @@ Model Onion()
     Model m("sndwOnion");
     const float radii[] = {22.f, 16.f, 10.f};
     for (int i = 0; i < 3; ++i) {
-        m.Add(MB::Torus(radii[i], 2.2f, 28, 6), K::Rgb(i % 2 == 0 ? 0xA8527F : 0xE9D3E3),
+        m.Add(MB::Torus(radii[i], 2.2f, 24, 5), K::Rgb(i % 2 == 0 ? 0xA8527F : 0xE9D3E3),
               K::At(0.f, 0.f, 0.f, 0.f, {1.f, 0.8f, 1.f}));
     }
     return m;
@@ -96,8 +96,8 @@ Model Tomato()
     for (const glm::vec3& p : K::Ring(4, 10.5f, 0.f, 45.f)) {
         const float yaw = -glm::degrees(std::atan2(p.z, p.x));
         const glm::mat4 at = K::At(p.x, 0.f, p.z, yaw, {1.f, 1.f, 0.72f});
-        m.Add(MB::Cylinder(7.f, 5.5f, 14), K::Rgb(0xF26B4E), at);
-        m.Add(K::Scatter(MB::Sphere(0.9f, 3, 5), K::Ring(3, 3.5f, 2.9f, 0.f)), K::Rgb(0xF6D35A), at);
+        m.Add(MB::Caps(Outline2D::Circle(7.f, 14), 5.5f), K::Rgb(0xF26B4E), at);
+        m.Add(K::Scatter(K::Bit(0.9f), K::Ring(3, 3.5f, 2.9f, 0.f)), K::Rgb(0xF6D35A), at);
     }
     m.Add(MB::Cylinder(3.2f, 5.4f, 10), K::Rgb(0xE8463A));
     return m;

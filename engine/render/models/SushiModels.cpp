@@ -21,7 +21,7 @@ void AddRice(Model& m, float width, float depth, float height, float top)
     for (int i = 0; i < 22; ++i) {
         grains.push_back({K::Wobble(i) * width * 0.4f, top, K::Wobble(i + 50) * depth * 0.35f});
     }
-    m.Add(K::Scatter(MB::Sphere(1.f, 3, 5).Transformed(K::At(0, 0, 0, 0, {2.f, 0.9f, 1.f})), grains),
+    m.Add(K::Scatter(K::Bit(1.f).Transformed(K::At(0, 0, 0, 0, {2.f, 0.9f, 1.f})), grains),
           K::Rgb(0xFFFFFF));
 }
 
@@ -100,7 +100,7 @@ Model Roe()
         }
     }
     eggs.push_back({0.f, 7.5f, 0.f});
-    m.Add(K::Scatter(MB::Sphere(2.3f, 4, 6), eggs), K::Rgb(0xF0621E));
+    m.Add(K::Scatter(K::Bit(2.3f), eggs), K::Rgb(0xF0621E));
     return m;
 }
 

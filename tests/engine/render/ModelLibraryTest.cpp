@@ -110,6 +110,7 @@ TEST(MeshBuilder, SolidsHaveTheirSizeAndOutwardNormals)
         {"torus", MeshBuilder::Torus(5, 1, 32, 12), {12, 2, 12}},
         {"slab", MeshBuilder::RoundedSlab(10, 8, 2, 2), {10, 2, 8}},
         {"washer", MeshBuilder::Washer(2, 4, 1), {8, 1, 8}},
+        {"caps", MeshBuilder::Caps(Outline2D::Circle(3, 16), 2), {6, 2, 6}},
     };
     for (const Case& c : cases) {
         const MeshBounds b = c.mesh.bounds();
@@ -134,6 +135,11 @@ TEST(MeshBuilder, ExtrusionAcceptsEitherWindingAndRejectsDegenerateOutlines)
         for (const Vertex& v : mesh.vertices) EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f);
     }
     EXPECT_TRUE(MeshBuilder::Extrude({{0, 0}, {1, 1}}, 1.f).empty());
+    EXPECT_TRUE(MeshBuilder::Caps({{0, 0}, {1, 1}}, 1.f).empty());
+    // Caps are the slab without its sides: only faces looking straight up or down.
+    const MeshData caps = MeshBuilder::Caps(reversed, 2.f);
+    EXPECT_EQ(caps.triangleCount(), 8u);
+    for (const Vertex& v : caps.vertices) EXPECT_NEAR(std::fabs(v.normal.y), 1.f, 1e-6f);
     EXPECT_TRUE(MeshBuilder::Lathe({{1, 1}}, 8).empty());
 }
 
