@@ -23,7 +23,7 @@ Model Cheese()
     Model m("sndwCheese");
     m.Add(MB::RoundedSlab(46.f, 46.f, 3.f, 2.f), K::Rgb(0xF8C630), K::At(0.f, 0.f, 0.f, 12.f));
     const auto holes = std::vector<glm::vec3>{{-10, 1.4f, -8}, {9, 1.4f, 6}, {-4, 1.4f, 12}, {13, 1.4f, -12}, {2, 1.4f, -2}};
-    m.Add(K::Scatter(MB::Cylinder(3.2f, 0.6f, 10), holes), K::Rgb(0xDDA21A));
+    m.Add(K::Scatter(MB::Caps(Outline2D::Circle(3.2f, 10), 0.6f), holes), K::Rgb(0xDDA21A));
     return m;
 }
 
@@ -64,9 +64,11 @@ Model Omelette()
 Model Onion()
 {
     Model m("sndwOnion");
+    // Rings round alike: segments in step with the radius.
     const float radii[] = {22.f, 16.f, 10.f};
+    const int segments[] = {24, 18, 12};
     for (int i = 0; i < 3; ++i) {
-        m.Add(MB::Torus(radii[i], 2.2f, 24, 5), K::Rgb(i % 2 == 0 ? 0xA8527F : 0xE9D3E3),
+        m.Add(MB::Torus(radii[i], 2.2f, segments[i], 5), K::Rgb(i % 2 == 0 ? 0xA8527F : 0xE9D3E3),
               K::At(0.f, 0.f, 0.f, 0.f, {1.f, 0.8f, 1.f}));
     }
     return m;
@@ -76,7 +78,7 @@ Model Salad()
 {
     Model m("sndwSalad");
     m.Add(MB::Extrude(Outline2D::Wavy(25.f, 11, 2.5f, 66), 2.6f), K::Rgb(0x5DB534));
-    m.Add(MB::Extrude(Outline2D::Wavy(17.f, 9, 1.8f, 54), 3.f), K::Rgb(0x8FD257), K::At(-2.f, 0.f, 1.f));
+    m.Add(MB::Caps(Outline2D::Wavy(17.f, 9, 1.8f, 54), 3.f), K::Rgb(0x8FD257), K::At(-2.f, 0.f, 1.f));
     for (float yaw : {0.f, 50.f, 130.f}) {
         m.Add(MB::Box({30.f, 0.8f, 1.2f}), K::Rgb(0xD4EFA8), K::At(0.f, 1.6f, 0.f, yaw));
     }
@@ -85,7 +87,7 @@ Model Salad()
 
 Model Sausage()
 {
-    return ThreeRounds("sndwSausage", {-90.f, 0x8C2E36, 0xD0606A, 0xF4C2C2, MB::Cylinder(1.2f, 0.4f, 6), 5.5f, 5});
+    return ThreeRounds("sndwSausage", {-90.f, 0x8C2E36, 0xD0606A, 0xF4C2C2, MB::Caps(Outline2D::Circle(1.2f, 6), 0.4f), 5.5f, 5});
 }
 
 Model Tomato()
