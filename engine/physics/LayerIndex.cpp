@@ -19,7 +19,7 @@ void LayerIndex::Clear()
     m_outOfRange = false;
 }
 
-void LayerIndex::Add(int layer, b2Fixture* fixture)
+void LayerIndex::Add(int layer, b2Fixture* fixture, const b2AABB& box, bool inTree)
 {
     if (layer < 0 || layer >= static_cast<int>(m_box.size())) {
         m_outOfRange = true;
@@ -27,10 +27,10 @@ void LayerIndex::Add(int layer, b2Fixture* fixture)
     }
     auto l = static_cast<size_t>(layer);
     uint32_t bit = 1u << layer;
-    if (m_layers & bit) Grow(m_box[l], fixture->GetAABB(0));
-    else m_box[l] = fixture->GetAABB(0);
+    if (m_layers & bit) Grow(m_box[l], box);
+    else m_box[l] = box;
     m_layers |= bit;
-    m_fixtures[l].push_back(fixture);
+    m_fixtures[l].push_back({fixture, box, inTree});
 }
 
 bool LayerIndex::Cut(b2AABB& box, uint32_t mask) const

@@ -13,28 +13,37 @@ namespace engine {
 class LayerIndex {
 public:
     void Clear();
-    // A fixture on a layer outside 0 to 31 leaves the index unable to cut or list anything.
-    void Add(int layer, b2Fixture* fixture);
+    // A fixture with its box, on `layer`; `inTree` when Box2D's tree holds it (a fixture of a
+    // disabled body is found only here). A layer outside 0 to 31 leaves the index unable to cut
+    // or list anything.
+    void Add(int layer, b2Fixture* fixture, const b2AABB& box, bool inTree);
 
     // Cuts `box` down to the boxes of the layers in `mask`; false when nothing is left.
     bool Cut(b2AABB& box, uint32_t mask) const;
     // Fixtures on the layers of `mask`; a huge number when the index cannot list them.
     size_t Count(uint32_t mask) const;
-    // Each fixture on the layers of `mask` whose box meets `box`.
-    template <typename F> void ForEachMeeting(const b2AABB& box, uint32_t mask, F&& visit) const;
+    // Each fixture on the layers of `mask` whose box meets `box`; with `outOfTree`, only those
+    // Box2D's tree does not hold.
+    template <typename F> void ForEachMeeting(const b2AABB& box, uint32_t mask, bool outOfTree, F&& visit) const;
 
 private:
+    struct Entry {
+        b2Fixture* fixture;
+        b2AABB box;
+        bool inTree;
+    };
     std::array<b2AABB, 32> m_box;
-    std::array<std::vector<b2Fixture*>, 32> m_fixtures;
+    std::array<std::vector<Entry>, 32> m_fixtures;
     uint32_t m_layers = 0; // layers with a fixture
     bool m_outOfRange = false;
 };
 
-template <typename F> void LayerIndex::ForEachMeeting(const b2AABB& box, uint32_t mask, F&& visit) const
+template <typename F>
+void LayerIndex::ForEachMeeting(const b2AABB& box, uint32_t mask, bool outOfTree, F&& visit) const
 {
     for (uint32_t rest = mask & m_layers; rest; rest &= rest - 1)
-        for (b2Fixture* f : m_fixtures[static_cast<size_t>(std::countr_zero(rest))])
-            if (b2TestOverlap(box, f->GetAABB(0))) visit(f);
+        for (const Entry& e : m_fixtures[static_cast<size_t>(std::countr_zero(rest))])
+            if (!(outOfTree && e.inTree) && b2TestOverlap(box, e.box)) visit(e.fixture);
 }
 
 } // namespace engine

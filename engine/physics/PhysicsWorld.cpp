@@ -294,10 +294,17 @@ void PhysicsWorld::PushShape(Shape& s)
         s.fixture->Refilter();
         s.moved = true;
     }
-    // A lone trigger pushes nothing and meets nothing in the solver: as a static body it costs
-    // the step no island of its own.
-    b2BodyType lone = c.isTrigger ? b2_staticBody : b2_kinematicBody;
-    if (s.body->lone && s.body->body->GetType() != lone) s.body->body->SetType(lone);
+    if (s.body->lone) KeepLoneBody(*s.body->body, c.isTrigger);
+}
+
+void PhysicsWorld::KeepLoneBody(b2Body& body, bool trigger)
+{
+    // A lone trigger pushes nothing and meets nothing in the solver, and its contacts are found
+    // by the trigger pass: a static body kept out of the broad phase (disabled) costs the step
+    // nothing, and moving it costs no proxy update.
+    b2BodyType type = trigger ? b2_staticBody : b2_kinematicBody;
+    if (body.GetType() != type) body.SetType(type);
+    if (body.IsEnabled() == trigger) body.SetEnabled(!trigger);
 }
 
 template <typename F> void PhysicsWorld::WalkPose(const Shape& s, F&& take)
@@ -472,7 +479,7 @@ const LayerIndex& PhysicsWorld::Layers()
     if (m_layersKept) return m_layers;
     m_layers.Clear();
     for (const auto& s : m_shapes)
-        if (!s->removed && s->fixture) m_layers.Add(s->layer, s->fixture);
+        if (!s->removed && s->fixture) m_layers.Add(s->layer, s->fixture, BoxOf(*s), InTree(*s));
     m_layersKept = true;
     return m_layers;
 }
@@ -482,10 +489,21 @@ template <typename F> void PhysicsWorld::ForEachNear(b2AABB box, uint32_t mask, 
     const LayerIndex& layers = Layers();
     if (!layers.Cut(box, mask)) return;
     auto shape = [&](b2Fixture* f) { visit(*reinterpret_cast<Shape*>(f->GetUserData().pointer)); };
-    if (layers.Count(mask) <= kFewShapes) return layers.ForEachMeeting(box, mask, shape);
+    if (layers.Count(mask) <= kFewShapes) return layers.ForEachMeeting(box, mask, false, shape);
     FixtureQuery q(m_found);
     m_world.QueryAABB(&q, box);
     for (b2Fixture* f : m_found) shape(f);
+    layers.ForEachMeeting(box, mask, true, shape); // the lone triggers, which the tree does not hold
+}
+
+bool PhysicsWorld::InTree(const Shape& s) { return s.body->body->IsEnabled(); }
+
+b2AABB PhysicsWorld::BoxOf(const Shape& s)
+{
+    if (InTree(s)) return s.fixture->GetAABB(0);
+    b2AABB box; // as Box2D fits a proxy to a body that was placed, not moved through a step
+    s.fixture->GetShape()->ComputeAABB(&box, s.body->body->GetTransform(), 0);
+    return box;
 }
 
 void PhysicsWorld::ReportTriggers()
@@ -503,7 +521,7 @@ void PhysicsWorld::ReportTriggers()
     for (size_t i = 0; i < m_shapes.size(); ++i) {
         Shape& m = *m_shapes[i];
         if (m.removed || !m.fixture || !m.moved) continue;
-        ForEachNear(m.fixture->GetAABB(0), Physics::CollisionMask(m.layer), [&](Shape& o) {
+        ForEachNear(BoxOf(m), Physics::CollisionMask(m.layer), [&](Shape& o) {
             if (o.moved && o.id < m.id) return; // both moved: looked at from the other side
             if (MayTouch(m, o) && Overlap(m, o)) now.push_back(std::minmax(m.id, o.id));
         });

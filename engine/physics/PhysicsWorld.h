@@ -119,6 +119,10 @@ private:
     bool MayTouch(const Shape& a, const Shape& b) const;
     std::vector<b2Vec2> WorldVertices(const Shape& s) const;
     const LayerIndex& Layers();
+    // Whether Box2D's tree holds the shape's fixture, and the fixture's box either way.
+    static bool InTree(const Shape& s);
+    static b2AABB BoxOf(const Shape& s);
+    static void KeepLoneBody(b2Body& body, bool trigger);
     // Each shape on the layers of `mask` that may meet `box`: at least all whose fixture's box
     // meets it. Few shapes on those layers are looked at one by one, many through the tree.
     template <typename F> void ForEachNear(b2AABB box, uint32_t mask, F&& visit);

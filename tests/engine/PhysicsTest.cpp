@@ -201,6 +201,37 @@ TEST_F(PhysicsTest, BoxCastFindsTheNearestHitAndItsDistance)
     EXPECT_NEAR(back->distance, 89.f, 1e-3f);
 }
 
+// Many shapes on the layers a query looks at are found through Box2D's tree, lone triggers
+// (which the tree does not hold) beside it: casts and the trigger pass must see both.
+TEST_F(PhysicsTest, CastsAndTriggersFindLoneTriggersAmongManyShapes)
+{
+    std::vector<GameObject*> posts; // even: lone triggers; 1 in 4: solid with a body; 3 in 4: lone solid
+    for (int i = 0; i < 40; ++i) {
+        posts.push_back(Box("post" + std::to_string(i), {100.f + 30.f * static_cast<float>(i), 0, 0}, {10, 10, 10},
+                            i % 2 == 0));
+        if (i % 4 == 1) posts.back()->AddComponent<Rigidbody>()->isKinematic = true;
+    }
+    GameObject* probe = Box("probe", {0, 200, 0}, {10, 10, 10}, true);
+    Frames(1);
+    auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 2000.f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject()->name(), "post0"); // a lone trigger, the nearest
+    EXPECT_NEAR(hit->distance, 94.f, 1e-3f);
+    auto back = Physics::BoxCast({2000, 0, 0}, {1, 1, 1}, {-1, 0, 0}, 2000.f);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->collider->gameObject()->name(), "post39"); // a lone solid one
+    EXPECT_NEAR(back->distance, 724.f, 1e-3f);
+    for (GameObject* post : {posts[20], posts[21], posts[23]}) {
+        SCOPED_TRACE(post->name());
+        probe->transform()->SetPosition(post->transform()->position());
+        Frames(1);
+        ASSERT_FALSE(Seen(probe).empty());
+        EXPECT_EQ(Seen(probe).back(), post->name());
+        probe->transform()->SetPosition({0, 200, 0});
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, RotatedBoxIsProjectedOntoThePlane)
 {
     GameObject* go = Box("turned", {100, 0, 0}, {20, 20, 20});
