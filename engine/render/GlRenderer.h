@@ -118,7 +118,7 @@ private:
     int drawCalls_ = 0;
     int triangles_ = 0;
     int unflushed_ = 0;
-    static constexpr int kFlushTriangles = 3000;
+    static constexpr int kFlushTriangles = 5000;
     unsigned frame_ = 0;
 };
 
