@@ -4,7 +4,8 @@ namespace engine::shader_sources {
 
 // Lit surfaces coloured per vertex (each model part has its colour) and tinted by the renderer: a sun from the upper left in front plus sky and ground light.
 // The light is worked out at the corners and blended across each triangle: at phone size it looks the same
-// as lighting every pixel, and a software rasteriser draws it at a fraction of the cost.
+// as lighting every pixel, and a software rasteriser draws it at a fraction of the cost. The colour is
+// blended across the screen without the perspective correction nobody could see on a light gradient.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -17,7 +18,7 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-out vec4 vColor;
+noperspective out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vec3 n = normalize(uNormalMat * aNormal);
@@ -32,7 +33,7 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
-in vec4 vColor;
+noperspective in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
