@@ -23,6 +23,7 @@
 #include "game/progress/ContentCatalogue.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/scene/PopupBuilder.h"
 #include "game/scene/SceneViewBuilder.h"
 #include "game/scene/SceneWiring.h"
 #include "game/scene/UiBuilder.h"
@@ -152,6 +153,7 @@ void MainSceneBuilder::BuildScreens()
     engine::Transform* canvas = UiBuilder::BuildCanvas();
     UiBuilder::BuildStarBar(canvas);
     UiBuilder::BuildTapPrompt(canvas);
+    PopupBuilder::Build();
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
     Make("GUIStartModal")->AddComponent<GUIStartModal>();
     Make("GUIResultWindow")->AddComponent<GUIResultWindow>();

@@ -1,0 +1,36 @@
+#include "game/play/PopupLabel.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+void PopupLabel::OnEnable()
+{
+    Show(true);
+    Place();
+}
+
+void PopupLabel::OnDisable() { Show(false); }
+
+void PopupLabel::OnDestroy()
+{
+    if (label) engine::Object::Destroy(label->gameObject());
+    label = nullptr;
+}
+
+void PopupLabel::Show(bool on)
+{
+    if (label) label->gameObject()->SetActive(on);
+}
+
+void PopupLabel::Place()
+{
+    engine::Camera* camera = engine::Camera::main();
+    if (!label || !camera) return;
+    if (!_canvas) _canvas = label->gameObject()->GetComponentInParent<engine::Canvas>();
+    const float scale = _canvas ? _canvas->scaleFactor() : 1.f;
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint(transform()->position());
+    label->SetAnchoredPosition(engine::Vector2{onScreen.x, onScreen.y} / scale);
+    label->transform()->SetLocalScale(transform()->localScale());
+}
