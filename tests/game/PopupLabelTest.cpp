@@ -12,6 +12,7 @@
 #include "game/play/ScoreController.h"
 #include "game/scene/PopupBuilder.h"
 #include "support/EngineFixture.h"
+#include "support/PlayCamera.h"
 
 namespace {
 
@@ -21,13 +22,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        engine::Screen::SetSize(540, 960);
-        UpdateManager::UpdateThis.Clear();
-        UpdateManager::Instance();
-        auto* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0.f, 0.f, -550.f});
-        camera = cam->AddComponent<engine::Camera>();
+        camera = StagePlayCamera();
         score = engine::GameObject::Create("Score")->AddComponent<ScoreController>();
         PopupBuilder::Build();
         Frames(1);

@@ -9,6 +9,7 @@
 #include "game/play/ControlManager.h"
 #include "game/play/TouchController.h"
 #include "support/EngineFixture.h"
+#include "support/PlayCamera.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -21,13 +22,7 @@ protected:
     {
         EngineFixture::SetUp();
         engine::Input::Reset();
-        engine::Screen::SetSize(540, 960);
-        UpdateManager::UpdateThis.Clear();
-        UpdateManager::Instance();
-        auto* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0.f, 0.f, -550.f});
-        cam->AddComponent<engine::Camera>();
+        StagePlayCamera();
         control = engine::GameObject::Create("Control")->AddComponent<ControlManager>();
         touch = engine::GameObject::Create("Touch")->AddComponent<TouchController>();
         ControlManager::IsTouch.Add(this, "log", [this](Vector2 p, bool down) {
