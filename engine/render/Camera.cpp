@@ -13,10 +13,13 @@ float TanHalf(float fieldOfView) { return std::tan(fieldOfView * 0.5f * 3.141592
 
 Camera* Camera::main()
 {
-    for (Camera* c : allCameras()) {
-        if (c->CompareTag("MainCamera")) return c;
+    // The first in drawing order, found without building the sorted list: many ask every frame.
+    Camera* best = nullptr;
+    for (Camera* c : s_cameras) {
+        if (!c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+        if (best == nullptr || c->depth_ < best->depth_ || (c->depth_ == best->depth_ && c->order_ < best->order_)) best = c;
     }
-    return nullptr;
+    return best;
 }
 
 std::vector<Camera*> Camera::allCameras()
