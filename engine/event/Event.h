@@ -8,8 +8,9 @@
 namespace engine {
 
 // An ordered list of handlers. Adding appends, removing takes out the last match,
-// and every change replaces the list as a whole, so a dispatch walks the list
-// as it was when it began.
+// and a change during a dispatch replaces the list as a whole, so a dispatch walks
+// the list as it was when it began. Outside a dispatch the list changes in place
+// (the per-frame events gain and lose handlers with every piece that comes and goes).
 template <typename... Args>
 class Event {
 public:
@@ -32,16 +33,14 @@ public:
     // Every handler of this owner.
     void RemoveOwner(const void* owner)
     {
-        auto next = std::make_shared<List>();
-        for (const auto& h : *m_list)
-            if (h.owner != owner) next->push_back(h);
-        m_list = next;
+        List& list = Writable();
+        std::erase_if(list, [owner](const Handler& h) { return h.owner == owner; });
     }
     void Clear() { m_list = std::make_shared<List>(); }
 
     void Invoke(Args... args) const
     {
-        std::shared_ptr<const List> snapshot = m_list;
+        const std::shared_ptr<const List> snapshot = m_list;
         for (const auto& h : *snapshot) h.fn(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -70,25 +69,28 @@ private:
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
+    // The list to change: a copy while a dispatch still walks the current one.
+    List& Writable()
+    {
+        if (m_list.use_count() > 1) m_list = std::make_shared<List>(*m_list);
+        return *m_list;
+    }
     void Append(const void* owner, std::string key, std::function<void(Args...)> fn)
     {
-        auto next = std::make_shared<List>(*m_list);
-        next->push_back({owner, std::move(key), std::move(fn)});
-        m_list = next;
+        Writable().push_back({owner, std::move(key), std::move(fn)});
     }
     void RemoveMatch(const void* owner, const std::string& key)
     {
         for (size_t i = m_list->size(); i-- > 0;) {
             if ((*m_list)[i].owner == owner && (*m_list)[i].key == key) {
-                auto next = std::make_shared<List>(*m_list);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                m_list = next;
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
 
-    std::shared_ptr<const List> m_list = std::make_shared<List>();
+    std::shared_ptr<List> m_list = std::make_shared<List>();
 };
 
 } // namespace engine

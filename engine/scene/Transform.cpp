@@ -21,6 +21,14 @@ Matrix4x4 Transform::localToWorldMatrix() const
     return m_world;
 }
 
+Matrix4x4 Transform::worldToLocalMatrix() const
+{
+    if (m_inverseKept && m_worldKept) return m_worldInverse;
+    m_worldInverse = localToWorldMatrix().inverse();
+    m_inverseKept = true;
+    return m_worldInverse;
+}
+
 uint64_t Transform::NextWorldVersion()
 {
     static uint64_t last = 0;
@@ -30,7 +38,7 @@ uint64_t Transform::NextWorldVersion()
 void Transform::Moved(bool all)
 {
     if (!all && !m_worldKept && !m_rotationKept) return;
-    m_worldKept = m_rotationKept = false;
+    m_worldKept = m_inverseKept = m_rotationKept = false;
     m_worldVersion = NextWorldVersion();
     if (all) m_parentVersion = m_worldVersion; // only a new parent (or copied values) walks all
     GameObject* go = gameObject();

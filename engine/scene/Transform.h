@@ -45,7 +45,7 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -87,8 +87,10 @@ private:
     // World matrix and rotation, kept until something above or here moves. A kept value below
     // implies kept values on every ancestor, so marking can stop where nothing is kept.
     mutable Matrix4x4 m_world;
+    mutable Matrix4x4 m_worldInverse; // kept only while m_world is: children place themselves with it
     mutable Quaternion m_worldRotation;
     mutable bool m_worldKept = false;
+    mutable bool m_inverseKept = false;
     mutable bool m_rotationKept = false;
     uint64_t m_worldVersion = NextWorldVersion();
     uint64_t m_parentVersion = m_worldVersion;

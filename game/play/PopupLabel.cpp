@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 void PopupLabel::OnEnable()
@@ -28,9 +29,12 @@ void PopupLabel::Place()
 {
     engine::Camera* camera = engine::Camera::main();
     if (!label || !camera) return;
+    if (!_text) _text = label->gameObject()->GetComponent<engine::Graphic>();
+    // A popup that has faded out only waits to go back to its pool: nothing to place.
+    if (_text && _text->color().a <= 0.f) return;
     if (!_canvas) _canvas = label->gameObject()->GetComponentInParent<engine::Canvas>();
-    const float scale = _canvas ? _canvas->scaleFactor() : 1.f;
+    const float canvasScale = _canvas ? _canvas->scaleFactor() : 1.f;
     const engine::Vector3 onScreen = camera->WorldToScreenPoint(transform()->position());
-    label->SetAnchoredPosition(engine::Vector2{onScreen.x, onScreen.y} / scale);
+    label->SetAnchoredPosition(engine::Vector2{onScreen.x, onScreen.y} / canvasScale);
     label->transform()->SetLocalScale(transform()->localScale());
 }

@@ -3,6 +3,7 @@
 
 namespace engine {
 class Canvas;
+class Graphic;
 class RectTransform;
 } // namespace engine
 
@@ -23,4 +24,5 @@ private:
     void Place();
 
     engine::Canvas* _canvas = nullptr;
+    engine::Graphic* _text = nullptr;
 };

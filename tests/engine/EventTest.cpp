@@ -45,3 +45,20 @@ TEST(EventTest, DispatchWalksTheListAsItWasWhenItBegan)
     ev.Invoke();
     EXPECT_EQ(order, (std::vector<std::string>{"first", "late"}));
 }
+
+TEST(EventTest, ACopyKeepsItsOwnListWhicheverSideChanges)
+{
+    std::vector<int> seen;
+    Listener a{&seen, 1}, b{&seen, 2};
+    Event<int> first;
+    first.Add(&a, &Listener::On);
+    Event<int> second = first;
+    second.Add(&b, &Listener::On);
+    first.Remove(&a, &Listener::On);
+    first.Invoke(1);
+    second.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{102, 202}));
+    EXPECT_EQ(first.Count(), 0u);
+    second.RemoveOwner(&a);
+    EXPECT_EQ(second.Count(), 1u);
+}

@@ -36,6 +36,11 @@ void ExpectMatchesLocals(const Transform& t, const std::string& what)
     EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
     EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
     EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
+    // And back: the kept inverse follows the same changes.
+    const Vector3 back = t.InverseTransformPoint(want);
+    EXPECT_NEAR(back.x, probe.x, 1e-3f) << what;
+    EXPECT_NEAR(back.y, probe.y, 1e-3f) << what;
+    EXPECT_NEAR(back.z, probe.z, 1e-3f) << what;
     Vector3 at = t.position(), wantAt = FromLocals(t).MultiplyPoint(Vector3::zero());
     EXPECT_NEAR(at.x, wantAt.x, 1e-3f) << what;
     EXPECT_NEAR(at.y, wantAt.y, 1e-3f) << what;
