@@ -49,6 +49,7 @@ void Transform::Moved(bool all)
 
 Vector3 Transform::position() const
 {
+    if (m_worldKept) return {m_world.at(0, 3), m_world.at(1, 3), m_world.at(2, 3)};
     Transform* p = parent();
     return p ? p->TransformPoint(m_localPosition) : m_localPosition;
 }
