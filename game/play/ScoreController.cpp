@@ -41,6 +41,11 @@ void ScoreController::ShowGoodText(bool isGood, engine::Vector3 position, bool i
     if (popup) popup->SetupGoodText(words, false, position, isGood ? engine::Color::white() : kMissGrey);
 }
 
+void ScoreController::ShowMoney(int money, engine::Vector3 position)
+{
+    if (MultiScore* popup = SpawnPopup(position)) popup->SetupMoneyAfterClickSandwich(money, true, position);
+}
+
 std::string ScoreController::NextPraiseWord()
 {
     AddBackText(false);

@@ -23,6 +23,8 @@ public:
 
     void SetCurrentScore(bool isGoodConnectOnTower);
     void ShowGoodText(bool isGood, engine::Vector3 position, bool isFoolSandwich = false);
+    // The money an eaten sandwich pays, with the coin, where its top piece was.
+    void ShowMoney(int money, engine::Vector3 position);
     int32_t GetFinalScore() const { return currentScore; }
     void Resets();
     // Puts the used praise words back once every word was shown (or when forced).

@@ -41,6 +41,9 @@ void ConnectScore()
     EntityLinks::showGoodText = [](bool good, engine::Vector3 at, bool full) {
         if (ScoreController::inst) ScoreController::inst->ShowGoodText(good, at, full);
     };
+    EntityLinks::showMoney = [](int money, engine::Vector3 at) {
+        if (ScoreController::inst) ScoreController::inst->ShowMoney(money, at);
+    };
 }
 
 void ConnectStack()

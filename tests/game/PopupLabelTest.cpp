@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DPPoolSceneObject.h"
@@ -76,6 +77,21 @@ TEST_F(PopupLabelTest, ALabelStaysWhereTheCameraSeesItsPopupAndGoesWithIt)
     Frames(60 * 6);
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_FALSE(label->gameObject()->activeSelf());
+}
+
+TEST_F(PopupLabelTest, AnEatenSandwichPaysWithTheCoinShown)
+{
+    score->ShowMoney(16, {-40.f, -200.f, 60.f});
+    engine::GameObject* popup = Shown();
+    ASSERT_NE(popup, nullptr);
+    auto* money = popup->GetComponent<MultiScore>();
+    EXPECT_EQ(money->text->text(), "+16");
+    Frames(2);
+    EXPECT_TRUE(money->imgMoney->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(LabelOf(popup)->gameObject()->activeInHierarchy());
+    // The money popup's show lasts 6.65 s; then it goes back, coin and all.
+    Frames(60 * 7);
+    EXPECT_FALSE(LabelOf(popup)->gameObject()->activeSelf());
 }
 
 } // namespace
