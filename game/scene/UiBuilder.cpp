@@ -115,6 +115,9 @@ void UiBuilder::BuildStarBar(engine::Transform* canvas)
     Rect(score, {-390.f, 20.f}, {210.f, 90.f});
     bar->textScore = score->AddComponent<engine::Text>();
     bar->textScore->SetFontSize(64);
+    // Long songs reach five and six digits: the score shrinks to stay on one line beside the bar.
+    bar->textScore->SetResizeTextForBestFit(true);
+    bar->textScore->SetBestFitRange(24, 64);
     bar->textScore->SetAlignment(engine::TextAnchor::MiddleLeft);
     score->AddComponent<engine::Outline>();
     GameObject* pause = GameObject::Create("BtnPause", panel->transform());
