@@ -17,9 +17,14 @@ Camera* Camera::main()
     Camera* best = nullptr;
     for (Camera* c : s_cameras) {
         if (!c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
-        if (best == nullptr || c->depth_ < best->depth_ || (c->depth_ == best->depth_ && c->order_ < best->order_)) best = c;
+        if (best == nullptr || DrawsBefore(c, best)) best = c;
     }
     return best;
+}
+
+bool Camera::DrawsBefore(const Camera* a, const Camera* b)
+{
+    return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->order_ < b->order_;
 }
 
 std::vector<Camera*> Camera::allCameras()
@@ -28,9 +33,7 @@ std::vector<Camera*> Camera::allCameras()
     for (Camera* c : s_cameras) {
         if (c->isActiveAndEnabled()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
-        return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->order_ < b->order_;
-    });
+    std::stable_sort(out.begin(), out.end(), DrawsBefore);
     return out;
 }
 

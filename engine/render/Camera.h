@@ -59,6 +59,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Drawing order: lower depth first, then the order cameras were enabled in.
+    static bool DrawsBefore(const Camera* a, const Camera* b);
     Vector3 ToCamera(Vector3 world) const;
     Vector3 FromCamera(Vector3 local) const;
 

@@ -152,8 +152,7 @@ void GlRenderer::DrawFlat(const Queued& item)
     flat_.Set("uColor", item.color);
     flat_.Set("uUseTex", item.picture ? 1 : 0);
     if (item.picture) {
-        textures_.Get(item.picture).Bind(0);
-        const PictureInfo& info = textures_.Info(item.picture);
+        const PictureInfo& info = textures_.Bind(item.picture, 0, 0);
         samplers_.Bind(0, PictureQuad::TexelsPerPixel(mvp, viewportSize_, info.width, info.height));
     }
     item.mesh->Draw();
@@ -236,8 +235,7 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
     flat_.Set("uUseTex", picture ? 1 : 0);
     const std::vector<Vertex2D>* shown = &triangles;
     if (picture) {
-        textures_.Get(picture, pictureVersion).Bind(0);
-        const PictureInfo& info = textures_.Info(picture, pictureVersion);
+        const PictureInfo& info = textures_.Bind(picture, pictureVersion, 0);
         const float texelsPerPixel = PictureQuad::TexelsPerPixel(triangles, info.width, info.height);
         samplers_.Bind(0, texelsPerPixel);
         // Only where the picture is not shrunk is the empty space round its ink surely invisible.

@@ -16,14 +16,16 @@ TextureCache::Entry& TextureCache::Fresh(const std::shared_ptr<const Bitmap>& im
     return entry;
 }
 
-const GlTexture& TextureCache::Get(const std::shared_ptr<const Bitmap>& image, unsigned version)
-{
-    return *Fresh(image, version).texture;
-}
-
 const PictureInfo& TextureCache::Info(const std::shared_ptr<const Bitmap>& image, unsigned version)
 {
     return Fresh(image, version).info;
+}
+
+const PictureInfo& TextureCache::Bind(const std::shared_ptr<const Bitmap>& image, unsigned version, int unit)
+{
+    Entry& entry = Fresh(image, version);
+    entry.texture->Bind(unit);
+    return entry.info;
 }
 
 void TextureCache::DropUnused()

@@ -10,10 +10,11 @@ namespace engine {
 // GPU copies of CPU pictures, made on first draw and dropped once the picture is gone.
 class TextureCache {
 public:
-    // `version` changes when the picture's pixels were rewritten (text labels).
-    const GlTexture& Get(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
-    // What its pixels hold (uploads the picture if needed).
+    // What a picture's pixels hold, uploading it if needed. `version` changes when the picture's
+    // pixels were rewritten (text labels).
     const PictureInfo& Info(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
+    // Binds the picture to a texture unit and tells what its pixels hold, in one look-up.
+    const PictureInfo& Bind(const std::shared_ptr<const Bitmap>& image, unsigned version, int unit);
     // True when every pixel of the picture is fully opaque (it can be drawn without blending).
     bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0) { return Info(image, version).opaque; }
     void DropUnused();

@@ -23,7 +23,7 @@ Matrix4x4 Transform::localToWorldMatrix() const
 
 Matrix4x4 Transform::worldToLocalMatrix() const
 {
-    if (m_inverseKept && m_worldKept) return m_worldInverse;
+    if (m_inverseKept) return m_worldInverse;
     m_worldInverse = localToWorldMatrix().inverse();
     m_inverseKept = true;
     return m_worldInverse;
