@@ -31,7 +31,8 @@ const std::map<std::string, Setter>& ValueFlags()
         {"--fps", [](CommandLine& c, const std::string& v) { c.fps = ToInt(v, 1, 1000); }},
         {"--seed", [](CommandLine& c, const std::string& v) { c.seed = std::stoull(v); }},
         {"--skill", [](CommandLine& c, const std::string& v) { c.skill = ToFloat(v, 0.f, 1.f); }},
-        {"--report", [](CommandLine& c, const std::string& v) {
+        {"--report",
+         [](CommandLine& c, const std::string& v) {
              if (v != "json") throw std::invalid_argument(v);
              c.report = v;
          }},
@@ -51,10 +52,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     CommandLine c;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--headless") c.headless = true;
-        else if (arg == "--autoplay") c.autoplay = true;
-        else if (arg == "--help" || arg == "-h") c.help = true;
-        else if (arg == "--no-beat-fix") c.beatFix = false;
+        if (arg == "--headless")
+            c.headless = true;
+        else if (arg == "--autoplay")
+            c.autoplay = true;
+        else if (arg == "--help" || arg == "-h")
+            c.help = true;
+        else if (arg == "--no-beat-fix")
+            c.beatFix = false;
         else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";

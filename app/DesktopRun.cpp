@@ -6,14 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
 #include "game/scene/MainSceneBuilder.h"
 #include "game/scene/QuickPlay.h"
-#include "engine/scene/GameObject.h"
-
 
 // The game in a window. With --screenshot it runs --frames frames at a fixed frame time as fast as
 // it can, writes the last one as PNG and ends; otherwise it plays until the window is closed.

@@ -17,11 +17,11 @@ namespace {
 bool Configure(const CommandLine& cmd)
 {
     if (!engine::SafeFileName::IsValid(cmd.download)) {
-        std::fprintf(stderr, "zestrolla: \"%s\" is not a song id (letters, digits, _ - . only)\n", cmd.download.c_str());
+        std::fprintf(stderr, "zestrolla: \"%s\" is not a song id (letters, digits, _ - . only)\n",
+                     cmd.download.c_str());
         return false;
     }
-    if (!ApplyFolders(cmd))
-        return false;
+    if (!ApplyFolders(cmd)) return false;
     engine::Application::SetHeadless(true);
     return true;
 }
@@ -30,20 +30,18 @@ bool Configure(const CommandLine& cmd)
 
 int RunDownload(const CommandLine& cmd)
 {
-    if (!Configure(cmd))
-        return 2;
+    if (!Configure(cmd)) return 2;
     std::string lastProblem = "unknown reason";
     engine::Debug::SetEchoToStderr(false); // the outcome is said once, below
     engine::Debug::SetCapture([&lastProblem](engine::LogLevel level, const std::string& line) {
-        if (level != engine::LogLevel::Info)
-            lastProblem = line;
+        if (level != engine::LogLevel::Info) lastProblem = line;
     });
 
     engine::Engine frames;
     auto* host = engine::GameObject::Create("DownloadController")->AddComponent<DownloadController>();
     std::optional<bool> finished;
-    host->StartCoroutine(DownloadController::IEnumDownloadTrack(
-        cmd.download, nullptr, nullptr, [&finished](bool ok) { finished = ok; }));
+    host->StartCoroutine(DownloadController::IEnumDownloadTrack(cmd.download, nullptr, nullptr,
+                                                                [&finished](bool ok) { finished = ok; }));
     const float dt = 1.f / static_cast<float>(cmd.fps > 0 ? cmd.fps : 60);
     // The stall time-out ends a dead transfer, so this loop always ends.
     while (!finished) {

@@ -22,7 +22,7 @@ Engine::Engine()
 Engine::~Engine()
 {
     SceneManager::Shutdown();
-    m_routines.Clear();
+    routines_.Clear();
     g_current = nullptr;
 }
 
@@ -36,51 +36,51 @@ bool Engine::Exists() { return g_current != nullptr; }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void(float)> hook)
 {
-    m_hooks.push_back({m_nextHook, phase, std::move(hook)});
-    return m_nextHook++;
+    hooks_.push_back({nextHook_, phase, std::move(hook)});
+    return nextHook_++;
 }
 
 void Engine::RemoveFrameHook(int id)
 {
-    std::erase_if(m_hooks, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
 void Engine::RunHooks(FramePhase phase, float dt)
 {
-    auto hooks = m_hooks; // a hook may remove itself
+    auto hooks = hooks_; // a hook may remove itself
     for (auto& h : hooks)
         if (h.phase == phase) h.fn(dt);
 }
 
-void Engine::RegisterUpdate(Component* c) { m_updates.emplace_back(c); }
+void Engine::RegisterUpdate(Component* c) { updates_.emplace_back(c); }
 
 void Engine::QueueStart(Component* c)
 {
-    c->m_startQueued = true;
-    m_starts.emplace_back(c);
+    c->startQueued_ = true;
+    starts_.emplace_back(c);
 }
 
 void Engine::QueueDestroy(Object* obj, float delay)
 {
     if (delay > 0.f) {
-        m_delayed.push_back({Ref<Object>(obj), Time::timeAsDouble() + delay});
+        delayed_.push_back({Ref<Object>(obj), Time::timeAsDouble() + delay});
         return;
     }
-    if (obj->m_destroyQueued) return;
-    obj->m_destroyQueued = true;
-    m_destroys.emplace_back(obj);
+    if (obj->destroyQueued_) return;
+    obj->destroyQueued_ = true;
+    destroys_.emplace_back(obj);
 }
 
 void Engine::RunStarts()
 {
     std::vector<Ref<Component>> starts;
-    starts.swap(m_starts);
+    starts.swap(starts_);
     for (auto& ref : starts) {
         Component* c = ref.get();
         if (!c) continue;
-        c->m_startQueued = false;
-        if (c->m_started || !c->isActiveAndEnabled()) continue;
-        c->m_started = true;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
         c->Start();
     }
 }
@@ -88,31 +88,31 @@ void Engine::RunStarts()
 void Engine::RunUpdates()
 {
     bool sawDead = false;
-    for (size_t i = 0; i < m_updates.size(); ++i) {
-        Component* c = m_updates[i].get();
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        Component* c = updates_[i].get();
         if (!c) {
             sawDead = true;
             continue;
         }
-        if (c->m_started && c->m_enableCalled) c->Update();
+        if (c->started_ && c->enableCalled_) c->Update();
     }
-    if (sawDead) std::erase_if(m_updates, [](const Ref<Component>& r) { return !r; });
+    if (sawDead) std::erase_if(updates_, [](const Ref<Component>& r) { return !r; });
 }
 
 void Engine::RunDestroys()
 {
-    for (size_t i = 0; i < m_delayed.size();) {
-        if (Time::timeAsDouble() >= m_delayed[i].due) {
-            if (Object* o = m_delayed[i].target.get()) QueueDestroy(o, 0.f);
-            m_delayed.erase(m_delayed.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i < delayed_.size();) {
+        if (Time::timeAsDouble() >= delayed_[i].due) {
+            if (Object* o = delayed_[i].target.get()) QueueDestroy(o, 0.f);
+            delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
         }
     }
     // OnDestroy may destroy more objects: drain until empty.
-    while (!m_destroys.empty()) {
+    while (!destroys_.empty()) {
         std::vector<Ref<Object>> batch;
-        batch.swap(m_destroys);
+        batch.swap(destroys_);
         for (auto& ref : batch)
             if (Object* o = ref.get()) Object::DestroyImmediate(o);
     }
@@ -120,7 +120,7 @@ void Engine::RunDestroys()
 
 void Engine::Tick(float frameSeconds)
 {
-    double real = m_realtime ? m_realtime() : (m_simRealtime += frameSeconds);
+    double real = realtime_ ? realtime_() : (simRealtime_ += frameSeconds);
     Time::BeginFrame(frameSeconds, real);
     float dt = Time::deltaTime();
     RunHooks(FramePhase::Input, dt);
@@ -128,7 +128,7 @@ void Engine::Tick(float frameSeconds)
     RunStarts();
     RunHooks(FramePhase::Physics, dt);
     RunUpdates();
-    m_routines.Tick();
+    routines_.Tick();
     RunHooks(FramePhase::Tweens, dt);
     RunDestroys();
     RunHooks(FramePhase::Render, dt);

@@ -28,20 +28,20 @@ public:
     // end-of-frame destroys, render.
     void Tick(float frameSeconds);
     // Real time for WaitForSecondsRealtime; headless runs leave it to follow the frames.
-    void SetRealtimeSource(std::function<double()> clock) { m_realtime = std::move(clock); }
+    void SetRealtimeSource(std::function<double()> clock) { realtime_ = std::move(clock); }
 
     int AddFrameHook(FramePhase phase, std::function<void(float dt)> hook);
     void RemoveFrameHook(int id);
 
-    RoutineScheduler& routines() { return m_routines; }
+    RoutineScheduler& routines() { return routines_; }
     void RegisterUpdate(Component* c);
     void QueueStart(Component* c);
     void QueueDestroy(Object* obj, float delay);
 
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
-    void RequestQuit() { m_quitRequested = true; }
-    bool quitRequested() const { return m_quitRequested; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
 private:
     struct Hook {
@@ -59,16 +59,16 @@ private:
     void RunDestroys();
     void ForEachActiveComponent(const std::function<void(Component&)>& fn);
 
-    std::vector<Hook> m_hooks;
-    int m_nextHook = 1;
-    std::vector<Ref<Component>> m_updates;
-    std::vector<Ref<Component>> m_starts;
-    std::vector<Ref<Object>> m_destroys;
-    std::vector<DelayedDestroy> m_delayed;
-    RoutineScheduler m_routines;
-    std::function<double()> m_realtime;
-    double m_simRealtime = 0.0;
-    bool m_quitRequested = false;
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+    std::vector<Ref<Component>> updates_;
+    std::vector<Ref<Component>> starts_;
+    std::vector<Ref<Object>> destroys_;
+    std::vector<DelayedDestroy> delayed_;
+    RoutineScheduler routines_;
+    std::function<double()> realtime_;
+    double simRealtime_ = 0.0;
+    bool quitRequested_ = false;
 };
 
 } // namespace engine

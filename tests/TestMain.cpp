@@ -1,7 +1,7 @@
 // The entry of every test suite: the settings every test runs with, also when a
 // test binary is started by hand rather than through ctest.
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

@@ -7,10 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -24,8 +24,7 @@ std::string ServedFolder()
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zestrolla-bench-download";
     std::filesystem::create_directories(dir);
     std::vector<std::uint8_t> bytes(kSongBytes);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
     engine::File::WriteAllBytes((dir / "big.mp3").string(), bytes);
     return dir.string();
 }
@@ -35,8 +34,7 @@ double PeakMemoryMB()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0; // kB
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0; // kB
     }
     return 0.0;
 }
@@ -46,22 +44,19 @@ double PeakMemoryMB()
 std::pair<pid_t, int> StartServerProcess()
 {
     int fds[2];
-    if (::pipe(fds) != 0)
-        return {-1, -1};
+    if (::pipe(fds) != 0) return {-1, -1};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
         ContentServer server(ServedFolder());
         const int port = server.Bind(0);
-        if (::write(fds[1], &port, sizeof port) != sizeof port)
-            ::_exit(1);
+        if (::write(fds[1], &port, sizeof port) != sizeof port) ::_exit(1);
         server.Serve(); // until the parent ends it
         ::_exit(0);
     }
     ::close(fds[1]);
     int port = -1;
-    if (child < 0 || ::read(fds[0], &port, sizeof port) != sizeof port)
-        port = -1;
+    if (child < 0 || ::read(fds[0], &port, sizeof port) != sizeof port) port = -1;
     ::close(fds[0]);
     return {child, port};
 }
@@ -76,8 +71,7 @@ void LoopbackDownload(benchmark::State& state)
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + ContentServer::kFolderPath + "big.mp3";
     for (auto _ : state) {
         auto request = engine::HttpRequest::Get(url);
-        while (!request->isDone())
-            engine::HttpRequest::PollAll(5);
+        while (!request->isDone()) engine::HttpRequest::PollAll(5);
         if (!request->succeeded() || request->downloadedBytes() != kSongBytes)
             state.SkipWithError(("download failed: " + request->error()).c_str());
     }

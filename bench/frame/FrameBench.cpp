@@ -42,8 +42,8 @@ void BM_BusyFrame(benchmark::State& state)
     }
     eng->Tick(1.f / 60.f);
     for (auto _ : state) eng->Tick(1.f / 60.f);
-    state.counters["ns_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     for (auto& s : subs) UpdateManager::UpdateThis.Remove(&s, &Subscriber::Tick);
     benchmark::DoNotOptimize(subs.front().value);
 }

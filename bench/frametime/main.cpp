@@ -31,7 +31,7 @@ double Percentile(std::vector<double> v, double p)
     const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
     return v[std::min(i, v.size() - 1)];
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,12 +40,18 @@ int main(int argc, char** argv)
     std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) frames = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--warmup" && i + 1 < argc) warmup = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--samples" && i + 1 < argc) samples = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--json") json = true;
-        else if (arg == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
-        else if (arg == "--size" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &width, &height);
+        if (arg == "--frames" && i + 1 < argc)
+            frames = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--warmup" && i + 1 < argc)
+            warmup = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--samples" && i + 1 < argc)
+            samples = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--json")
+            json = true;
+        else if (arg == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (arg == "--size" && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
         else {
             std::fprintf(stderr, "frametime: unknown argument %s\n", arg.c_str());
             return 2;
@@ -90,8 +96,9 @@ int main(int argc, char** argv)
     samples = platform->renderer().samples();
     const double median = Percentile(measured, 0.5) * 1000.0, p99 = Percentile(measured, 0.99) * 1000.0;
     if (json) {
-        std::printf("{\"frames\":%d,\"multisamples\":%d,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"cpu_ms_per_frame\":%.3f}\n",
-                    frames, samples, median, p99, cpuMs);
+        std::printf(
+            "{\"frames\":%d,\"multisamples\":%d,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"cpu_ms_per_frame\":%.3f}\n",
+            frames, samples, median, p99, cpuMs);
     } else {
         std::printf("frametime: %d frames of a busy scene at %dx%d, %dx multisampling on %s\n", frames, width, height,
                     samples, platform->renderer().deviceName().c_str());

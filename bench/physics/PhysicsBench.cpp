@@ -45,14 +45,16 @@ void BM_BusyRunPhysicsFrame(benchmark::State& state)
     Engine engine;
     Physics::LoadSettingsFile(std::string(ZS_CONTENT_DIR) + "/physics.json");
     GameObject* tower = PlateAt({0.f, -240.f, 0.f});
-    for (int i = 0; i < 16; ++i) PlateAt({-150.f + 20.f * static_cast<float>(i), -300.f, 400.f + 10.f * static_cast<float>(i)});
+    for (int i = 0; i < 16; ++i)
+        PlateAt({-150.f + 20.f * static_cast<float>(i), -300.f, 400.f + 10.f * static_cast<float>(i)});
     std::vector<Transform*> pieces;
     for (int i = 0; i < 30; ++i) {
         GameObject* root = GameObject::Create("piece");
         root->SetLayer(8);
         Box("collider", root->transform(), {}, {46.56f, 5.9f, 46.56f}, 8);
         Box("colliderFork", root->transform(), {0.f, -19.f, 0.f}, {14.f, 8.f, 14.f}, 8)->gameObject()->SetActive(false);
-        root->transform()->SetPosition({-70.f + 5.f * static_cast<float>(i), 300.f - 15.f * static_cast<float>(i), 0.f});
+        root->transform()->SetPosition(
+            {-70.f + 5.f * static_cast<float>(i), 300.f - 15.f * static_cast<float>(i), 0.f});
         pieces.push_back(root->transform());
     }
     float t = 0.f;

@@ -7,22 +7,22 @@
 #include "game/progress/PlayerInfoManager.h"
 #include "game/scene/MainSceneBuilder.h"
 #include <cstdlib>
-#include <unistd.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 BenchScene::BenchScene(const std::string& song, uint64_t seed)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    m_data = fs::temp_directory_path() / ("zs-bench-" + std::to_string(::getpid()));
-    fs::remove_all(m_data);
-    fs::create_directories(m_data);
+    data_ = fs::temp_directory_path() / ("zs-bench-" + std::to_string(::getpid()));
+    fs::remove_all(data_);
+    fs::create_directories(data_);
     PlaceSong(song);
-    engine::Application::SetPersistentDataPath(m_data.string());
+    engine::Application::SetPersistentDataPath(data_.string());
     engine::Application::SetHeadless(true);
     engine::Debug::SetEchoToStderr(false);
-    m_engine = std::make_unique<engine::Engine>();
+    engine_ = std::make_unique<engine::Engine>();
     engine::Random::InitState(seed);
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
@@ -32,19 +32,19 @@ BenchScene::BenchScene(const std::string& song, uint64_t seed)
 
 BenchScene::~BenchScene()
 {
-    m_engine.reset();
+    engine_.reset();
     std::error_code ignored;
-    fs::remove_all(m_data, ignored);
+    fs::remove_all(data_, ignored);
 }
 
 void BenchScene::Tick(int frames)
 {
-    for (int i = 0; i < frames; ++i) m_engine->Tick(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) engine_->Tick(kFrameSeconds);
 }
 
 // A song the server offers is put where a finished download would have left it.
 void BenchScene::PlaceSong(const std::string& song) const
 {
     fs::path served = fs::path(ZS_BENCH_SERVED_SONGS) / (song + ".mp3");
-    if (fs::exists(served)) fs::copy_file(served, m_data / served.filename());
+    if (fs::exists(served)) fs::copy_file(served, data_ / served.filename());
 }

@@ -19,11 +19,10 @@ public:
     BenchScene(const BenchScene&) = delete;
     BenchScene& operator=(const BenchScene&) = delete;
 
-    engine::Engine& engine() { return *m_engine; }
+    engine::Engine& engine() { return *engine_; }
     void Tick(int frames = 1);
     // Ticks until `done` holds, at most `seconds` of game time; false when it never did.
-    template <class Pred>
-    bool TickUntil(Pred done, float seconds)
+    template <class Pred> bool TickUntil(Pred done, float seconds)
     {
         for (int i = 0; i < static_cast<int>(seconds / kFrameSeconds); ++i) {
             if (done()) return true;
@@ -35,6 +34,6 @@ public:
 private:
     void PlaceSong(const std::string& song) const;
 
-    std::filesystem::path m_data;
-    std::unique_ptr<engine::Engine> m_engine;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::Engine> engine_;
 };

@@ -42,19 +42,19 @@ Vector2 FingerAt(float across)
 }
 } // namespace
 
-BusyRun::BusyRun(Shape shape) : m_shape(std::move(shape)), m_scene(m_shape.song)
+BusyRun::BusyRun(Shape shape) : shape_(std::move(shape)), scene_(shape_.song)
 {
-    m_input = std::make_unique<engine::InputDriver>(m_scene.engine());
+    input_ = std::make_unique<engine::InputDriver>(scene_.engine());
     auto shown = EntityLinks::showGoodText;
     EntityLinks::showGoodText = [this, shown](bool good, Vector3 at, bool full) {
-        ++m_popups;
+        ++popups_;
         if (shown) shown(good, at, full);
     };
     StartRun();
     LayTable();
-    AddToTower(m_shape.tower);
+    AddToTower(shape_.tower);
     for (int i = 0; i < 120; ++i) Frame(); // the stack settles into its sway, the air fills
-    m_popups = 0;
+    popups_ = 0;
 }
 
 BusyRun::~BusyRun() { EntityLinks::showGoodText = nullptr; }
@@ -63,14 +63,15 @@ BusyRun::~BusyRun() { EntityLinks::showGoodText = nullptr; }
 void BusyRun::StartRun()
 {
     MainLogic::inst->SetNewTypeGame(TypeGame::oneTower);
-    GUIMainMenu::inst->PlaySong(m_shape.song);
-    Require(m_scene.TickUntil([] { return GUIStartModal::inst && GUIStartModal::inst->isFingerShow; }, 10.f),
+    GUIMainMenu::inst->PlaySong(shape_.song);
+    Require(scene_.TickUntil([] { return GUIStartModal::inst && GUIStartModal::inst->isFingerShow; }, 10.f),
             "no start prompt");
     engine::Input::QueueTouchDown(kFinger, FingerAt(0.5f));
-    m_scene.Tick(2);
+    scene_.Tick(2);
     engine::Input::QueueTouchUp(kFinger, FingerAt(0.5f));
-    Require(m_scene.TickUntil([] { return MainLogic::inst->isPlayGame && TouchController::inst->controlEnabled(); }, 10.f),
-            "the run did not start");
+    Require(
+        scene_.TickUntil([] { return MainLogic::inst->isPlayGame && TouchController::inst->controlEnabled(); }, 10.f),
+        "the run did not start");
     engine::Input::QueueTouchDown(kFinger, FingerAt(0.5f));
 }
 
@@ -78,16 +79,16 @@ void BusyRun::StartRun()
 void BusyRun::LayTable()
 {
     TableController* table = TableController::inst;
-    table->StartCoroutine(table->IEnumGenerationPlatesForSandwiches(m_shape.sandwiches));
-    const auto wanted = static_cast<size_t>(m_shape.sandwiches);
-    Require(m_scene.TickUntil([&] { return table->listPlates.size() == wanted; }, 5.f), "no plates on the table");
-    for (int i = 0; i < m_shape.sandwiches; ++i) {
+    table->StartCoroutine(table->IEnumGenerationPlatesForSandwiches(shape_.sandwiches));
+    const auto wanted = static_cast<size_t>(shape_.sandwiches);
+    Require(scene_.TickUntil([&] { return table->listPlates.size() == wanted; }, 5.f), "no plates on the table");
+    for (int i = 0; i < shape_.sandwiches; ++i) {
         AddToTower(6);
         TowerController::inst->MoveSandwichToTable(6);
-        m_scene.Tick(10);
+        scene_.Tick(10);
     }
-    m_scene.Tick(static_cast<int>(GP::timeMoveFromPlate / BenchScene::kFrameSeconds) + 30);
-    Require(tableSandwiches() == m_shape.sandwiches, "the sandwiches did not reach the table");
+    scene_.Tick(static_cast<int>(GP::timeMoveFromPlate / BenchScene::kFrameSeconds) + 30);
+    Require(tableSandwiches() == shape_.sandwiches, "the sandwiches did not reach the table");
 }
 
 Food* BusyRun::Spawn()
@@ -118,25 +119,25 @@ void BusyRun::AddToTower(int pieces)
 // New pieces enter at the spawn height as the spawner drops them; the first ones fill the air.
 void BusyRun::KeepFalling()
 {
-    std::erase_if(m_falling, [](const engine::Ref<Food>& f) {
+    std::erase_if(falling_, [](const engine::Ref<Food>& f) {
         return !f || f->iTouchedTower || f->transform()->localPosition().y < GP::defaultPosV3Plate.y;
     });
     const float border = SpawnerController::borderHorizontalEntity;
     const float top = SpawnerController::spawnYEntity, bottom = GP::defaultPosV3Plate.y + 60.f;
-    while (static_cast<int>(m_falling.size()) < m_shape.falling) {
+    while (static_cast<int>(falling_.size()) < shape_.falling) {
         Food* food = Spawn();
         float side = engine::Random::value() < 0.5f ? -1.f : 1.f;
         float x = side * engine::Random::Range(border * kLaneFrom, border);
-        float y = m_frame == 0 ? engine::Random::Range(bottom, top) : top;
+        float y = frame_ == 0 ? engine::Random::Range(bottom, top) : top;
         food->transform()->SetLocalPosition({x, y, 0.f});
         food->gameObject()->SetActive(true);
-        m_falling.emplace_back(food);
+        falling_.emplace_back(food);
     }
 }
 
 void BusyRun::MoveFinger()
 {
-    float phase = static_cast<float>(m_frame % kSweepFrames) / kSweepFrames * 6.2831853f;
+    float phase = static_cast<float>(frame_ % kSweepFrames) / kSweepFrames * 6.2831853f;
     engine::Input::QueueTouchMove(kFinger, FingerAt(0.5f + kSweep * std::sin(phase)));
 }
 
@@ -144,8 +145,8 @@ void BusyRun::Frame()
 {
     MoveFinger();
     KeepFalling();
-    m_scene.Tick();
-    ++m_frame;
+    scene_.Tick();
+    ++frame_;
 }
 
 int BusyRun::towerPieces() const { return TowerController::inst ? TowerController::inst->GetCountEntityOnTower() : 0; }

@@ -30,10 +30,10 @@ public:
     int towerPieces() const;
     int tableSandwiches() const;
     // Kept falling towards the stack (not yet met it).
-    int fallingPieces() const { return static_cast<int>(m_falling.size()); }
+    int fallingPieces() const { return static_cast<int>(falling_.size()); }
     // Everything in the air: those, the song's own notes, and the pieces thrown off or missed.
     int piecesInAir() const;
-    int popupsShown() const { return m_popups; }
+    int popupsShown() const { return popups_; }
     bool playing() const;
 
 private:
@@ -44,10 +44,10 @@ private:
     Food* Spawn();
     void MoveFinger();
 
-    Shape m_shape;
-    BenchScene m_scene;
-    std::unique_ptr<engine::InputDriver> m_input;
-    std::vector<engine::Ref<Food>> m_falling;
-    int m_frame = 0;
-    int m_popups = 0;
+    Shape shape_;
+    BenchScene scene_;
+    std::unique_ptr<engine::InputDriver> input_;
+    std::vector<engine::Ref<Food>> falling_;
+    int frame_ = 0;
+    int popups_ = 0;
 };

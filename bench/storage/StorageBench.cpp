@@ -14,8 +14,9 @@ namespace {
 std::string BenchFolder(const char* name)
 {
     const char* root = std::getenv("ZS_BENCH_TMP");
-    const std::filesystem::path dir = std::filesystem::path(root && *root ? root : std::filesystem::temp_directory_path().string())
-        / (std::string("zestrolla-bench-") + name);
+    const std::filesystem::path dir =
+        std::filesystem::path(root && *root ? root : std::filesystem::temp_directory_path().string()) /
+        (std::string("zestrolla-bench-") + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
@@ -28,8 +29,7 @@ void PrefsSingleWrites(benchmark::State& state)
     engine::PlayerPrefs::SetInt("warm-up", 0); // opening the file is not what is measured
     int round = 0;
     for (auto _ : state) {
-        for (int i = 0; i < writes; ++i)
-            engine::PlayerPrefs::SetInt("key" + std::to_string(i % 500), i + round);
+        for (int i = 0; i < writes; ++i) engine::PlayerPrefs::SetInt("key" + std::to_string(i % 500), i + round);
         ++round;
     }
     state.SetItemsProcessed(state.iterations() * writes);
@@ -39,11 +39,9 @@ void PrefsSingleWrites(benchmark::State& state)
 void PrefsReads(benchmark::State& state)
 {
     engine::Application::SetPersistentDataPath(BenchFolder("reads"));
-    for (int i = 0; i < 500; ++i)
-        engine::PlayerPrefs::SetInt("key" + std::to_string(i), i);
+    for (int i = 0; i < 500; ++i) engine::PlayerPrefs::SetInt("key" + std::to_string(i), i);
     int i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::PlayerPrefs::GetInt("key" + std::to_string(i++ % 500)));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PlayerPrefs::GetInt("key" + std::to_string(i++ % 500)));
     state.SetItemsProcessed(state.iterations());
     engine::PlayerPrefs::Close();
 }

@@ -15,7 +15,7 @@ constexpr float kFrame = 1.f / 60.f;
 struct Targets {
     std::vector<float> floats;
     std::vector<Vector3> vectors;
-    explicit Targets(int n) : floats(static_cast<std::size_t>(n)), vectors(static_cast<std::size_t>(n)) {}
+    explicit Targets(int n) : floats(static_cast<std::size_t>(n)), vectors(static_cast<std::size_t>(n)) { }
 };
 
 void StartFloats(TweenManager& tweens, Targets& targets, int n)
@@ -54,8 +54,7 @@ void StartSequences(TweenManager& tweens, Targets& targets, int n)
     }
 }
 
-template <void (*Start)(TweenManager&, Targets&, int)>
-void BM_AdvanceFrame(benchmark::State& state)
+template <void (*Start)(TweenManager&, Targets&, int)> void BM_AdvanceFrame(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     TweenManager tweens;

@@ -8,15 +8,19 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<float> data)
-    : name_(std::move(name)), frequency_(std::max(frequency, 1)), channels_(std::max(channels, 1)),
-      frames_(static_cast<int>(data.size() / static_cast<std::size_t>(channels_))), data_(std::move(data))
+    : name_(std::move(name)),
+      frequency_(std::max(frequency, 1)),
+      channels_(std::max(channels, 1)),
+      frames_(static_cast<int>(data.size() / static_cast<std::size_t>(channels_))),
+      data_(std::move(data))
 {
     data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
 }
 
 AudioClipPtr AudioClip::Create(std::string name, int frames, int channels, int frequency)
 {
-    const std::size_t count = static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(std::max(channels, 1));
+    const std::size_t count =
+        static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(std::max(channels, 1));
     return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::vector<float>(count, 0.f));
 }
 
@@ -30,10 +34,7 @@ AudioClipPtr AudioClip::LoadFromBytes(std::span<const std::uint8_t> bytes, std::
     return Mp3Decoder::Decode(bytes, std::move(name), error);
 }
 
-float AudioClip::length() const
-{
-    return static_cast<float>(static_cast<double>(frames_) / frequency_);
-}
+float AudioClip::length() const { return static_cast<float>(static_cast<double>(frames_) / frequency_); }
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const
 {

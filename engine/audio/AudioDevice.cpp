@@ -4,7 +4,7 @@
 
 namespace engine {
 
-AudioDevice::AudioDevice(int sampleRate) : sampleRate_(std::max(sampleRate, 1)), mixer_(sampleRate_) {}
+AudioDevice::AudioDevice(int sampleRate) : sampleRate_(std::max(sampleRate, 1)), mixer_(sampleRate_) { }
 
 void AudioDevice::Locked(const std::function<void(AudioMixer&, std::int64_t)>& change)
 {

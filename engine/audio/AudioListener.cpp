@@ -74,10 +74,7 @@ void AudioListener::SaveUserOffsetSetting(float milliseconds)
     SetUserOffset(milliseconds / 1000.0);
 }
 
-void AudioListener::ApplyUserOffsetSetting()
-{
-    SetUserOffset(PlayerPrefs::GetFloat(kUserOffsetKey, 0.f) / 1000.0);
-}
+void AudioListener::ApplyUserOffsetSetting() { SetUserOffset(PlayerPrefs::GetFloat(kUserOffsetKey, 0.f) / 1000.0); }
 
 void AudioListener::EnsureFrameHook()
 {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(int sampleRate) : sampleRate_(std::max(sampleRate, 1)) {}
+AudioMixer::AudioMixer(int sampleRate) : sampleRate_(std::max(sampleRate, 1)) { }
 
 int AudioMixer::AddVoice(std::shared_ptr<const AudioClip> clip, int group, float volume, bool oneShot)
 {
@@ -31,10 +31,7 @@ AudioVoice* AudioMixer::FindVoice(int id)
     return it == voices_.end() ? nullptr : &*it;
 }
 
-const AudioVoice* AudioMixer::Find(int id) const
-{
-    return const_cast<AudioMixer*>(this)->FindVoice(id);
-}
+const AudioVoice* AudioMixer::Find(int id) const { return const_cast<AudioMixer*>(this)->FindVoice(id); }
 
 void AudioMixer::SetClip(int id, std::shared_ptr<const AudioClip> clip)
 {

@@ -100,10 +100,7 @@ void AudioPlayer::Stop()
 
 double AudioPlayer::timeFrames() { return HeardPosition(); }
 
-float AudioPlayer::time()
-{
-    return clip_ ? static_cast<float>(HeardPosition() / clip_->frequency()) : 0.f;
-}
+float AudioPlayer::time() { return clip_ ? static_cast<float>(HeardPosition() / clip_->frequency()) : 0.f; }
 
 void AudioPlayer::SetTimeFrames(double clipFrame)
 {

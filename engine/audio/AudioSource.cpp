@@ -5,10 +5,7 @@
 
 namespace engine {
 
-AudioSource::AudioSource()
-    : device_(AudioListener::device()), player_(std::make_unique<AudioPlayer>(*device_))
-{
-}
+AudioSource::AudioSource() : device_(AudioListener::device()), player_(std::make_unique<AudioPlayer>(*device_)) { }
 
 // The player goes before the device it plays on.
 AudioSource::~AudioSource() { player_.reset(); }

@@ -4,12 +4,11 @@
 
 namespace engine {
 
-HeadlessAudioDevice::HeadlessAudioDevice() : HeadlessAudioDevice(Settings{}) {}
+HeadlessAudioDevice::HeadlessAudioDevice() : HeadlessAudioDevice(Settings{}) { }
 
 HeadlessAudioDevice::HeadlessAudioDevice(const Settings& settings)
     : AudioDevice(settings.sampleRate), settings_(settings)
-{
-}
+{ }
 
 bool HeadlessAudioDevice::Open(std::string* /*error*/)
 {

@@ -11,7 +11,7 @@ namespace engine {
 class HeardClockFilter {
 public:
     // Loop bandwidth in Hz: how fast it follows a change in the device's pace.
-    explicit HeardClockFilter(double bandwidth = 0.3) : bandwidth_(bandwidth) {}
+    explicit HeardClockFilter(double bandwidth = 0.3) : bandwidth_(bandwidth) { }
 
     void Reset() { started_ = false; }
     // At `seconds`, `heard` frames have been heard and `chunk` frames were just handed over.

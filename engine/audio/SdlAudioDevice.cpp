@@ -6,9 +6,9 @@
 
 namespace engine {
 
-SdlAudioDevice::SdlAudioDevice() : SdlAudioDevice(Settings{}) {}
+SdlAudioDevice::SdlAudioDevice() : SdlAudioDevice(Settings{}) { }
 
-SdlAudioDevice::SdlAudioDevice(const Settings& settings) : AudioDevice(settings.sampleRate), settings_(settings) {}
+SdlAudioDevice::SdlAudioDevice(const Settings& settings) : AudioDevice(settings.sampleRate), settings_(settings) { }
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 

@@ -11,19 +11,13 @@ namespace engine {
 // and a change during a dispatch replaces the list as a whole, so a dispatch walks
 // the list as it was when it began. Outside a dispatch the list changes in place
 // (the per-frame events gain and lose handlers with every piece that comes and goes).
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
-    template <typename C>
-    void Add(C* owner, void (C::*method)(Args...))
+    template <typename C> void Add(C* owner, void (C::*method)(Args...))
     {
         Append(owner, KeyOf(method), [owner, method](Args... a) { (owner->*method)(a...); });
     }
-    template <typename C>
-    void Remove(C* owner, void (C::*method)(Args...))
-    {
-        RemoveMatch(owner, KeyOf(method));
-    }
+    template <typename C> void Remove(C* owner, void (C::*method)(Args...)) { RemoveMatch(owner, KeyOf(method)); }
     // Lambdas carry an owner and a key of the caller's choosing.
     void Add(const void* owner, const std::string& key, std::function<void(Args...)> fn)
     {
@@ -36,20 +30,20 @@ public:
         List& list = Writable();
         std::erase_if(list, [owner](const Handler& h) { return h.owner == owner; });
     }
-    void Clear() { m_list = std::make_shared<List>(); }
+    void Clear() { list_ = std::make_shared<List>(); }
 
     void Invoke(Args... args) const
     {
-        const std::shared_ptr<const List> snapshot = m_list;
+        const std::shared_ptr<const List> snapshot = list_;
         for (const auto& h : *snapshot) h.fn(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    size_t Count() const { return m_list->size(); }
-    bool HasHandlers() const { return !m_list->empty(); }
+    size_t Count() const { return list_->size(); }
+    bool HasHandlers() const { return !list_->empty(); }
     bool Contains(const void* owner, const std::string& key) const
     {
-        for (const auto& h : *m_list)
+        for (const auto& h : *list_)
             if (h.owner == owner && h.key == "fn:" + key) return true;
         return false;
     }
@@ -62,8 +56,7 @@ private:
     };
     using List = std::vector<Handler>;
 
-    template <typename M>
-    static std::string KeyOf(M method)
+    template <typename M> static std::string KeyOf(M method)
     {
         std::string key(sizeof(M), '\0');
         std::memcpy(key.data(), &method, sizeof(M));
@@ -72,8 +65,8 @@ private:
     // The list to change: a copy while a dispatch still walks the current one.
     List& Writable()
     {
-        if (m_list.use_count() > 1) m_list = std::make_shared<List>(*m_list);
-        return *m_list;
+        if (list_.use_count() > 1) list_ = std::make_shared<List>(*list_);
+        return *list_;
     }
     void Append(const void* owner, std::string key, std::function<void(Args...)> fn)
     {
@@ -81,8 +74,8 @@ private:
     }
     void RemoveMatch(const void* owner, const std::string& key)
     {
-        for (size_t i = m_list->size(); i-- > 0;) {
-            if ((*m_list)[i].owner == owner && (*m_list)[i].key == key) {
+        for (size_t i = list_->size(); i-- > 0;) {
+            if ((*list_)[i].owner == owner && (*list_)[i].key == key) {
                 List& list = Writable();
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
@@ -90,7 +83,7 @@ private:
         }
     }
 
-    std::shared_ptr<List> m_list = std::make_shared<List>();
+    std::shared_ptr<List> list_ = std::make_shared<List>();
 };
 
 } // namespace engine

@@ -6,7 +6,18 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-enum class Input::Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, ReleaseAll };
+enum class Input::Kind {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    KeyDown,
+    KeyUp,
+    ReleaseAll
+};
 
 struct Input::Raw {
     Kind kind;
@@ -25,7 +36,7 @@ struct Input::Finger {
 namespace {
 constexpr int kMouseFinger = 0;
 constexpr unsigned Bit(int button) { return button >= 0 && button < 8 ? 1u << button : 0u; }
-}  // namespace
+} // namespace
 
 struct Input::State {
     std::vector<Raw> queue;
@@ -74,8 +85,14 @@ bool Input::GetMouseButton(int button) { return (S().mouseHeld & Bit(button)) !=
 bool Input::GetMouseButtonDown(int button) { return (S().mouseDown & Bit(button)) != 0; }
 bool Input::GetMouseButtonUp(int button) { return (S().mouseUp & Bit(button)) != 0; }
 
-void Input::QueueTouchDown(int fingerId, Vector2 position) { S().queue.push_back({Kind::TouchDown, fingerId, position}); }
-void Input::QueueTouchMove(int fingerId, Vector2 position) { S().queue.push_back({Kind::TouchMove, fingerId, position}); }
+void Input::QueueTouchDown(int fingerId, Vector2 position)
+{
+    S().queue.push_back({Kind::TouchDown, fingerId, position});
+}
+void Input::QueueTouchMove(int fingerId, Vector2 position)
+{
+    S().queue.push_back({Kind::TouchMove, fingerId, position});
+}
 void Input::QueueTouchUp(int fingerId, Vector2 position, bool canceled)
 {
     S().queue.push_back({canceled ? Kind::TouchCancel : Kind::TouchUp, fingerId, position});
@@ -104,7 +121,7 @@ void Input::ApplyFinger(Kind kind, int id, Vector2 position)
     Finger* finger = FindFinger(id);
     if (kind == Kind::TouchDown) {
         if (finger != nullptr) {
-            finger->position = position;  // a second "down" for a held finger is only a move
+            finger->position = position; // a second "down" for a held finger is only a move
             return;
         }
         Finger added;
@@ -114,7 +131,7 @@ void Input::ApplyFinger(Kind kind, int id, Vector2 position)
         S().fingers.push_back(added);
         return;
     }
-    if (finger == nullptr) return;  // moves and ups of unknown fingers are dropped
+    if (finger == nullptr) return; // moves and ups of unknown fingers are dropped
     finger->position = position;
     if (kind == Kind::TouchUp || kind == Kind::TouchCancel) {
         finger->ended = true;
@@ -148,7 +165,7 @@ void Input::Apply(const Raw& raw)
         break;
     case Kind::KeyDown:
         if (key == 0) break;
-        if (!S().held.test(key)) S().pressed.set(key);  // key repeat is not a new press
+        if (!S().held.test(key)) S().pressed.set(key); // key repeat is not a new press
         S().held.set(key);
         break;
     case Kind::KeyUp:
@@ -233,4 +250,4 @@ void Input::Reset()
     S().touchSupported = touchSupported;
 }
 
-}  // namespace engine
+} // namespace engine

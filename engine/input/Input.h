@@ -56,7 +56,6 @@ private:
     static void ApplyFinger(Kind kind, int id, Vector2 position);
     static Finger* FindFinger(int id);
     static void PublishTouches(float deltaTime, bool fresh);
-
 };
 
-}  // namespace engine
+} // namespace engine

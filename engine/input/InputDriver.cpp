@@ -21,4 +21,4 @@ InputDriver::~InputDriver()
     Input::Reset();
 }
 
-}  // namespace engine
+} // namespace engine

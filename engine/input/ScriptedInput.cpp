@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ScriptedInput::ScriptedInput(Engine& engine) : driver_(engine, [this] { RunDue(); }) {}
+ScriptedInput::ScriptedInput(Engine& engine) : driver_(engine, [this] { RunDue(); }) { }
 
 void ScriptedInput::At(int frame, std::function<void()> action) { script_.emplace(frame, std::move(action)); }
 
@@ -49,4 +49,4 @@ void ScriptedInput::RunDue()
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -34,4 +34,4 @@ private:
     InputDriver driver_;
 };
 
-}  // namespace engine
+} // namespace engine

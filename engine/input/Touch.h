@@ -10,9 +10,9 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
-    Vector2 deltaPosition;  // movement since the previous frame
-    float deltaTime = 0.f;  // seconds since the touch last moved or began
+    Vector2 deltaPosition; // movement since the previous frame
+    float deltaTime = 0.f; // seconds since the touch last moved or began
     int tapCount = 1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,9 +11,12 @@ bool g_echo = true;
 const char* LevelName(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    default: return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    default:
+        return "info";
     }
 }
 } // namespace

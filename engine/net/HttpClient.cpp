@@ -12,10 +12,7 @@ namespace engine {
 
 namespace {
 
-CURLM* Multi(void* handle)
-{
-    return static_cast<CURLM*>(handle);
-}
+CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
 } // namespace
 
@@ -33,8 +30,7 @@ HttpClient::HttpClient()
 
 HttpClient::~HttpClient()
 {
-    for (HttpRequest* request : active_)
-        curl_multi_remove_handle(Multi(multi_), request->easy_);
+    for (HttpRequest* request : active_) curl_multi_remove_handle(Multi(multi_), request->easy_);
     curl_multi_cleanup(Multi(multi_));
 }
 
@@ -47,8 +43,7 @@ void HttpClient::Add(HttpRequest& request)
 
 void HttpClient::HookIntoEngine()
 {
-    if (!hookToken_.expired() || !Engine::Exists())
-        return;
+    if (!hookToken_.expired() || !Engine::Exists()) return;
     auto token = std::make_shared<bool>(true);
     hookToken_ = token;
     Engine::Current().AddFrameHook(FramePhase::Input, [this, token](float) { Poll(0); });
@@ -56,8 +51,7 @@ void HttpClient::HookIntoEngine()
 
 void HttpClient::Remove(HttpRequest& request)
 {
-    if (std::find(active_.begin(), active_.end(), &request) != active_.end())
-        Detach(request);
+    if (std::find(active_.begin(), active_.end(), &request) != active_.end()) Detach(request);
 }
 
 void HttpClient::Detach(HttpRequest& request)
@@ -68,10 +62,8 @@ void HttpClient::Detach(HttpRequest& request)
 
 void HttpClient::Poll(int waitMs)
 {
-    if (active_.empty())
-        return;
-    if (waitMs > 0)
-        curl_multi_poll(Multi(multi_), nullptr, 0, waitMs, nullptr);
+    if (active_.empty()) return;
+    if (waitMs > 0) curl_multi_poll(Multi(multi_), nullptr, 0, waitMs, nullptr);
     int running = 0;
     curl_multi_perform(Multi(multi_), &running);
     CollectFinished();
@@ -82,8 +74,7 @@ void HttpClient::CollectFinished()
 {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
-        if (message->msg != CURLMSG_DONE)
-            continue;
+        if (message->msg != CURLMSG_DONE) continue;
         HttpRequest* request = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
         const int code = message->data.result;

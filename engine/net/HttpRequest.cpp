@@ -14,10 +14,7 @@ double g_stallSeconds = 30.0;
 // Never trust a server's announced size for more than this up front.
 constexpr curl_off_t kMaxReserve = 512LL * 1024 * 1024;
 
-CURL* Easy(void* handle)
-{
-    return static_cast<CURL*>(handle);
-}
+CURL* Easy(void* handle) { return static_cast<CURL*>(handle); }
 
 } // namespace
 
@@ -30,8 +27,7 @@ struct HttpRequestCallbacks {
         if (request->body_.empty()) {
             curl_off_t length = -1;
             curl_easy_getinfo(Easy(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            if (length > 0)
-                request->body_.reserve(static_cast<std::size_t>(std::min<curl_off_t>(length, kMaxReserve)));
+            if (length > 0) request->body_.reserve(static_cast<std::size_t>(std::min<curl_off_t>(length, kMaxReserve)));
         }
         request->body_.insert(request->body_.end(), data, data + bytes);
         request->NoteActivity();
@@ -46,8 +42,7 @@ struct HttpRequestCallbacks {
 
     static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t)
     {
-        if (total > 0)
-            static_cast<HttpRequest*>(self)->expectedBytes_ = total;
+        if (total > 0) static_cast<HttpRequest*>(self)->expectedBytes_ = total;
         return 0;
     }
 };
@@ -59,7 +54,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url)
     return request;
 }
 
-HttpRequest::HttpRequest(std::string url) : url_(std::move(url)), stallSeconds_(g_stallSeconds) {}
+HttpRequest::HttpRequest(std::string url) : url_(std::move(url)), stallSeconds_(g_stallSeconds) { }
 
 HttpRequest::~HttpRequest()
 {
@@ -95,17 +90,15 @@ void HttpRequest::Start()
 
 float HttpRequest::progress() const
 {
-    if (succeeded())
-        return 1.f;
-    if (expectedBytes_ <= 0)
-        return 0.f;
-    return std::clamp(static_cast<float>(static_cast<double>(body_.size()) / static_cast<double>(expectedBytes_)), 0.f, 1.f);
+    if (succeeded()) return 1.f;
+    if (expectedBytes_ <= 0) return 0.f;
+    return std::clamp(static_cast<float>(static_cast<double>(body_.size()) / static_cast<double>(expectedBytes_)), 0.f,
+                      1.f);
 }
 
 void HttpRequest::Abort()
 {
-    if (done_)
-        return;
+    if (done_) return;
     HttpClient::Instance().Remove(*this);
     Fail("aborted");
 }
@@ -134,29 +127,14 @@ bool HttpRequest::IsStalled(Clock::time_point now) const
     return std::chrono::duration<double>(now - lastActivity_).count() >= stallSeconds_;
 }
 
-void HttpRequest::NoteActivity()
-{
-    lastActivity_ = Clock::now();
-}
+void HttpRequest::NoteActivity() { lastActivity_ = Clock::now(); }
 
-void HttpRequest::SetStallTimeout(double seconds)
-{
-    g_stallSeconds = seconds;
-}
+void HttpRequest::SetStallTimeout(double seconds) { g_stallSeconds = seconds; }
 
-double HttpRequest::stallTimeout()
-{
-    return g_stallSeconds;
-}
+double HttpRequest::stallTimeout() { return g_stallSeconds; }
 
-void HttpRequest::PollAll(int waitMs)
-{
-    HttpClient::Instance().Poll(waitMs);
-}
+void HttpRequest::PollAll(int waitMs) { HttpClient::Instance().Poll(waitMs); }
 
-std::size_t HttpRequest::activeCount()
-{
-    return HttpClient::Instance().activeCount();
-}
+std::size_t HttpRequest::activeCount() { return HttpClient::Instance().activeCount(); }
 
 } // namespace engine

@@ -11,8 +11,7 @@ namespace {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
-    if (text.size() < prefix.size())
-        return false;
+    if (text.size() < prefix.size()) return false;
     return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     });
@@ -45,8 +44,7 @@ bool UrlOpener::Launch(const std::string& url)
     // Two forks: the middle child exits at once and is reaped here, the opener is
     // adopted by init, so no zombie is left behind whatever the browser does.
     const pid_t middle = ::fork();
-    if (middle < 0)
-        return false;
+    if (middle < 0) return false;
     if (middle == 0) {
         if (::fork() == 0) {
             const char* argv[] = {"xdg-open", url.c_str(), nullptr};

@@ -12,8 +12,8 @@ std::vector<Vector2> ConvexPolygon::Hull(std::vector<Vector2> pts, float weld)
     std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vector2> unique;
     for (Vector2 p : pts) {
-        bool near = std::any_of(unique.begin(), unique.end(),
-                                [&](Vector2 q) { return (p - q).sqrMagnitude() <= weld * weld; });
+        bool near =
+            std::any_of(unique.begin(), unique.end(), [&](Vector2 q) { return (p - q).sqrMagnitude() <= weld * weld; });
         if (!near) unique.push_back(p);
     }
     if (unique.size() < 3) return unique;

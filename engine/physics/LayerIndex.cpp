@@ -14,32 +14,35 @@ void Grow(b2AABB& box, const b2AABB& by)
 
 void LayerIndex::Clear()
 {
-    for (uint32_t rest = m_layers; rest; rest &= rest - 1) m_fixtures[static_cast<size_t>(std::countr_zero(rest))].clear();
-    m_layers = 0;
-    m_outOfRange = false;
+    for (uint32_t rest = layers_; rest; rest &= rest - 1)
+        fixtures_[static_cast<size_t>(std::countr_zero(rest))].clear();
+    layers_ = 0;
+    outOfRange_ = false;
 }
 
 void LayerIndex::Add(int layer, b2Fixture* fixture, const b2AABB& box, bool inTree)
 {
-    if (layer < 0 || layer >= static_cast<int>(m_box.size())) {
-        m_outOfRange = true;
+    if (layer < 0 || layer >= static_cast<int>(box_.size())) {
+        outOfRange_ = true;
         return;
     }
     auto l = static_cast<size_t>(layer);
     uint32_t bit = 1u << layer;
-    if (m_layers & bit) Grow(m_box[l], box);
-    else m_box[l] = box;
-    m_layers |= bit;
-    m_fixtures[l].push_back({fixture, box, inTree});
+    if (layers_ & bit)
+        Grow(box_[l], box);
+    else
+        box_[l] = box;
+    layers_ |= bit;
+    fixtures_[l].push_back({fixture, box, inTree});
 }
 
 bool LayerIndex::Cut(b2AABB& box, uint32_t mask) const
 {
-    if (m_outOfRange) return true;
-    mask &= m_layers;
+    if (outOfRange_) return true;
+    mask &= layers_;
     if (!mask) return false;
-    b2AABB where = m_box[static_cast<size_t>(std::countr_zero(mask))];
-    for (uint32_t rest = mask; rest; rest &= rest - 1) Grow(where, m_box[static_cast<size_t>(std::countr_zero(rest))]);
+    b2AABB where = box_[static_cast<size_t>(std::countr_zero(mask))];
+    for (uint32_t rest = mask; rest; rest &= rest - 1) Grow(where, box_[static_cast<size_t>(std::countr_zero(rest))]);
     box.lowerBound = b2Max(box.lowerBound, where.lowerBound);
     box.upperBound = b2Min(box.upperBound, where.upperBound);
     return box.lowerBound.x <= box.upperBound.x && box.lowerBound.y <= box.upperBound.y;
@@ -47,9 +50,10 @@ bool LayerIndex::Cut(b2AABB& box, uint32_t mask) const
 
 size_t LayerIndex::Count(uint32_t mask) const
 {
-    if (m_outOfRange) return std::numeric_limits<size_t>::max();
+    if (outOfRange_) return std::numeric_limits<size_t>::max();
     size_t n = 0;
-    for (uint32_t rest = mask & m_layers; rest; rest &= rest - 1) n += m_fixtures[static_cast<size_t>(std::countr_zero(rest))].size();
+    for (uint32_t rest = mask & layers_; rest; rest &= rest - 1)
+        n += fixtures_[static_cast<size_t>(std::countr_zero(rest))].size();
     return n;
 }
 

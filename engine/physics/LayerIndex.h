@@ -1,7 +1,7 @@
 #pragma once
-#include <box2d/box2d.h>
 #include <array>
 #include <bit>
+#include <box2d/box2d.h>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,17 +32,16 @@ private:
         b2AABB box;
         bool inTree;
     };
-    std::array<b2AABB, 32> m_box;
-    std::array<std::vector<Entry>, 32> m_fixtures;
-    uint32_t m_layers = 0; // layers with a fixture
-    bool m_outOfRange = false;
+    std::array<b2AABB, 32> box_;
+    std::array<std::vector<Entry>, 32> fixtures_;
+    uint32_t layers_ = 0; // layers with a fixture
+    bool outOfRange_ = false;
 };
 
-template <typename F>
-void LayerIndex::ForEachMeeting(const b2AABB& box, uint32_t mask, bool outOfTree, F&& visit) const
+template <typename F> void LayerIndex::ForEachMeeting(const b2AABB& box, uint32_t mask, bool outOfTree, F&& visit) const
 {
-    for (uint32_t rest = mask & m_layers; rest; rest &= rest - 1)
-        for (const Entry& e : m_fixtures[static_cast<size_t>(std::countr_zero(rest))])
+    for (uint32_t rest = mask & layers_; rest; rest &= rest - 1)
+        for (const Entry& e : fixtures_[static_cast<size_t>(std::countr_zero(rest))])
             if (!(outOfTree && e.inTree) && b2TestOverlap(box, e.box)) visit(e.fixture);
 }
 

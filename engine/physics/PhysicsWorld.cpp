@@ -8,8 +8,8 @@
 #include "engine/scene/Mathf.h"
 #include "engine/scene/Transform.h"
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -20,7 +20,7 @@ std::unique_ptr<PhysicsWorld> g_world;
 constexpr float kScale = Physics::kUnitsPerMetre;
 constexpr float kStep = Physics::kFixedDeltaTime;
 constexpr float kSameVertex = 1e-4f; // metres
-constexpr float kMinArea = 1e-6f;    // square metres
+constexpr float kMinArea = 1e-6f; // square metres
 // Beyond this (in units) rounding in the corners could reach kSameVertex, so a shape there is
 // always outlined afresh rather than trusted to have only moved.
 constexpr float kRigidReach = 4000.f;
@@ -38,7 +38,6 @@ struct FixtureQuery : b2QueryCallback {
         return true;
     }
 };
-
 
 bool SameVertices(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b)
 {
@@ -77,18 +76,18 @@ PhysicsWorld& PhysicsWorld::Acquire()
 {
     if (!g_world) {
         g_world.reset(new PhysicsWorld());
-        g_world->m_hook = Engine::Current().AddFrameHook(FramePhase::Physics, [](float dt) {
+        g_world->hook_ = Engine::Current().AddFrameHook(FramePhase::Physics, [](float dt) {
             if (g_world) g_world->Advance(dt);
         });
     }
     return *g_world;
 }
 
-PhysicsWorld::PhysicsWorld() : m_world(ToMetres(Physics::gravity())) { m_world.SetContactFilter(this); }
+PhysicsWorld::PhysicsWorld() : world_(ToMetres(Physics::gravity())) { world_.SetContactFilter(this); }
 
 PhysicsWorld::~PhysicsWorld()
 {
-    if (Engine::Exists()) Engine::Current().RemoveFrameHook(m_hook);
+    if (Engine::Exists()) Engine::Current().RemoveFrameHook(hook_);
 }
 
 void PhysicsWorld::Add(Collider* c)
@@ -96,28 +95,28 @@ void PhysicsWorld::Add(Collider* c)
     auto s = std::make_unique<Shape>();
     s->collider = c;
     s->id = c->GetInstanceID();
-    m_shapeById[s->id] = s.get();
-    m_shapes.push_back(std::move(s));
+    shapeById_[s->id] = s.get();
+    shapes_.push_back(std::move(s));
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) { NewBody(rb, rb->transform()); }
 
 void PhysicsWorld::Remove(Collider* c)
 {
-    for (auto& s : m_shapes) {
+    for (auto& s : shapes_) {
         if (s->removed || s->collider.get() != c) continue;
         DropFixture(*s);
         if (s->body && s->body->lone && !s->body->removed) DropBody(s->body);
         s->body = nullptr;
         s->removed = true;
-        m_shapeById.erase(s->id);
+        shapeById_.erase(s->id);
     }
     ReleaseIfEmpty();
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb)
 {
-    for (auto& b : m_bodies)
+    for (auto& b : bodies_)
         if (!b->removed && b->rb.get() == rb) DropBody(b.get());
     ReleaseIfEmpty();
 }
@@ -131,22 +130,22 @@ PhysicsWorld::Body* PhysicsWorld::NewBody(Rigidbody* rb, Transform* tf)
     b2BodyDef def;
     def.type = b2_kinematicBody;
     def.position = ToMetres(tf->position());
-    b->body = m_world.CreateBody(&def);
+    b->body = world_.CreateBody(&def);
     b->writtenPos = tf->position();
     b->writtenRot = tf->rotation();
     Body* raw = b.get();
     if (rb) {
-        m_bodyOf[rb] = raw;
+        bodyOf_[rb] = raw;
         LookAgainBelow(*rb); // their colliders may belong to this body now
     }
-    m_bodies.push_back(std::move(b));
+    bodies_.push_back(std::move(b));
     return raw;
 }
 
 void PhysicsWorld::LookAgainBelow(const Rigidbody& rb)
 {
     GameObject* owner = rb.gameObject();
-    for (auto& s : m_shapes)
+    for (auto& s : shapes_)
         if (!s->removed && s->collider &&
             (s->collider->gameObject() == owner || owner->IsAncestorOf(s->collider->gameObject())))
             s->ownerStale = true;
@@ -154,7 +153,7 @@ void PhysicsWorld::LookAgainBelow(const Rigidbody& rb)
 
 void PhysicsWorld::DropBody(Body* b)
 {
-    for (auto& s : m_shapes) {
+    for (auto& s : shapes_) {
         if (s->body != b) continue;
         s->fixture = nullptr; // destroyed with the body
         s->castKept = false;
@@ -162,20 +161,20 @@ void PhysicsWorld::DropBody(Body* b)
         s->shaped = false;
         s->body = nullptr;
     }
-    m_world.DestroyBody(b->body);
-    m_layersKept = false;
+    world_.DestroyBody(b->body);
+    layersKept_ = false;
     b->body = nullptr;
     b->removed = true;
-    for (auto it = m_bodyOf.begin(); it != m_bodyOf.end(); ++it)
+    for (auto it = bodyOf_.begin(); it != bodyOf_.end(); ++it)
         if (it->second == b) {
-            m_bodyOf.erase(it);
+            bodyOf_.erase(it);
             break;
         }
 }
 
 void PhysicsWorld::DropFixture(Shape& s)
 {
-    m_layersKept = false;
+    layersKept_ = false;
     if (s.fixture && s.body && s.body->body) s.body->body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
     s.castKept = false;
@@ -189,8 +188,8 @@ PhysicsWorld::Body* PhysicsWorld::OwnerBody(Shape& s)
     bool known = s.body && !s.body->removed && !s.ownerStale && s.ownerPath == s.collider->transform()->parentVersion();
     if (known) return s.body;
     if (Rigidbody* rb = s.collider->attachedRigidbody()) {
-        auto it = m_bodyOf.find(rb);
-        if (it != m_bodyOf.end()) return it->second;
+        auto it = bodyOf_.find(rb);
+        if (it != bodyOf_.end()) return it->second;
     }
     bool lone = s.body && !s.body->removed && s.body->lone && s.body->tf.get() == s.collider->transform();
     if (lone) return s.body;
@@ -270,8 +269,10 @@ void PhysicsWorld::PushShape(Shape& s)
     b2Transform xf = s.body->body->GetTransform();
     std::array<Vector3, 8> corners;
     bool rigid = !kept && MovedRigidly(s, xf, corners);
-    if (kept) corners = s.corners;
-    else if (!rigid) corners = c.WorldCorners();
+    if (kept)
+        corners = s.corners;
+    else if (!rigid)
+        corners = c.WorldCorners();
     if (!kept) {
         s.cornersVersion = c.transform()->worldVersion();
         s.ownerStale = false;
@@ -282,8 +283,10 @@ void PhysicsWorld::PushShape(Shape& s)
                      xf.q.c == s.shapedAt.q.c;
     // Kept until the next trigger pass, so a sync between steps loses no movement.
     s.moved = s.moved || !unchanged || s.body->body->GetType() == b2_dynamicBody;
-    if (!unchanged && rigid) Place(s, corners, xf);
-    else if (!unchanged) Reshape(s, corners, xf);
+    if (!unchanged && rigid)
+        Place(s, corners, xf);
+    else if (!unchanged)
+        Reshape(s, corners, xf);
     if (!s.fixture) return;
     if (s.fixture->IsSensor() != c.isTrigger) {
         s.fixture->SetSensor(c.isTrigger);
@@ -476,12 +479,12 @@ bool PhysicsWorld::MayTouch(const Shape& a, const Shape& b) const
 
 const LayerIndex& PhysicsWorld::Layers()
 {
-    if (m_layersKept) return m_layers;
-    m_layers.Clear();
-    for (const auto& s : m_shapes)
-        if (!s->removed && s->fixture) m_layers.Add(s->layer, s->fixture, BoxOf(*s), InTree(*s));
-    m_layersKept = true;
-    return m_layers;
+    if (layersKept_) return layers_;
+    layers_.Clear();
+    for (const auto& s : shapes_)
+        if (!s->removed && s->fixture) layers_.Add(s->layer, s->fixture, BoxOf(*s), InTree(*s));
+    layersKept_ = true;
+    return layers_;
 }
 
 template <typename F> void PhysicsWorld::ForEachNear(b2AABB box, uint32_t mask, F&& visit)
@@ -490,9 +493,9 @@ template <typename F> void PhysicsWorld::ForEachNear(b2AABB box, uint32_t mask, 
     if (!layers.Cut(box, mask)) return;
     auto shape = [&](b2Fixture* f) { visit(*reinterpret_cast<Shape*>(f->GetUserData().pointer)); };
     if (layers.Count(mask) <= kFewShapes) return layers.ForEachMeeting(box, mask, false, shape);
-    FixtureQuery q(m_found);
-    m_world.QueryAABB(&q, box);
-    for (b2Fixture* f : m_found) shape(f);
+    FixtureQuery q(found_);
+    world_.QueryAABB(&q, box);
+    for (b2Fixture* f : found_) shape(f);
     layers.ForEachMeeting(box, mask, true, shape); // the lone triggers, which the tree does not hold
 }
 
@@ -508,18 +511,18 @@ b2AABB PhysicsWorld::BoxOf(const Shape& s)
 
 void PhysicsWorld::ReportTriggers()
 {
-    std::vector<std::pair<int, int>>& now = m_now;
+    std::vector<std::pair<int, int>>& now = now_;
     now.clear();
     // Pairs of shapes that kept still keep their state; only moved shapes look around.
-    for (auto key : m_touching) {
-        auto a = m_shapeById.find(key.first), b = m_shapeById.find(key.second);
-        if (a == m_shapeById.end() || b == m_shapeById.end()) continue;
+    for (auto key : touching_) {
+        auto a = shapeById_.find(key.first), b = shapeById_.find(key.second);
+        if (a == shapeById_.end() || b == shapeById_.end()) continue;
         Shape& sa = *a->second;
         if (sa.removed || !sa.fixture || sa.moved || b->second->moved || !MayTouch(sa, *b->second)) continue;
         now.push_back(key);
     }
-    for (size_t i = 0; i < m_shapes.size(); ++i) {
-        Shape& m = *m_shapes[i];
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        Shape& m = *shapes_[i];
         if (m.removed || !m.fixture || !m.moved) continue;
         ForEachNear(BoxOf(m), Physics::CollisionMask(m.layer), [&](Shape& o) {
             if (o.moved && o.id < m.id) return; // both moved: looked at from the other side
@@ -528,11 +531,11 @@ void PhysicsWorld::ReportTriggers()
     }
     std::sort(now.begin(), now.end());
     std::vector<std::pair<int, int>> fresh;
-    std::set_difference(now.begin(), now.end(), m_touching.begin(), m_touching.end(), std::back_inserter(fresh));
+    std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(), std::back_inserter(fresh));
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> meet;
-    for (auto key : fresh) meet.emplace_back(m_shapeById[key.first]->collider, m_shapeById[key.second]->collider);
-    m_touching.swap(now);
-    for (auto& shape : m_shapes) shape->moved = false;
+    for (auto key : fresh) meet.emplace_back(shapeById_[key.first]->collider, shapeById_[key.second]->collider);
+    touching_.swap(now);
+    for (auto& shape : shapes_) shape->moved = false;
     for (auto& [a, b] : meet) {
         DeliverTrigger(a, b);
         DeliverTrigger(b, a);
@@ -541,35 +544,35 @@ void PhysicsWorld::ReportTriggers()
 
 void PhysicsWorld::Step()
 {
-    m_layersKept = false;
-    m_world.SetGravity(ToMetres(Physics::gravity()));
-    for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
-    for (size_t i = 0; i < m_shapes.size(); ++i) {
-        PushShape(*m_shapes[i]);
-        if (m_allMoved) m_shapes[i]->moved = true;
+    layersKept_ = false;
+    world_.SetGravity(ToMetres(Physics::gravity()));
+    for (size_t i = 0; i < bodies_.size(); ++i) PushBody(*bodies_[i]);
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        PushShape(*shapes_[i]);
+        if (allMoved_) shapes_[i]->moved = true;
     }
-    m_allMoved = false;
-    for (size_t i = 0; i < m_bodies.size(); ++i) FixMass(*m_bodies[i]);
-    m_world.Step(kStep, 8, 3);
-    for (size_t i = 0; i < m_bodies.size(); ++i) PullBody(*m_bodies[i], kStep);
+    allMoved_ = false;
+    for (size_t i = 0; i < bodies_.size(); ++i) FixMass(*bodies_[i]);
+    world_.Step(kStep, 8, 3);
+    for (size_t i = 0; i < bodies_.size(); ++i) PullBody(*bodies_[i], kStep);
     ReportTriggers();
 }
 
 void PhysicsWorld::SyncTransforms()
 {
-    m_layersKept = false;
-    for (size_t i = 0; i < m_bodies.size(); ++i) PushBody(*m_bodies[i]);
-    for (size_t i = 0; i < m_shapes.size(); ++i) PushShape(*m_shapes[i]);
+    layersKept_ = false;
+    for (size_t i = 0; i < bodies_.size(); ++i) PushBody(*bodies_[i]);
+    for (size_t i = 0; i < shapes_.size(); ++i) PushShape(*shapes_[i]);
 }
 
 void PhysicsWorld::Advance(float dt)
 {
-    m_stepping = true;
-    m_accumulator += dt;
+    stepping_ = true;
+    accumulator_ += dt;
     bool stepped = false;
-    while (m_accumulator >= kStep - 1e-7) {
+    while (accumulator_ >= kStep - 1e-7) {
         Step();
-        m_accumulator -= kStep;
+        accumulator_ -= kStep;
         stepped = true;
     }
     if (!stepped && dt > 0.f) {
@@ -578,7 +581,7 @@ void PhysicsWorld::Advance(float dt)
         SyncTransforms();
         ReportTriggers();
     }
-    m_stepping = false;
+    stepping_ = false;
     ReleaseIfEmpty();
 }
 
@@ -615,15 +618,15 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(Vector3 center, Vector3 half, Ve
 
 void PhysicsWorld::Compact()
 {
-    std::erase_if(m_shapes, [](const auto& s) { return s->removed; });
-    std::erase_if(m_bodies, [](const auto& b) { return b->removed; });
+    std::erase_if(shapes_, [](const auto& s) { return s->removed; });
+    std::erase_if(bodies_, [](const auto& b) { return b->removed; });
 }
 
 void PhysicsWorld::ReleaseIfEmpty()
 {
-    if (m_stepping) return;
+    if (stepping_) return;
     Compact();
-    if (m_shapes.empty() && m_bodies.empty()) g_world.reset(); // deletes this: nothing may follow
+    if (shapes_.empty() && bodies_.empty()) g_world.reset(); // deletes this: nothing may follow
 }
 
 } // namespace engine

@@ -5,9 +5,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector2.h"
 #include "engine/scene/Vector3.h"
+#include <array>
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
-#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -44,7 +44,7 @@ public:
                                       int layerMask);
 
     // Every shape looks for its contacts again at the next step.
-    void MarkAllMoved() { m_allMoved = true; }
+    void MarkAllMoved() { allMoved_ = true; }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     ~PhysicsWorld() override;
@@ -74,7 +74,7 @@ private:
         uint64_t cornersVersion = 0;
         std::array<Vector3, 2> cornersBox;
         bool ownerStale = false; // a Rigidbody got its body at or above the collider
-        uint64_t ownerPath = 0;  // the collider transform's parent version when its owner was found
+        uint64_t ownerPath = 0; // the collider transform's parent version when its owner was found
         // What the fixture was built from, beyond its body's place: the local rotation and scale of
         // every transform from the collider up to the root, and the local position of those below
         // the body. While these, the box and the body's angle stay, the fixture's outline in body
@@ -85,7 +85,7 @@ private:
         b2Rot builtAngle;
         bool shaped = false;
         bool moved = true; // since the step before
-        int id = 0;        // the collider's instance id
+        int id = 0; // the collider's instance id
         bool removed = false;
         // The outline box casts test (the shape widened by the cast's half size, in units),
         // kept while the fixture, the body's place and the half size stay the same.
@@ -130,20 +130,20 @@ private:
     void Compact();
     void ReleaseIfEmpty();
 
-    b2World m_world;
-    std::vector<std::unique_ptr<Body>> m_bodies;
-    std::vector<std::unique_ptr<Shape>> m_shapes;
-    std::unordered_map<int, Shape*> m_shapeById;
-    std::unordered_map<const Rigidbody*, Body*> m_bodyOf;
-    std::vector<std::pair<int, int>> m_touching; // collider instance ids, smaller first; sorted
-    std::vector<std::pair<int, int>> m_now;      // scratch for ReportTriggers
-    std::vector<b2Fixture*> m_found; // scratch for tree queries
-    LayerIndex m_layers;              // kept until a fixture moves, changes or goes
-    bool m_layersKept = false;
-    double m_accumulator = 0.0;
-    int m_hook = 0;
-    bool m_stepping = false;
-    bool m_allMoved = false;
+    b2World world_;
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::vector<std::unique_ptr<Shape>> shapes_;
+    std::unordered_map<int, Shape*> shapeById_;
+    std::unordered_map<const Rigidbody*, Body*> bodyOf_;
+    std::vector<std::pair<int, int>> touching_; // collider instance ids, smaller first; sorted
+    std::vector<std::pair<int, int>> now_; // scratch for ReportTriggers
+    std::vector<b2Fixture*> found_; // scratch for tree queries
+    LayerIndex layers_; // kept until a fixture moves, changes or goes
+    bool layersKept_ = false;
+    double accumulator_ = 0.0;
+    int hook_ = 0;
+    bool stepping_ = false;
+    bool allMoved_ = false;
 };
 
 } // namespace engine

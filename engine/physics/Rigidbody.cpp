@@ -5,27 +5,27 @@ namespace engine {
 
 void Rigidbody::SetVelocity(Vector3 v)
 {
-    m_velocity = v;
-    m_velocityChanged = true;
+    velocity_ = v;
+    velocityChanged_ = true;
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond)
 {
-    m_angularVelocity = degreesPerSecond;
-    m_velocityChanged = true;
+    angularVelocity_ = degreesPerSecond;
+    velocityChanged_ = true;
 }
 
 bool Rigidbody::TakeVelocityChange()
 {
-    bool changed = m_velocityChanged;
-    m_velocityChanged = false;
+    bool changed = velocityChanged_;
+    velocityChanged_ = false;
     return changed;
 }
 
 void Rigidbody::StoreSimulatedVelocity(Vector3 v, float angular)
 {
-    m_velocity = v;
-    m_angularVelocity = angular;
+    velocity_ = v;
+    angularVelocity_ = angular;
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Acquire().Add(this); }

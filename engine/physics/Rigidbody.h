@@ -18,10 +18,10 @@ public:
     bool isKinematic = false;
 
     // Scene units per second; z is integrated by the wrapper, x and y by Box2D.
-    Vector3 velocity() const { return m_velocity; }
+    Vector3 velocity() const { return velocity_; }
     void SetVelocity(Vector3 v);
     // Degrees per second about z.
-    float angularVelocity() const { return m_angularVelocity; }
+    float angularVelocity() const { return angularVelocity_; }
     void SetAngularVelocity(float degreesPerSecond);
 
     void OnEnable() override;
@@ -33,9 +33,9 @@ public:
     void StoreSimulatedVelocity(Vector3 v, float angular);
 
 private:
-    Vector3 m_velocity;
-    float m_angularVelocity = 0.f;
-    bool m_velocityChanged = false;
+    Vector3 velocity_;
+    float angularVelocity_ = 0.f;
+    bool velocityChanged_ = false;
 };
 
 } // namespace engine

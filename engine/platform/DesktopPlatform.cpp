@@ -18,8 +18,11 @@
 
 namespace engine {
 namespace {
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
-}  // namespace
+double Now()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+} // namespace
 
 struct DesktopPlatform::Parts {
     Engine& engine;
@@ -33,7 +36,7 @@ struct DesktopPlatform::Parts {
     std::unique_ptr<RenderSystem> renderSystem;
     FramePacer pacer;
     std::vector<double> work;
-    explicit Parts(Engine& e) : engine(e) {}
+    explicit Parts(Engine& e) : engine(e) { }
 
     void FollowWindowSize()
     {
@@ -61,7 +64,7 @@ struct DesktopPlatform::Parts {
     }
 };
 
-DesktopPlatform::DesktopPlatform(Engine& engine) : parts_(std::make_unique<Parts>(engine)) {}
+DesktopPlatform::DesktopPlatform(Engine& engine) : parts_(std::make_unique<Parts>(engine)) { }
 
 DesktopPlatform::~DesktopPlatform()
 {
@@ -71,7 +74,8 @@ DesktopPlatform::~DesktopPlatform()
     Screen::Reset();
 }
 
-std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const DesktopOptions& options, std::string* error)
+std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const DesktopOptions& options,
+                                                       std::string* error)
 {
     std::unique_ptr<DesktopPlatform> platform(new DesktopPlatform(engine));
     Parts& p = *platform->parts_;
@@ -130,4 +134,4 @@ Window& DesktopPlatform::window() { return *parts_->window; }
 GlRenderer& DesktopPlatform::renderer() { return parts_->renderer; }
 const std::vector<double>& DesktopPlatform::frameWorkSeconds() const { return parts_->work; }
 
-}  // namespace engine
+} // namespace engine

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-FramePacer::FramePacer(int framesPerSecond)
-    : period_(1.0 / std::max(1, framesPerSecond)), lastFrameTime_(period_)
-{
-}
+FramePacer::FramePacer(int framesPerSecond) : period_(1.0 / std::max(1, framesPerSecond)), lastFrameTime_(period_) { }
 
 void FramePacer::BeginFrame(double now)
 {
@@ -25,4 +22,4 @@ double FramePacer::SleepAfterFrame(double now)
     return std::max(0.0, nextStart_ - now);
 }
 
-}  // namespace engine
+} // namespace engine

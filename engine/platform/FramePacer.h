@@ -24,4 +24,4 @@ private:
     double lastFrameTime_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,26 +14,41 @@ KeyCode ToKey(SDL_Keycode k)
 {
     if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return static_cast<KeyCode>(k);
     switch (k) {
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back key
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    default: break;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape; // a phone's back key
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    default:
+        break;
     }
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     return KeyCode::None;
 }
-}  // namespace
+} // namespace
 
 SdlInputBackend::SdlInputBackend(Window& window, Handlers handlers) : window_(window), handlers_(std::move(handlers))
 {
@@ -58,7 +73,8 @@ float SdlInputBackend::PixelScale() const
 void SdlInputBackend::MouseTo(int x, int y)
 {
     const float s = PixelScale();
-    Input::QueueMouseMove({static_cast<float>(x) * s, static_cast<float>(Screen::height()) - static_cast<float>(y) * s});
+    Input::QueueMouseMove(
+        {static_cast<float>(x) * s, static_cast<float>(Screen::height()) - static_cast<float>(y) * s});
 }
 
 int SdlInputBackend::FingerId(std::int64_t sdlFinger, bool create)
@@ -98,7 +114,9 @@ void SdlInputBackend::Handle(const SDL_Event& e)
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         MouseTo(e.button.x, e.button.y);
         // SDL counts buttons from 1 (left, middle, right); Input from 0 (left, right, middle).
-        Input::QueueMouseButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
+        Input::QueueMouseButton(e.button.button == SDL_BUTTON_LEFT    ? 0
+                                : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                      : 2,
                                 e.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_FINGERDOWN:
@@ -116,4 +134,4 @@ void SdlInputBackend::Handle(const SDL_Event& e)
     }
 }
 
-}  // namespace engine
+} // namespace engine

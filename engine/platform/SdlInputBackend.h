@@ -16,7 +16,7 @@ public:
     struct Handlers {
         std::function<void()> quit;
         std::function<void()> resized;
-        std::function<void(bool)> paused;  // minimised / restored, focus lost / gained
+        std::function<void(bool)> paused; // minimised / restored, focus lost / gained
     };
     SdlInputBackend(Window& window, Handlers handlers);
 
@@ -34,4 +34,4 @@ private:
     std::map<std::int64_t, int> fingers_;
 };
 
-}  // namespace engine
+} // namespace engine

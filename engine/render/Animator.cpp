@@ -10,4 +10,4 @@ void Animator::Update()
     if (clip_) clip_(*gameObject(), time_);
 }
 
-}  // namespace engine
+} // namespace engine

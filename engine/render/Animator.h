@@ -25,4 +25,4 @@ private:
     float time_ = 0.f;
 };
 
-}  // namespace engine
+} // namespace engine

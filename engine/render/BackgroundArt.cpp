@@ -13,9 +13,11 @@ struct Canvas {
     ImagePainter paint;
     float w, h;
     Canvas(int width, int height)
-        : image(width, height, {0, 0, 0, 255}), paint(image), w(static_cast<float>(width)), h(static_cast<float>(height))
-    {
-    }
+        : image(width, height, {0, 0, 0, 255}),
+          paint(image),
+          w(static_cast<float>(width)),
+          h(static_cast<float>(height))
+    { }
     int Y(float fraction) const { return static_cast<int>(h * fraction); }
 };
 
@@ -68,7 +70,8 @@ void Fruit(Canvas& c)
     for (int i = 0; i < 3; ++i) {
         const float x = c.w * (0.15f + 0.3f * static_cast<float>(i));
         c.paint.Disc({x, c.h * 0.2f + static_cast<float>(i % 2) * 20.f}, c.w * 0.06f, P::Hex(0xFFFFFF, 220));
-        c.paint.Disc({x + c.w * 0.06f, c.h * 0.2f + static_cast<float>(i % 2) * 20.f}, c.w * 0.05f, P::Hex(0xFFFFFF, 220));
+        c.paint.Disc({x + c.w * 0.06f, c.h * 0.2f + static_cast<float>(i % 2) * 20.f}, c.w * 0.05f,
+                     P::Hex(0xFFFFFF, 220));
     }
     c.paint.VerticalGradient(P::Hex(0x1E9BC8), P::Hex(0x49C2D9), c.Y(0.5f), c.Y(0.66f));
     c.paint.VerticalGradient(P::Hex(0xF7DE9E), P::Hex(0xE9C27A), c.Y(0.66f), c.Y(1.f));
@@ -92,7 +95,7 @@ void Cake(Canvas& c)
         c.paint.Box({x, y}, {x + 8.f, y + 3.f}, P::Hex(sprinkles[i % 4]), 1.5f);
     }
 }
-}  // namespace
+} // namespace
 
 const std::vector<std::string>& BackgroundArt::Themes()
 {
@@ -103,13 +106,19 @@ const std::vector<std::string>& BackgroundArt::Themes()
 Bitmap BackgroundArt::Paint(const std::string& theme, int width, int height)
 {
     Canvas c(width, height);
-    if (theme == "SNDW") Sandwich(c);
-    else if (theme == "BURGER") Burger(c);
-    else if (theme == "SUSHI") Sushi(c);
-    else if (theme == "FRUIT") Fruit(c);
-    else if (theme == "CAKE") Cake(c);
-    else c.paint.VerticalGradient(P::Hex(0x6A7A8C), P::Hex(0x2E3744));
+    if (theme == "SNDW")
+        Sandwich(c);
+    else if (theme == "BURGER")
+        Burger(c);
+    else if (theme == "SUSHI")
+        Sushi(c);
+    else if (theme == "FRUIT")
+        Fruit(c);
+    else if (theme == "CAKE")
+        Cake(c);
+    else
+        c.paint.VerticalGradient(P::Hex(0x6A7A8C), P::Hex(0x2E3744));
     return std::move(c.image);
 }
 
-}  // namespace engine
+} // namespace engine

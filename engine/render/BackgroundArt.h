@@ -15,4 +15,4 @@ public:
     static const std::vector<std::string>& Themes();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-Bitmap::Bitmap(int width, int height) : Bitmap(width, height, Pixel{}) {}
+Bitmap::Bitmap(int width, int height) : Bitmap(width, height, Pixel{}) { }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)
-{
-}
+{ }
 
 void Bitmap::Blend(int x, int y, Pixel p)
 {
@@ -36,4 +36,4 @@ void Bitmap::FlipVertical()
     }
 }
 
-}  // namespace engine
+} // namespace engine

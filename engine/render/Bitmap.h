@@ -30,11 +30,14 @@ public:
     const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x); }
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
 };
 
-}  // namespace engine
+} // namespace engine

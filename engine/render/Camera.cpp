@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 float TanHalf(float fieldOfView) { return std::tan(fieldOfView * 0.5f * 3.14159265f / 180.f); }
-}  // namespace
+} // namespace
 
 Camera* Camera::main()
 {
     // The first in drawing order, found without building the sorted list: many ask every frame.
     Camera* best = nullptr;
-    for (Camera* c : s_cameras) {
+    for (Camera* c : cameras_) {
         if (!c->isActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
         if (best == nullptr || DrawsBefore(c, best)) best = c;
     }
@@ -30,7 +30,7 @@ bool Camera::DrawsBefore(const Camera* a, const Camera* b)
 std::vector<Camera*> Camera::allCameras()
 {
     std::vector<Camera*> out;
-    for (Camera* c : s_cameras) {
+    for (Camera* c : cameras_) {
         if (c->isActiveAndEnabled()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), DrawsBefore);
@@ -39,15 +39,15 @@ std::vector<Camera*> Camera::allCameras()
 
 void Camera::OnEnable()
 {
-    if (std::find(s_cameras.begin(), s_cameras.end(), this) == s_cameras.end()) {
-        order_ = s_nextOrder++;
-        s_cameras.push_back(this);
+    if (std::find(cameras_.begin(), cameras_.end(), this) == cameras_.end()) {
+        order_ = nextOrder_++;
+        cameras_.push_back(this);
     }
 }
 
-void Camera::OnDisable() { std::erase(s_cameras, this); }
+void Camera::OnDisable() { std::erase(cameras_, this); }
 
-void Camera::OnDestroy() { std::erase(s_cameras, this); }
+void Camera::OnDestroy() { std::erase(cameras_, this); }
 
 void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 0.00001f, 179.f); }
 
@@ -76,10 +76,7 @@ Vector3 Camera::ToCamera(Vector3 world) const
     return Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
 }
 
-Vector3 Camera::FromCamera(Vector3 local) const
-{
-    return transform()->position() + transform()->rotation() * local;
-}
+Vector3 Camera::FromCamera(Vector3 local) const { return transform()->position() + transform()->rotation() * local; }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 {
@@ -121,4 +118,4 @@ Frustum Camera::frustum() const
     return Frustum::FromCamera(t->position(), t->right(), t->up(), t->forward(), fieldOfView_, aspect(), near_, far_);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -21,7 +21,7 @@ public:
     // Enabled cameras, in drawing order (lowest depth first, then by creation).
     static std::vector<Camera*> allCameras();
 
-    float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
+    float fieldOfView() const { return fieldOfView_; } // vertical, degrees
     void SetFieldOfView(float degrees);
     // Width / height of the camera's pixel rectangle unless set explicitly.
     float aspect() const;
@@ -75,8 +75,8 @@ private:
     Rect rect_{0.f, 0.f, 1.f, 1.f};
     unsigned order_ = 0;
 
-    static inline std::vector<Camera*> s_cameras;
-    static inline unsigned s_nextOrder = 0;
+    static inline std::vector<Camera*> cameras_;
+    static inline unsigned nextOrder_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,7 @@ GLuint MakeStorage(int width, int height, int samples, GLenum format)
     }
     return rb;
 }
-}  // namespace
+} // namespace
 
 Framebuffer::~Framebuffer() { Release(); }
 
@@ -95,4 +95,4 @@ Bitmap Framebuffer::Read() const
     return image;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,4 +29,4 @@ private:
     int width_ = 0, height_ = 0, samples_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

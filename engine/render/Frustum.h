@@ -9,7 +9,7 @@ namespace engine {
 class Frustum {
 public:
     struct Plane {
-        Vector3 normal;  // points inside
+        Vector3 normal; // points inside
         float distance = 0.f;
         float SignedDistance(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
     };
@@ -26,4 +26,4 @@ private:
     std::array<Plane, 6> planes_{};
 };
 
-}  // namespace engine
+} // namespace engine

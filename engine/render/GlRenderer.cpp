@@ -20,7 +20,7 @@ std::vector<Vertex2D> UnitQuad()
 
 // Our world looks along +z; GL cameras look along -z.
 const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.f), {1.f, 1.f, -1.f});
-}  // namespace
+} // namespace
 
 int GlRenderer::AutoSamples(std::string_view rendererName)
 {
@@ -63,7 +63,7 @@ void GlRenderer::BeginFrame(glm::ivec2 pixelSize, const Window* window)
 void GlRenderer::BindTarget()
 {
     if (!target_.Resize(size_.x, size_.y, samples_) && samples_ > 0) {
-        samples_ = 0;  // some drivers refuse multisampled targets: draw without
+        samples_ = 0; // some drivers refuse multisampled targets: draw without
         target_.Resize(size_.x, size_.y, 0);
     }
     target_.Bind();
@@ -91,10 +91,7 @@ void GlRenderer::BeginCamera(const CameraView& camera)
     transparent_.clear();
 }
 
-float GlRenderer::ViewDepth(const glm::mat4& world) const
-{
-    return (camera_.view * world[3]).z;
-}
+float GlRenderer::ViewDepth(const glm::mat4& world) const { return (camera_.view * world[3]).z; }
 
 const GpuMesh& GlRenderer::MeshOf(const Model& model)
 {
@@ -111,8 +108,8 @@ void GlRenderer::DrawModel(const Model& model, const glm::mat4& world, const glm
     (tint.a < 0.999f ? transparent_ : opaque_).push_back(std::move(item));
 }
 
-void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world, const glm::vec4& color,
-                            int order)
+void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world,
+                            const glm::vec4& color, int order)
 {
     if (color.a <= 0.f) return;
     Queued item{&quad_, picture, world, color, ViewDepth(world), order};
@@ -183,17 +180,16 @@ void GlRenderer::EndCamera()
     for (const Queued& item : opaque_) {
         if (item.mesh == &quad_ && !flat) {
             flat = true;
-            glDisable(GL_CULL_FACE);  // pictures may be flipped: both sides show
+            glDisable(GL_CULL_FACE); // pictures may be flipped: both sides show
             flat_.Use();
             flat_.Set("uTex", 0);
         }
         flat ? DrawFlat(item) : DrawLit(item);
     }
 
-    std::stable_sort(transparent_.begin(), transparent_.end(),
-                     [](const Queued& a, const Queued& b) {
-                         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-                     });
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Queued& a, const Queued& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -228,7 +224,7 @@ void GlRenderer::BeginOverlay()
 }
 
 void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
-                           const std::shared_ptr<const Bitmap>& picture, unsigned pictureVersion)
+                             const std::shared_ptr<const Bitmap>& picture, unsigned pictureVersion)
 {
     if (triangles.empty() || color.a <= 0.f) return;
     flat_.Set("uColor", color);
@@ -262,4 +258,4 @@ void GlRenderer::EndFrame(Window* window)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -26,13 +26,13 @@ struct LightSetup {
 
 // One view into the world: camera matrices and what to clear before drawing.
 struct CameraView {
-    glm::mat4 view{1.f};        // world to camera (left-handed, looking along +z)
-    glm::mat4 projection{1.f};  // camera to clip (GL conventions)
+    glm::mat4 view{1.f}; // world to camera (left-handed, looking along +z)
+    glm::mat4 projection{1.f}; // camera to clip (GL conventions)
     glm::vec3 eye{0.f};
     bool clearColor = true;
     glm::vec4 background{0.f, 0.f, 0.f, 1.f};
     bool clearDepth = true;
-    glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // x, y, width, height as fractions of the frame
+    glm::vec4 viewport{0.f, 0.f, 1.f, 1.f}; // x, y, width, height as fractions of the frame
 };
 
 // Draws a frame: every camera's meshes and sprites, then the interface on top.
@@ -122,4 +122,4 @@ private:
     unsigned frame_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

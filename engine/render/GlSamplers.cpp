@@ -14,7 +14,7 @@ unsigned MakeSampler(GLint minFilter)
     glSamplerParameteri(id, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return id;
 }
-}  // namespace
+} // namespace
 
 GlSamplers::~GlSamplers()
 {
@@ -34,4 +34,4 @@ void GlSamplers::Bind(int unit, float texelsPerPixel) const
     glBindSampler(static_cast<GLuint>(unit), texelsPerPixel > kShrinking ? smooth_ : plain_);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -24,4 +24,4 @@ private:
     unsigned smooth_ = 0, plain_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

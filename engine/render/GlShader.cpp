@@ -19,7 +19,7 @@ GLuint Compile(GLenum kind, const char* source, std::string* error)
     glDeleteShader(shader);
     return 0;
 }
-}  // namespace
+} // namespace
 
 GlShader::~GlShader()
 {
@@ -54,11 +54,17 @@ bool GlShader::Build(const char* vertexSource, const char* fragmentSource, std::
 
 void GlShader::Use() const { glUseProgram(program_); }
 int GlShader::Location(const char* name) const { return glGetUniformLocation(program_, name); }
-void GlShader::Set(const char* name, const glm::mat4& v) const { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(v)); }
-void GlShader::Set(const char* name, const glm::mat3& v) const { glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(v)); }
+void GlShader::Set(const char* name, const glm::mat4& v) const
+{
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(v));
+}
+void GlShader::Set(const char* name, const glm::mat3& v) const
+{
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(v));
+}
 void GlShader::Set(const char* name, const glm::vec4& v) const { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
 void GlShader::Set(const char* name, const glm::vec3& v) const { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
 void GlShader::Set(const char* name, float v) const { glUniform1f(Location(name), v); }
 void GlShader::Set(const char* name, int v) const { glUniform1i(Location(name), v); }
 
-}  // namespace engine
+} // namespace engine

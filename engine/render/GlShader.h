@@ -28,4 +28,4 @@ private:
     unsigned program_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -30,4 +30,4 @@ void GlTexture::Bind(int unit) const
     glBindTexture(GL_TEXTURE_2D, id_);
 }
 
-}  // namespace engine
+} // namespace engine

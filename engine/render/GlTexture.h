@@ -22,4 +22,4 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -46,7 +46,7 @@ struct LitVertex {
     glm::vec3 normal;
     glm::vec4 color;
 };
-}  // namespace
+} // namespace
 
 void GpuMesh::Upload(const Model& model)
 {
@@ -85,7 +85,8 @@ void GpuMesh::Upload2D(const std::vector<Vertex2D>& vertices)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex2D)), vertices.data(),
                  GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glBindVertexArray(0);
@@ -105,4 +106,4 @@ void GpuMesh::Draw() const
     glBindVertexArray(0);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -42,4 +42,4 @@ private:
     bool indexed_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

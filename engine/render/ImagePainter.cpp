@@ -92,7 +92,7 @@ void ImagePainter::Checker(float cell, Bitmap::Pixel color, int fromY, int toY)
     }
 }
 
-}  // namespace engine
+} // namespace engine
 
 namespace engine {
 
@@ -132,4 +132,4 @@ void ImagePainter::Stamp(const Bitmap& stamp, glm::vec2 at, Bitmap::Pixel tint)
     }
 }
 
-}  // namespace engine
+} // namespace engine

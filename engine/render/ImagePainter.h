@@ -12,7 +12,7 @@ namespace engine {
 // Coordinates are pixels from the top-left corner.
 class ImagePainter {
 public:
-    explicit ImagePainter(Bitmap& image) : image_(image) {}
+    explicit ImagePainter(Bitmap& image) : image_(image) { }
 
     static Bitmap::Pixel Hex(std::uint32_t rgb, std::uint8_t alpha = 255);
     static Bitmap::Pixel Mix(Bitmap::Pixel a, Bitmap::Pixel b, float t);
@@ -31,10 +31,9 @@ public:
 
 private:
     // Blends `color` at each pixel with coverage = distance(x, y) mapped through one pixel of soft edge.
-    template <typename Distance>
-    void Shape(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color, Distance distance);
+    template <typename Distance> void Shape(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color, Distance distance);
 
     Bitmap& image_;
 };
 
-}  // namespace engine
+} // namespace engine

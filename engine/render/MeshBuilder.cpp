@@ -23,10 +23,9 @@ void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, 
     mesh.AddTriangle(a, b, c);
     mesh.AddTriangle(a, c, d);
 }
-}  // namespace
+} // namespace
 
-std::vector<glm::vec2> MeshBuilder::EdgeNormals(const std::vector<glm::vec2>& points, bool closed,
-                                                bool outwardRight)
+std::vector<glm::vec2> MeshBuilder::EdgeNormals(const std::vector<glm::vec2>& points, bool closed, bool outwardRight)
 {
     const std::size_t edges = closed ? points.size() : points.size() - 1;
     std::vector<glm::vec2> normals;
@@ -209,4 +208,4 @@ MeshData MeshBuilder::Tines(int count, float length, float width, float spacing,
     return mesh;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -34,8 +34,7 @@ public:
 
 private:
     static void AddCaps(MeshData& mesh, const Outline2D::Points& counterClockwise, float halfHeight);
-    static std::vector<glm::vec2> EdgeNormals(const std::vector<glm::vec2>& points, bool closed,
-                                              bool outwardRight);
+    static std::vector<glm::vec2> EdgeNormals(const std::vector<glm::vec2>& points, bool closed, bool outwardRight);
 };
 
-}  // namespace engine
+} // namespace engine

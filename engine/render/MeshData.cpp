@@ -51,4 +51,4 @@ MeshBounds MeshData::bounds() const
     return b;
 }
 
-}  // namespace engine
+} // namespace engine

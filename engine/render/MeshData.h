@@ -35,4 +35,4 @@ public:
     MeshBounds bounds() const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,4 +20,4 @@ LocalBounds MeshRenderer::localBounds() const
     return {{c.x, c.y, c.z}, {e.x, e.y, e.z}};
 }
 
-}  // namespace engine
+} // namespace engine

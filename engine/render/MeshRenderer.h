@@ -24,4 +24,4 @@ private:
     const Model* model_ = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

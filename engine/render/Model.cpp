@@ -15,4 +15,4 @@ void Model::Add(const MeshData& mesh, const glm::vec4& color, const glm::mat4& a
     }
 }
 
-}  // namespace engine
+} // namespace engine

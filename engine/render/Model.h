@@ -15,7 +15,7 @@ struct ModelPart {
 // A procedural model: several coloured parts in the model's own space (y up, centred on the origin).
 class Model {
 public:
-    explicit Model(std::string name = {}) : name_(std::move(name)) {}
+    explicit Model(std::string name = {}) : name_(std::move(name)) { }
 
     void Add(const MeshData& mesh, const glm::vec4& color, const glm::mat4& at = glm::mat4(1.f));
 
@@ -30,4 +30,4 @@ private:
     MeshBounds bounds_;
 };
 
-}  // namespace engine
+} // namespace engine

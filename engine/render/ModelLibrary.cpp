@@ -46,4 +46,4 @@ std::vector<std::string> ModelLibrary::Names() const
     return names;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,4 +29,4 @@ private:
     std::map<std::string, std::unique_ptr<Model>> built_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,7 +16,7 @@ void AddArc(Outline2D::Points& out, glm::vec2 center, glm::vec2 radius, float fr
         out.push_back(center + glm::vec2(radius.x * std::cos(a), radius.y * std::sin(a)));
     }
 }
-}  // namespace
+} // namespace
 
 Outline2D::Points Outline2D::Ellipse(float radiusX, float radiusZ, int segments)
 {
@@ -112,4 +112,4 @@ Outline2D::Points Outline2D::Scaled(const Points& points, float factor)
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -26,4 +26,4 @@ public:
     static Points Scaled(const Points& points, float factor);
 };
 
-}  // namespace engine
+} // namespace engine

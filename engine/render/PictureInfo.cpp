@@ -27,4 +27,4 @@ PictureInfo PictureInfo::Of(const Bitmap& image)
     return info;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,4 +16,4 @@ struct PictureInfo {
     bool blank() const { return inkX1 <= inkX0 || inkY1 <= inkY0; }
 };
 
-}  // namespace engine
+} // namespace engine

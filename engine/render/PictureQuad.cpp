@@ -11,7 +11,7 @@ constexpr float kInkMargin = 2.f;
 bool Same(const Vertex2D& a, const Vertex2D& b) { return a.position == b.position && a.uv == b.uv; }
 
 float Ratio(float texels, float pixels) { return pixels > 1e-4f ? texels / pixels : 0.f; }
-}  // namespace
+} // namespace
 
 float PictureQuad::TexelsPerPixel(const std::vector<Vertex2D>& triangles, int pictureWidth, int pictureHeight)
 {
@@ -66,4 +66,4 @@ bool PictureQuad::TrimToInk(std::vector<Vertex2D>& quad, const PictureInfo& pict
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

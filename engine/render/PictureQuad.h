@@ -23,4 +23,4 @@ public:
     static bool TrimToInk(std::vector<Vertex2D>& quad, const PictureInfo& picture);
 };
 
-}  // namespace engine
+} // namespace engine

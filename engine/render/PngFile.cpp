@@ -11,7 +11,7 @@ void Fail(std::string* error, const std::string& what)
 {
     if (error != nullptr) *error = what + ": " + SDL_GetError();
 }
-}  // namespace
+} // namespace
 
 bool PngFile::Save(const Bitmap& image, const std::string& path, std::string* error)
 {
@@ -19,9 +19,9 @@ bool PngFile::Save(const Bitmap& image, const std::string& path, std::string* er
         if (error != nullptr) *error = "empty picture";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.data()), image.width(), image.height(), 32, image.width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(), image.height(), 32,
+                                           image.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         Fail(error, "cannot wrap picture");
         return false;
@@ -55,4 +55,4 @@ std::optional<Bitmap> PngFile::Load(const std::string& path, std::string* error)
     return image;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,4 +14,4 @@ public:
     static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,7 +8,7 @@ struct Rect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) { }
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }
@@ -22,4 +22,4 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-}  // namespace engine
+} // namespace engine

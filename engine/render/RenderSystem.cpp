@@ -15,4 +15,4 @@ RenderSystem::RenderSystem(Engine& engine, std::function<void()> draw) : engine_
 
 RenderSystem::~RenderSystem() { engine_.RemoveFrameHook(hook_); }
 
-}  // namespace engine
+} // namespace engine

@@ -19,4 +19,4 @@ private:
     int hook_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ std::vector<Renderer*>& Registry()
     static std::vector<Renderer*> renderers;
     return renderers;
 }
-}  // namespace
+} // namespace
 
 const std::vector<Renderer*>& Renderer::all() { return Registry(); }
 
@@ -82,11 +82,11 @@ void Renderer::UpdateVisibility()
     for (const Camera* c : cameras) views.push_back(c->frustum());
     const std::vector<Renderer*> renderers = Registry();
     for (Renderer* r : renderers) {
-        if (std::find(Registry().begin(), Registry().end(), r) == Registry().end()) continue;  // gone meanwhile
+        if (std::find(Registry().begin(), Registry().end(), r) == Registry().end()) continue; // gone meanwhile
         bool seen = false;
         for (std::size_t i = 0; i < cameras.size() && !seen; ++i) seen = r->VisibleTo(*cameras[i], views[i]);
         r->SetVisible(seen, true);
     }
 }
 
-}  // namespace engine
+} // namespace engine

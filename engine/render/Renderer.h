@@ -57,4 +57,4 @@ private:
     bool visible_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

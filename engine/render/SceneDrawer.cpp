@@ -48,7 +48,7 @@ void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite)
     world = glm::scale(world, {size.x * (sprite.flipX() ? -1.f : 1.f), size.y * (sprite.flipY() ? -1.f : 1.f), 1.f});
     gl.DrawSprite(sprite.sprite()->image(), world, ToGlm(sprite.color()), sprite.sortingOrder());
 }
-}  // namespace
+} // namespace
 
 void SceneDrawer::DrawCameras()
 {
@@ -70,4 +70,4 @@ void SceneDrawer::DrawCamera(const Camera& camera)
     gl_.EndCamera();
 }
 
-}  // namespace engine
+} // namespace engine

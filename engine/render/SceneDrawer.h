@@ -9,7 +9,7 @@ class GlRenderer;
 // mesh and sprite renderers on the layers it sees and inside its view.
 class SceneDrawer {
 public:
-    explicit SceneDrawer(GlRenderer& gl) : gl_(gl) {}
+    explicit SceneDrawer(GlRenderer& gl) : gl_(gl) { }
     void DrawCameras();
 
 private:
@@ -17,4 +17,4 @@ private:
     GlRenderer& gl_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,22 +6,22 @@ namespace engine {
 
 void Screen::SetSize(int width, int height)
 {
-    s_width = std::max(1, width);
-    s_height = std::max(1, height);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
 }
 
 void Screen::SetSafeArea(Rect area)
 {
-    s_safeArea = area;
-    s_hasSafeArea = true;
+    safeArea_ = area;
+    hasSafeArea_ = true;
 }
 
 void Screen::Reset()
 {
-    s_width = kDefaultWidth;
-    s_height = kDefaultHeight;
-    s_dpi = 96.f;
-    s_hasSafeArea = false;
+    width_ = kDefaultWidth;
+    height_ = kDefaultHeight;
+    dpi_ = 96.f;
+    hasSafeArea_ = false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,14 +7,17 @@ namespace engine {
 // runs keep the portrait default (or what a test sets).
 class Screen {
 public:
-    static int width() { return s_width; }
-    static int height() { return s_height; }
-    static float dpi() { return s_dpi; }
+    static int width() { return width_; }
+    static int height() { return height_; }
+    static float dpi() { return dpi_; }
     // The part of the screen free of notches and rounded corners, in pixels from the bottom-left.
-    static Rect safeArea() { return s_hasSafeArea ? s_safeArea : Rect(0.f, 0.f, static_cast<float>(s_width), static_cast<float>(s_height)); }
+    static Rect safeArea()
+    {
+        return hasSafeArea_ ? safeArea_ : Rect(0.f, 0.f, static_cast<float>(width_), static_cast<float>(height_));
+    }
 
     static void SetSize(int width, int height);
-    static void SetDpi(float dpi) { s_dpi = dpi; }
+    static void SetDpi(float dpi) { dpi_ = dpi; }
     static void SetSafeArea(Rect area);
     static void Reset();
 
@@ -22,11 +25,11 @@ public:
     static constexpr int kDefaultHeight = 960;
 
 private:
-    static inline int s_width = kDefaultWidth;
-    static inline int s_height = kDefaultHeight;
-    static inline float s_dpi = 96.f;
-    static inline bool s_hasSafeArea = false;
-    static inline Rect s_safeArea;
+    static inline int width_ = kDefaultWidth;
+    static inline int height_ = kDefaultHeight;
+    static inline float dpi_ = 96.f;
+    static inline bool hasSafeArea_ = false;
+    static inline Rect safeArea_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -64,4 +64,4 @@ void main() {
 }
 )";
 
-}  // namespace engine::shader_sources
+} // namespace engine::shader_sources

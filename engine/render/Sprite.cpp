@@ -21,4 +21,4 @@ Vector2 Sprite::pixelSize() const
     return {static_cast<float>(image_->width()), static_cast<float>(image_->height())};
 }
 
-}  // namespace engine
+} // namespace engine

@@ -28,4 +28,4 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ LocalBounds SpriteRenderer::localBounds() const
     return {{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.f}, {size.x * 0.5f, size.y * 0.5f, 0.01f}};
 }
 
-}  // namespace engine
+} // namespace engine

@@ -30,4 +30,4 @@ private:
     int sortingOrder_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

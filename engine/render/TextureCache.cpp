@@ -35,4 +35,4 @@ void TextureCache::DropUnused()
     }
 }
 
-}  // namespace engine
+} // namespace engine

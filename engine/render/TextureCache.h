@@ -16,7 +16,10 @@ public:
     // Binds the picture to a texture unit and tells what its pixels hold, in one look-up.
     const PictureInfo& Bind(const std::shared_ptr<const Bitmap>& image, unsigned version, int unit);
     // True when every pixel of the picture is fully opaque (it can be drawn without blending).
-    bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0) { return Info(image, version).opaque; }
+    bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0)
+    {
+        return Info(image, version).opaque;
+    }
     void DropUnused();
     std::size_t size() const { return entries_.size(); }
 
@@ -31,4 +34,4 @@ private:
     std::unordered_map<const Bitmap*, Entry> entries_;
 };
 
-}  // namespace engine
+} // namespace engine

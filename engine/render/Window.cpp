@@ -59,4 +59,4 @@ void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 unsigned Window::id() const { return SDL_GetWindowID(window_); }
 
-}  // namespace engine
+} // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Zestrolla";
-    int width = 540;   // portrait by default
+    int width = 540; // portrait by default
     int height = 960;
     bool resizable = true;
-    bool vsync = false;  // the frame loop paces itself
+    bool vsync = false; // the frame loop paces itself
 };
 
 // The game's window with its OpenGL 3.3 core context. With SDL_VIDEODRIVER=offscreen it
@@ -40,4 +40,4 @@ private:
     void* context_ = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

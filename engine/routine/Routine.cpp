@@ -10,16 +10,16 @@ using P = Routine::promise_type;
 Routine& Routine::operator=(Routine&& o) noexcept
 {
     if (this != &o) {
-        if (m_handle) m_handle.destroy();
-        m_handle = o.m_handle;
-        o.m_handle = {};
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = {};
     }
     return *this;
 }
 
 Routine::~Routine()
 {
-    if (m_handle) m_handle.destroy();
+    if (handle_) handle_.destroy();
 }
 
 P::WaitAwaiter P::await_transform(NextFrame)
@@ -81,14 +81,20 @@ bool P::ChildAwaiter::await_suspend(Handle self)
 bool Routine::Ready(const promise_type& p)
 {
     switch (p.wait) {
-    case Wait::None: return true;
-    case Wait::Frame: return Time::frameCount() > p.frame;
-    case Wait::Seconds: return Time::frameCount() > p.frame && Time::timeAsDouble() >= p.until - 1e-9;
+    case Wait::None:
+        return true;
+    case Wait::Frame:
+        return Time::frameCount() > p.frame;
+    case Wait::Seconds:
+        return Time::frameCount() > p.frame && Time::timeAsDouble() >= p.until - 1e-9;
     case Wait::Realtime:
         return Time::frameCount() > p.frame && Time::realtimeSinceStartup() >= p.until - 1e-6;
-    case Wait::Until: return p.condition();
-    case Wait::While: return !p.condition();
-    case Wait::Child: return false;
+    case Wait::Until:
+        return p.condition();
+    case Wait::While:
+        return !p.condition();
+    case Wait::Child:
+        return false;
     }
     return false;
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 // What a timed routine can wait for.
-struct NextFrame {};
+struct NextFrame { };
 struct WaitForSeconds {
     float seconds;
 };
@@ -41,7 +41,7 @@ public:
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
+        void return_void() { }
         void unhandled_exception() { error = std::current_exception(); }
         ~promise_type()
         {
@@ -50,14 +50,14 @@ public:
 
         struct WaitAwaiter {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle) const noexcept {}
-            void await_resume() const noexcept {}
+            void await_suspend(Handle) const noexcept { }
+            void await_resume() const noexcept { }
         };
         struct ChildAwaiter {
             Handle child;
             bool await_ready() const noexcept { return !child || child.done(); }
             bool await_suspend(Handle self);
-            void await_resume() const noexcept {}
+            void await_resume() const noexcept { }
         };
 
         WaitAwaiter await_transform(NextFrame);
@@ -69,8 +69,8 @@ public:
     };
 
     Routine() = default;
-    explicit Routine(Handle h) : m_handle(h) {}
-    Routine(Routine&& o) noexcept : m_handle(o.m_handle) { o.m_handle = {}; }
+    explicit Routine(Handle h) : handle_(h) { }
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -78,11 +78,11 @@ public:
 
     Handle Release()
     {
-        Handle h = m_handle;
-        m_handle = {};
+        Handle h = handle_;
+        handle_ = {};
         return h;
     }
-    explicit operator bool() const { return static_cast<bool>(m_handle); }
+    explicit operator bool() const { return static_cast<bool>(handle_); }
 
     // Resumes the innermost waiting step if its wait is over. Returns false once finished.
     static bool Step(Handle root);
@@ -94,7 +94,7 @@ private:
     static void ReportError(promise_type& p);
     static bool Resume(Handle h, Handle root);
 
-    Handle m_handle;
+    Handle handle_;
 };
 
 // The handle StartCoroutine gives back; 0 means "not started".

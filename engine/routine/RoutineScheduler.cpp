@@ -8,12 +8,12 @@ namespace engine {
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine)
 {
     auto e = std::make_unique<Entry>();
-    e->id = m_nextId++;
+    e->id = nextId_++;
     e->host = host;
     e->hostLife = host->lifeBlock();
     e->handle = routine.Release();
     Entry* raw = e.get();
-    m_entries.push_back(std::move(e));
+    entries_.push_back(std::move(e));
     raw->running = true;
     bool alive = Routine::Begin(raw->handle);
     raw->running = false;
@@ -38,14 +38,14 @@ void RoutineScheduler::Finish(Entry& e)
 
 void RoutineScheduler::Stop(RoutineHandle handle)
 {
-    for (auto& e : m_entries)
+    for (auto& e : entries_)
         if (e->id == handle.id && !e->finished) Finish(*e);
 }
 
 void RoutineScheduler::StopAll(const Component* host)
 {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& e = *m_entries[i];
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
         if (e.host == host && e.handle && !e.finished) Finish(e);
     }
 }
@@ -53,7 +53,7 @@ void RoutineScheduler::StopAll(const Component* host)
 int RoutineScheduler::Invoke(Component* host, std::function<void()> fn, float delay, float repeat)
 {
     auto e = std::make_unique<Entry>();
-    e->id = m_nextId++;
+    e->id = nextId_++;
     e->host = host;
     e->hostLife = host->lifeBlock();
     e->call = std::move(fn);
@@ -61,7 +61,7 @@ int RoutineScheduler::Invoke(Component* host, std::function<void()> fn, float de
     e->repeat = repeat;
     e->frame = Time::frameCount();
     int id = e->id;
-    m_entries.push_back(std::move(e));
+    entries_.push_back(std::move(e));
     return id;
 }
 
@@ -69,13 +69,13 @@ void RoutineScheduler::CancelInvoke(int id) { Stop({id}); }
 
 void RoutineScheduler::CancelInvokes(const Component* host)
 {
-    for (auto& e : m_entries)
+    for (auto& e : entries_)
         if (e->host == host && e->call && !e->finished) Finish(*e);
 }
 
 bool RoutineScheduler::IsInvoking(const Component* host) const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(),
+    return std::any_of(entries_.begin(), entries_.end(),
                        [host](auto& e) { return e->host == host && e->call && !e->finished; });
 }
 
@@ -86,8 +86,10 @@ void RoutineScheduler::RunCall(Entry& e)
     auto fn = e.call;
     fn();
     e.running = false;
-    if (e.finished || e.repeat <= 0.f) Finish(e);
-    else e.due += e.repeat;
+    if (e.finished || e.repeat <= 0.f)
+        Finish(e);
+    else
+        e.due += e.repeat;
 }
 
 void RoutineScheduler::RunRoutine(Entry& e)
@@ -101,37 +103,39 @@ void RoutineScheduler::RunRoutine(Entry& e)
 void RoutineScheduler::Tick()
 {
     // Index loop: steps may start new routines, which are appended.
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        Entry* e = m_entries[i].get();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
         if (e->finished) continue;
         if (!e->hostLife->alive) {
             Finish(*e);
             continue;
         }
-        if (e->call) RunCall(*e);
-        else RunRoutine(*e);
+        if (e->call)
+            RunCall(*e);
+        else
+            RunRoutine(*e);
     }
     Compact();
 }
 
 void RoutineScheduler::Compact()
 {
-    std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->finished && !e->running; });
 }
 
 void RoutineScheduler::Clear()
 {
-    for (auto& e : m_entries) {
+    for (auto& e : entries_) {
         e->running = false;
         Finish(*e);
     }
-    m_entries.clear();
+    entries_.clear();
 }
 
 size_t RoutineScheduler::runningCount() const
 {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                             [](auto& e) { return e->handle && !e->finished; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return e->handle && !e->finished; }));
 }
 
 } // namespace engine

@@ -42,8 +42,8 @@ private:
     void RunRoutine(Entry& e);
     void Compact();
 
-    std::vector<std::unique_ptr<Entry>> m_entries;
-    int m_nextId = 1;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    int nextId_ = 1;
 };
 
 } // namespace engine

@@ -5,21 +5,21 @@ namespace engine {
 // A scene loading in the background. It stops at 0.9 until activation is allowed.
 class AsyncOperation {
 public:
-    float progress() const { return m_progress; }
-    bool isDone() const { return m_done; }
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
     // Engine side.
-    void SetProgress(float p) { m_progress = p; }
+    void SetProgress(float p) { progress_ = p; }
     void MarkDone()
     {
-        m_progress = 1.f;
-        m_done = true;
+        progress_ = 1.f;
+        done_ = true;
     }
 
 private:
-    float m_progress = 0.f;
-    bool m_done = false;
+    float progress_ = 0.f;
+    bool done_ = false;
 };
 
 } // namespace engine

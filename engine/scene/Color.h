@@ -6,7 +6,7 @@ struct Color {
     float r = 1.f, g = 1.f, b = 1.f, a = 1.f;
 
     constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1.f) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color(float r_, float g_, float b_, float a_ = 1.f) : r(r_), g(g_), b(b_), a(a_) { }
 
     static constexpr Color white() { return {1.f, 1.f, 1.f, 1.f}; }
     static constexpr Color black() { return {0.f, 0.f, 0.f, 1.f}; }

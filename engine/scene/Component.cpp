@@ -6,47 +6,47 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return m_gameObject->transform(); }
-const std::string& Component::name() const { return m_gameObject->name(); }
-void Component::SetName(std::string name) { m_gameObject->SetName(std::move(name)); }
-const std::string& Component::tag() const { return m_gameObject->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return m_gameObject->CompareTag(tag); }
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
 
-bool Component::isActiveAndEnabled() const { return m_enabled && m_gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on)
 {
-    if (m_enabled == on) return;
-    m_enabled = on;
-    if (!m_gameObject->activeInHierarchy()) return;
-    if (on && !m_enableCalled) {
-        m_enableCalled = true;
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!gameObject_->activeInHierarchy()) return;
+    if (on && !enableCalled_) {
+        enableCalled_ = true;
         OnEnable();
-        if (!m_started && !m_startQueued) Engine::Current().QueueStart(this);
-    } else if (!on && m_enableCalled) {
-        m_enableCalled = false;
+        if (!started_ && !startQueued_) Engine::Current().QueueStart(this);
+    } else if (!on && enableCalled_) {
+        enableCalled_ = false;
         OnDisable();
     }
 }
 
 void Component::Activate()
 {
-    if (m_destroyCalled) return;
-    if (!m_awoken) {
-        m_awoken = true;
+    if (destroyCalled_) return;
+    if (!awoken_) {
+        awoken_ = true;
         Awake();
     }
-    if (m_enabled && !m_enableCalled && m_gameObject->activeInHierarchy()) {
-        m_enableCalled = true;
+    if (enabled_ && !enableCalled_ && gameObject_->activeInHierarchy()) {
+        enableCalled_ = true;
         OnEnable();
-        if (!m_started && !m_startQueued) Engine::Current().QueueStart(this);
+        if (!started_ && !startQueued_) Engine::Current().QueueStart(this);
     }
 }
 
 void Component::Deactivate()
 {
-    if (m_enableCalled) {
-        m_enableCalled = false;
+    if (enableCalled_) {
+        enableCalled_ = false;
         OnDisable();
     }
     OnHostDeactivated();
@@ -54,24 +54,24 @@ void Component::Deactivate()
 
 void Component::RunDestroyCallbacks()
 {
-    if (m_destroyCalled) return;
-    m_destroyCalled = true;
-    if (m_enableCalled) {
-        m_enableCalled = false;
+    if (destroyCalled_) return;
+    destroyCalled_ = true;
+    if (enableCalled_) {
+        enableCalled_ = false;
         OnDisable();
     }
     OnHostDeactivated();
-    if (m_awoken) OnDestroy();
+    if (awoken_) OnDestroy();
 }
 
 void Component::DestroyNow()
 {
-    if (m_gameObject->transform() == this) {
+    if (gameObject_->transform() == this) {
         Debug::LogError("Destroying the transform is not allowed; destroy the object '" + name() + "' instead");
         return;
     }
     RunDestroyCallbacks();
-    m_gameObject->DetachComponent(this);
+    gameObject_->DetachComponent(this);
 }
 
 } // namespace engine

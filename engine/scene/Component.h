@@ -12,14 +12,14 @@ class Collider;
 // the engine calls Update only on components whose class declares one.
 class Component : public Object {
 public:
-    GameObject* gameObject() const { return m_gameObject; }
+    GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const;
     void SetName(std::string name) override;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
-    bool enabled() const { return m_enabled; }
+    bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
@@ -28,21 +28,21 @@ public:
     template <typename T> T* GetComponentInParent() const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
+    virtual void Awake() { }
+    virtual void OnEnable() { }
+    virtual void Start() { }
+    virtual void Update() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
+    virtual void OnApplicationPause(bool /*paused*/) { }
+    virtual void OnApplicationQuit() { }
+    virtual void OnTriggerEnter(Collider& /*other*/) { }
+    virtual void OnBecameVisible() { }
+    virtual void OnBecameInvisible() { }
 
 protected:
     // The host object was deactivated or is being destroyed (routines stop here).
-    virtual void OnHostDeactivated() {}
+    virtual void OnHostDeactivated() { }
 
 private:
     friend class GameObject;
@@ -52,14 +52,14 @@ private:
     void Deactivate();
     void RunDestroyCallbacks();
 
-    GameObject* m_gameObject = nullptr;
-    bool m_enabled = true;
-    bool m_awoken = false;
-    bool m_enableCalled = false;
-    bool m_started = false;
-    bool m_startQueued = false;
-    bool m_hasUpdate = false;
-    bool m_destroyCalled = false;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool hasUpdate_ = false;
+    bool destroyCalled_ = false;
 };
 
 } // namespace engine

@@ -6,8 +6,7 @@
 namespace engine {
 
 // The first component of type T in the loaded scenes (active scene first).
-template <typename T>
-T* FindObjectOfType(bool includeInactive = false)
+template <typename T> T* FindObjectOfType(bool includeInactive = false)
 {
     for (Scene* s : SceneManager::loadedScenes())
         for (GameObject* root : s->GetRootGameObjects())
@@ -15,8 +14,7 @@ T* FindObjectOfType(bool includeInactive = false)
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<T*> out;
     for (Scene* s : SceneManager::loadedScenes())

@@ -17,8 +17,8 @@ GameObject::GameObject(std::string name)
 GameObject::~GameObject()
 {
     // Children go first so that no child ever sees a half-destroyed parent.
-    m_children.clear();
-    m_components.clear();
+    children_.clear();
+    components_.clear();
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent)
@@ -33,38 +33,38 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent)
 Scene* GameObject::scene() const
 {
     const GameObject* g = this;
-    while (g->m_parent) g = g->m_parent;
-    return g->m_sceneOwner;
+    while (g->parent_) g = g->parent_;
+    return g->sceneOwner_;
 }
 
 void GameObject::InstallTransform(std::unique_ptr<Transform> t)
 {
-    t->m_gameObject = this;
-    t->m_awoken = true;
-    if (m_transform) {
-        t->CopyFrom(*m_transform);
-        for (auto& c : m_components)
-            if (c.get() == m_transform) c = std::move(t);
+    t->gameObject_ = this;
+    t->awoken_ = true;
+    if (transform_) {
+        t->CopyFrom(*transform_);
+        for (auto& c : components_)
+            if (c.get() == transform_) c = std::move(t);
     } else {
-        m_components.insert(m_components.begin(), std::move(t));
+        components_.insert(components_.begin(), std::move(t));
     }
-    m_transform = static_cast<Transform*>(m_components.front().get());
+    transform_ = static_cast<Transform*>(components_.front().get());
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c)
 {
     Component* raw = c.get();
-    raw->m_gameObject = this;
-    m_components.push_back(std::move(c));
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
     TreeChanged();
-    if (raw->m_hasUpdate) Engine::Current().RegisterUpdate(raw);
-    if (m_activeInHierarchy) raw->Activate();
+    if (raw->hasUpdate_) Engine::Current().RegisterUpdate(raw);
+    if (activeInHierarchy_) raw->Activate();
 }
 
 void GameObject::DetachComponent(Component* c)
 {
-    auto it = std::find_if(m_components.begin(), m_components.end(), [c](auto& p) { return p.get() == c; });
-    if (it != m_components.end()) m_components.erase(it);
+    auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
+    if (it != components_.end()) components_.erase(it);
     TreeChanged();
 }
 
@@ -72,71 +72,75 @@ void GameObject::TreeChanged()
 {
     static uint64_t last = 0;
     ++last;
-    for (GameObject* g = this; g; g = g->m_parent) g->m_treeVersion = last;
+    for (GameObject* g = this; g; g = g->parent_) g->treeVersion_ = last;
 }
 
 void GameObject::SetActive(bool active)
 {
-    if (m_activeSelf == active) return;
-    m_activeSelf = active;
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
     RefreshActiveState();
 }
 
 void GameObject::EndBuild()
 {
-    m_building = false;
+    building_ = false;
     RefreshActiveState();
 }
 
 void GameObject::RefreshActiveState()
 {
-    bool parentActive = m_parent ? m_parent->m_activeInHierarchy : m_sceneOwner != nullptr;
-    bool now = m_activeSelf && parentActive && !m_building;
-    if (now == m_activeInHierarchy) return;
-    m_activeInHierarchy = now;
+    bool parentActive = parent_ ? parent_->activeInHierarchy_ : sceneOwner_ != nullptr;
+    bool now = activeSelf_ && parentActive && !building_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
     TreeChanged();
     // Index loops: components and children may be added by the callbacks.
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (now) m_components[i]->Activate();
-        else m_components[i]->Deactivate();
-        if (m_activeInHierarchy != now) return; // a callback changed it again
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (now)
+            components_[i]->Activate();
+        else
+            components_[i]->Deactivate();
+        if (activeInHierarchy_ != now) return; // a callback changed it again
     }
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->RefreshActiveState();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveState();
 }
 
 bool GameObject::IsAncestorOf(const GameObject* other) const
 {
-    for (const GameObject* g = other ? other->m_parent : nullptr; g; g = g->m_parent)
+    for (const GameObject* g = other ? other->parent_ : nullptr; g; g = g->parent_)
         if (g == this) return true;
     return false;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner()
 {
-    auto& list = m_parent ? m_parent->m_children : m_sceneOwner->roots();
+    auto& list = parent_ ? parent_->children_ : sceneOwner_->roots();
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
-    if (m_parent) m_parent->TreeChanged();
-    m_parent = nullptr;
-    m_sceneOwner = nullptr;
+    if (parent_) parent_->TreeChanged();
+    parent_ = nullptr;
+    sceneOwner_ = nullptr;
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Scene* sceneIfRoot, std::unique_ptr<GameObject> self, int index)
 {
-    m_parent = parent;
-    m_sceneOwner = parent ? nullptr : sceneIfRoot;
-    auto& list = parent ? parent->m_children : sceneIfRoot->roots();
-    if (index < 0 || index > static_cast<int>(list.size())) list.push_back(std::move(self));
-    else list.insert(list.begin() + index, std::move(self));
+    parent_ = parent;
+    sceneOwner_ = parent ? nullptr : sceneIfRoot;
+    auto& list = parent ? parent->children_ : sceneIfRoot->roots();
+    if (index < 0 || index > static_cast<int>(list.size()))
+        list.push_back(std::move(self));
+    else
+        list.insert(list.begin() + index, std::move(self));
     TreeChanged();
-    if (m_transform) m_transform->Moved(true); // world values now come from the new parent
+    if (transform_) transform_->Moved(true); // world values now come from the new parent
 }
 
 int GameObject::IndexInOwner() const
 {
-    const auto& list = m_parent ? m_parent->m_children : m_sceneOwner->roots();
+    const auto& list = parent_ ? parent_->children_ : sceneOwner_->roots();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
@@ -144,25 +148,25 @@ int GameObject::IndexInOwner() const
 
 void GameObject::MoveInOwner(int index)
 {
-    GameObject* parent = m_parent;
-    Scene* scene = m_sceneOwner;
+    GameObject* parent = parent_;
+    Scene* scene = sceneOwner_;
     auto self = DetachFromOwner();
-    auto& list = parent ? parent->m_children : scene->roots();
+    auto& list = parent ? parent->children_ : scene->roots();
     int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     AttachTo(parent, scene, std::move(self), clamped);
 }
 
 void GameObject::RunDestroyCallbacks()
 {
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->RunDestroyCallbacks();
-    for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->RunDestroyCallbacks();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyCallbacks();
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroyCallbacks();
 }
 
 void GameObject::DestroyNow()
 {
     RunDestroyCallbacks();
     if (!lifeBlock()->alive) return;
-    if (m_parent == nullptr && m_sceneOwner == nullptr) return;
+    if (parent_ == nullptr && sceneOwner_ == nullptr) return;
     auto self = DetachFromOwner();
     self.reset();
 }

@@ -18,19 +18,19 @@ public:
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
     ~GameObject() override;
 
-    Transform* transform() const { return m_transform; }
-    GameObject* parentObject() const { return m_parent; }
+    Transform* transform() const { return transform_; }
+    GameObject* parentObject() const { return parent_; }
     Scene* scene() const;
 
-    bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    const std::string& tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return m_tag == tag; }
-    int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     template <typename T, typename... A> T* AddComponent(A&&... args);
     template <typename T> T* GetComponent() const;
@@ -39,17 +39,17 @@ public:
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T> T* GetComponentInParent() const;
 
-    size_t childCount() const { return m_children.size(); }
-    GameObject* child(size_t i) const { return m_children[i].get(); }
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* child(size_t i) const { return children_[i].get(); }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Changes whenever the components, children or active state of this object or anything below
     // it change: what GetComponentsInChildren finds stays the same while this does.
-    uint64_t treeVersion() const { return m_treeVersion; }
+    uint64_t treeVersion() const { return treeVersion_; }
 
     // Engine side.
-    void BeginBuild() { m_building = true; }
+    void BeginBuild() { building_ = true; }
     void EndBuild();
-    void SetSceneOwner(Scene* s) { m_sceneOwner = s; }
+    void SetSceneOwner(Scene* s) { sceneOwner_ = s; }
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* parent, Scene* sceneIfRoot, std::unique_ptr<GameObject> self, int index = -1);
     int IndexInOwner() const;
@@ -71,17 +71,17 @@ private:
     void InstallTransform(std::unique_ptr<Transform> t);
     void TreeChanged(); // here and on every ancestor
 
-    Transform* m_transform = nullptr;
-    GameObject* m_parent = nullptr;
-    Scene* m_sceneOwner = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<std::unique_ptr<GameObject>> m_children;
-    std::string m_tag = "Untagged";
-    int m_layer = 0;
-    bool m_activeSelf = true;
-    bool m_activeInHierarchy = false;
-    bool m_building = false;
-    uint64_t m_treeVersion = 0;
+    Transform* transform_ = nullptr;
+    GameObject* parent_ = nullptr;
+    Scene* sceneOwner_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool building_ = false;
+    uint64_t treeVersion_ = 0;
 };
 
 template <typename T> constexpr bool GameObject::OverridesUpdate()
@@ -97,7 +97,7 @@ template <typename T, typename... A> T* GameObject::AddComponent(A&&... args)
     } else {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        static_cast<Component*>(raw)->m_hasUpdate = OverridesUpdate<T>();
+        static_cast<Component*>(raw)->hasUpdate_ = OverridesUpdate<T>();
         AttachComponent(std::move(c));
         return raw;
     }
@@ -105,7 +105,7 @@ template <typename T, typename... A> T* GameObject::AddComponent(A&&... args)
 
 template <typename T> T* GameObject::GetComponent() const
 {
-    for (const auto& c : m_components)
+    for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
@@ -113,7 +113,7 @@ template <typename T> T* GameObject::GetComponent() const
 template <typename T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
-    for (const auto& c : m_components)
+    for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
@@ -121,14 +121,14 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const
 template <typename T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const
 {
-    if (!includeInactive && !m_activeInHierarchy) return;
-    for (const auto& c : m_components) {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
     }
-    for (const auto& ch : m_children) {
+    for (const auto& ch : children_) {
         ch->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
@@ -150,29 +150,29 @@ template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool i
 
 template <typename T> T* GameObject::GetComponentInParent() const
 {
-    for (const GameObject* g = this; g; g = g->m_parent)
+    for (const GameObject* g = this; g; g = g->parent_)
         if (T* t = g->GetComponent<T>()) return t;
     return nullptr;
 }
 
 template <typename T> T* GameObject::ReplaceTransform()
 {
-    if (T* existing = dynamic_cast<T*>(m_transform)) return existing;
+    if (T* existing = dynamic_cast<T*>(transform_)) return existing;
     auto t = std::make_unique<T>();
     T* raw = t.get();
     InstallTransform(std::move(t));
     return raw;
 }
 
-template <typename T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
-    return m_gameObject->GetComponentInChildren<T>(includeInactive);
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent() const { return m_gameObject->GetComponentInParent<T>(); }
+template <typename T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
 template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
 {
-    return m_gameObject->GetComponentsInChildren<T>(includeInactive);
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/scene/Matrix4x4.h"
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <cstring>
 
 namespace engine {
 

@@ -7,26 +7,23 @@ namespace {
 int g_nextId = 1;
 }
 
-Object::Object() : m_id(g_nextId++), m_life(std::make_shared<LifeBlock>())
-{
-    m_life->object = this;
-}
+Object::Object() : id_(g_nextId++), life_(std::make_shared<LifeBlock>()) { life_->object = this; }
 
 Object::~Object()
 {
-    m_life->alive = false;
-    m_life->object = nullptr;
+    life_->alive = false;
+    life_->object = nullptr;
 }
 
 void Object::Destroy(Object* obj, float delay)
 {
-    if (obj == nullptr || !obj->m_life->alive) return;
+    if (obj == nullptr || !obj->life_->alive) return;
     Engine::Current().QueueDestroy(obj, delay);
 }
 
 void Object::DestroyImmediate(Object* obj)
 {
-    if (obj == nullptr || !obj->m_life->alive) return;
+    if (obj == nullptr || !obj->life_->alive) return;
     obj->DestroyNow();
 }
 

@@ -20,10 +20,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return m_name; }
-    virtual void SetName(std::string name) { m_name = std::move(name); }
-    int GetInstanceID() const { return m_id; }
-    const std::shared_ptr<LifeBlock>& lifeBlock() const { return m_life; }
+    const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+    int GetInstanceID() const { return id_; }
+    const std::shared_ptr<LifeBlock>& lifeBlock() const { return life_; }
 
     // Takes effect at the end of the frame (or after `delay` seconds of game time).
     static void Destroy(Object* obj, float delay = 0.f);
@@ -32,12 +32,12 @@ public:
 protected:
     friend class Engine;
     virtual void DestroyNow() = 0;
-    bool m_destroyQueued = false;
+    bool destroyQueued_ = false;
 
 private:
-    std::string m_name;
-    int m_id;
-    std::shared_ptr<LifeBlock> m_life;
+    std::string name_;
+    int id_;
+    std::shared_ptr<LifeBlock> life_;
 };
 
 } // namespace engine

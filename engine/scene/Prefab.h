@@ -22,8 +22,7 @@ struct Prefab {
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 
-template <typename T>
-T* InstantiateAs(const Prefab& prefab, Transform* parent = nullptr);
+template <typename T> T* InstantiateAs(const Prefab& prefab, Transform* parent = nullptr);
 
 } // namespace engine
 
@@ -31,8 +30,7 @@ T* InstantiateAs(const Prefab& prefab, Transform* parent = nullptr);
 
 namespace engine {
 
-template <typename T>
-T* InstantiateAs(const Prefab& prefab, Transform* parent)
+template <typename T> T* InstantiateAs(const Prefab& prefab, Transform* parent)
 {
     GameObject* go = Instantiate(prefab, parent);
     return go ? go->GetComponent<T>() : nullptr;

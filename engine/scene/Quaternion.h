@@ -8,7 +8,7 @@ struct Quaternion {
     float x = 0.f, y = 0.f, z = 0.f, w = 1.f;
 
     constexpr Quaternion() = default;
-    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) { }
 
     static constexpr Quaternion identity() { return {0.f, 0.f, 0.f, 1.f}; }
     static Quaternion Euler(float ex, float ey, float ez);

@@ -6,10 +6,7 @@ namespace {
 uint64_t g_state = 0x9E3779B97F4A7C15ull;
 }
 
-void Random::InitState(uint64_t seed)
-{
-    g_state = seed ^ 0x9E3779B97F4A7C15ull;
-}
+void Random::InitState(uint64_t seed) { g_state = seed ^ 0x9E3779B97F4A7C15ull; }
 
 // splitmix64: tiny, fast and portable.
 uint64_t Random::Next()

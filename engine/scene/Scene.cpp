@@ -8,14 +8,14 @@ Scene::~Scene() { DestroyAllRoots(); }
 std::vector<GameObject*> Scene::GetRootGameObjects() const
 {
     std::vector<GameObject*> out;
-    out.reserve(m_roots.size());
-    for (const auto& r : m_roots) out.push_back(r.get());
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
     return out;
 }
 
 void Scene::DestroyAllRoots()
 {
-    while (!m_roots.empty()) Object::DestroyImmediate(m_roots.back().get());
+    while (!roots_.empty()) Object::DestroyImmediate(roots_.back().get());
 }
 
 } // namespace engine

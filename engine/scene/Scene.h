@@ -10,19 +10,19 @@ class GameObject;
 // A loaded scene: owns its root objects.
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    explicit Scene(std::string name) : name_(std::move(name)) { }
     ~Scene();
-    const std::string& name() const { return m_name; }
+    const std::string& name() const { return name_; }
     std::vector<GameObject*> GetRootGameObjects() const;
-    size_t rootCount() const { return m_roots.size(); }
+    size_t rootCount() const { return roots_.size(); }
 
     // Engine side.
-    std::vector<std::unique_ptr<GameObject>>& roots() { return m_roots; }
+    std::vector<std::unique_ptr<GameObject>>& roots() { return roots_; }
     void DestroyAllRoots();
 
 private:
-    std::string m_name;
-    std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
 } // namespace engine

@@ -13,20 +13,20 @@ Transform* Transform::parent() const
 
 Matrix4x4 Transform::localToWorldMatrix() const
 {
-    if (m_worldKept) return m_world;
-    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    if (worldKept_) return world_;
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     Transform* p = parent();
-    m_world = p ? p->localToWorldMatrix() * local : local;
-    m_worldKept = true;
-    return m_world;
+    world_ = p ? p->localToWorldMatrix() * local : local;
+    worldKept_ = true;
+    return world_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const
 {
-    if (m_inverseKept) return m_worldInverse;
-    m_worldInverse = localToWorldMatrix().inverse();
-    m_inverseKept = true;
-    return m_worldInverse;
+    if (inverseKept_) return worldInverse_;
+    worldInverse_ = localToWorldMatrix().inverse();
+    inverseKept_ = true;
+    return worldInverse_;
 }
 
 uint64_t Transform::NextWorldVersion()
@@ -37,10 +37,10 @@ uint64_t Transform::NextWorldVersion()
 
 void Transform::Moved(bool all)
 {
-    if (!all && !m_worldKept && !m_rotationKept) return;
-    m_worldKept = m_inverseKept = m_rotationKept = false;
-    m_worldVersion = NextWorldVersion();
-    if (all) m_parentVersion = m_worldVersion; // only a new parent (or copied values) walks all
+    if (!all && !worldKept_ && !rotationKept_) return;
+    worldKept_ = inverseKept_ = rotationKept_ = false;
+    worldVersion_ = NextWorldVersion();
+    if (all) parentVersion_ = worldVersion_; // only a new parent (or copied values) walks all
     GameObject* go = gameObject();
     if (!go) return;
     for (size_t i = 0; i < go->childCount(); ++i)
@@ -49,9 +49,9 @@ void Transform::Moved(bool all)
 
 Vector3 Transform::position() const
 {
-    if (m_worldKept) return {m_world.at(0, 3), m_world.at(1, 3), m_world.at(2, 3)};
+    if (worldKept_) return {world_.at(0, 3), world_.at(1, 3), world_.at(2, 3)};
     Transform* p = parent();
-    return p ? p->TransformPoint(m_localPosition) : m_localPosition;
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 pos)
@@ -62,11 +62,11 @@ void Transform::SetPosition(Vector3 pos)
 
 Quaternion Transform::rotation() const
 {
-    if (m_rotationKept) return m_worldRotation;
+    if (rotationKept_) return worldRotation_;
     Transform* p = parent();
-    m_worldRotation = p ? p->rotation() * m_localRotation : m_localRotation;
-    m_rotationKept = true;
-    return m_worldRotation;
+    worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    rotationKept_ = true;
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q)
@@ -78,7 +78,7 @@ void Transform::SetRotation(Quaternion q)
 Vector3 Transform::lossyScale() const
 {
     Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), m_localScale) : m_localScale;
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
 static float SafeDivide(float a, float b) { return b == 0.f ? a : a / b; }
@@ -156,9 +156,9 @@ void Transform::DetachChildren()
 
 void Transform::CopyFrom(const Transform& other)
 {
-    m_localPosition = other.m_localPosition;
-    m_localRotation = other.m_localRotation;
-    m_localScale = other.m_localScale;
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
     Moved(true);
 }
 

@@ -11,25 +11,25 @@ namespace engine {
 // Position, rotation and scale of a scene object, local to its parent.
 class Transform : public Component {
 public:
-    Vector3 localPosition() const { return m_localPosition; }
+    Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p)
     {
-        m_localPosition = p;
+        localPosition_ = p;
         Moved();
     }
-    Quaternion localRotation() const { return m_localRotation; }
+    Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q)
     {
-        m_localRotation = q;
+        localRotation_ = q;
         Moved();
     }
-    Vector3 localScale() const { return m_localScale; }
+    Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s)
     {
-        m_localScale = s;
+        localScale_ = s;
         Moved();
     }
-    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
@@ -50,7 +50,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     void Translate(Vector3 d) { SetPosition(position() + d); }
-    void Rotate(Vector3 euler) { SetLocalRotation(m_localRotation * Quaternion::Euler(euler)); }
+    void Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
 
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -75,25 +75,25 @@ public:
     void Moved(bool all = false);
     // Changes whenever the world values here may have changed, and never repeats (not even on
     // another transform). Read it after reading a world value: any change after that gives a new one.
-    uint64_t worldVersion() const { return m_worldVersion; }
+    uint64_t worldVersion() const { return worldVersion_; }
     // Changes whenever this transform or one above it gets a new parent: the chain of objects
     // above it stays the same while this does.
-    uint64_t parentVersion() const { return m_parentVersion; }
+    uint64_t parentVersion() const { return parentVersion_; }
 
 private:
-    Vector3 m_localPosition;
-    Quaternion m_localRotation;
-    Vector3 m_localScale = Vector3::one();
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
     // World matrix and rotation, kept until something above or here moves. A kept value below
     // implies kept values on every ancestor, so marking can stop where nothing is kept.
-    mutable Matrix4x4 m_world;
-    mutable Matrix4x4 m_worldInverse; // kept only while m_world is: children place themselves with it
-    mutable Quaternion m_worldRotation;
-    mutable bool m_worldKept = false;
-    mutable bool m_inverseKept = false;
-    mutable bool m_rotationKept = false;
-    uint64_t m_worldVersion = NextWorldVersion();
-    uint64_t m_parentVersion = m_worldVersion;
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 worldInverse_; // kept only while world_ is: children place themselves with it
+    mutable Quaternion worldRotation_;
+    mutable bool worldKept_ = false;
+    mutable bool inverseKept_ = false;
+    mutable bool rotationKept_ = false;
+    uint64_t worldVersion_ = NextWorldVersion();
+    uint64_t parentVersion_ = worldVersion_;
 
     static uint64_t NextWorldVersion();
 };

@@ -8,8 +8,8 @@ struct Vector3 {
     float x = 0.f, y = 0.f, z = 0.f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x_, float y_, float z_ = 0.f) : x(x_), y(y_), z(z_) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.f) {}
+    constexpr Vector3(float x_, float y_, float z_ = 0.f) : x(x_), y(y_), z(z_) { }
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.f) { }
 
     static constexpr Vector3 zero() { return {0.f, 0.f, 0.f}; }
     static constexpr Vector3 one() { return {1.f, 1.f, 1.f}; }
@@ -25,9 +25,27 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3& operator+=(Vector3 o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o)
+    {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
     constexpr operator Vector2() const { return {x, y}; }
 

@@ -6,12 +6,12 @@ namespace engine {
 // whether it was started, since the game relies on nothing it answers.
 class GameAnalyticsSdk {
 public:
-    static void Initialize() { ++s_initializeCalls; }
-    static int initializeCalls() { return s_initializeCalls; }
-    static void Reset() { s_initializeCalls = 0; }
+    static void Initialize() { ++initializeCalls_; }
+    static int initializeCalls() { return initializeCalls_; }
+    static void Reset() { initializeCalls_ = 0; }
 
 private:
-    static inline int s_initializeCalls = 0;
+    static inline int initializeCalls_ = 0;
 };
 
 } // namespace engine

@@ -7,23 +7,23 @@ namespace engine {
 // activated. Its start completes at once.
 class SocialSdk {
 public:
-    static bool IsInitialized() { return s_initialized; }
+    static bool IsInitialized() { return initialized_; }
     static void Init(const std::function<void()>& onInitComplete)
     {
-        s_initialized = true;
+        initialized_ = true;
         if (onInitComplete) onInitComplete();
     }
-    static void ActivateApp() { ++s_activations; }
-    static int activations() { return s_activations; }
+    static void ActivateApp() { ++activations_; }
+    static int activations() { return activations_; }
     static void Reset()
     {
-        s_initialized = false;
-        s_activations = 0;
+        initialized_ = false;
+        activations_ = 0;
     }
 
 private:
-    static inline bool s_initialized = false;
-    static inline int s_activations = 0;
+    static inline bool initialized_ = false;
+    static inline int activations_ = 0;
 };
 
 } // namespace engine

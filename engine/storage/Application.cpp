@@ -35,8 +35,7 @@ std::string EnvOr(const char* name, const std::string& fallback)
 std::string DefaultDataPath()
 {
     const std::string xdg = EnvOr("XDG_DATA_HOME", "");
-    if (!xdg.empty())
-        return xdg + "/zestrolla";
+    if (!xdg.empty()) return xdg + "/zestrolla";
     return EnvOr("HOME", ".") + "/.local/share/zestrolla";
 }
 
@@ -55,38 +54,22 @@ std::string Application::persistentDataPath()
     return path;
 }
 
-void Application::SetPersistentDataPath(std::string path)
-{
-    State().dataPathOverride = std::move(path);
-}
+void Application::SetPersistentDataPath(std::string path) { State().dataPathOverride = std::move(path); }
 
 std::string Application::contentPath()
 {
     const ApplicationState& state = State();
-    if (!state.contentPathOverride.empty())
-        return state.contentPathOverride;
+    if (!state.contentPathOverride.empty()) return state.contentPathOverride;
     return EnvOr("ZS_CONTENT_DIR", ZS_CONTENT_DIR);
 }
 
-void Application::SetContentPath(std::string path)
-{
-    State().contentPathOverride = std::move(path);
-}
+void Application::SetContentPath(std::string path) { State().contentPathOverride = std::move(path); }
 
-std::string Application::generatedContentPath()
-{
-    return EnvOr("ZS_GENERATED_DIR", ZS_GENERATED_DIR);
-}
+std::string Application::generatedContentPath() { return EnvOr("ZS_GENERATED_DIR", ZS_GENERATED_DIR); }
 
-bool Application::isHeadless()
-{
-    return State().headless;
-}
+bool Application::isHeadless() { return State().headless; }
 
-void Application::SetHeadless(bool headless)
-{
-    State().headless = headless;
-}
+void Application::SetHeadless(bool headless) { State().headless = headless; }
 
 NetworkReachability Application::internetReachability()
 {

@@ -22,8 +22,7 @@ std::string TemporaryNameFor(const std::string& path)
 
 bool Fail(std::string* error, const std::string& what)
 {
-    if (error)
-        *error = what + ": " + std::strerror(errno);
+    if (error) *error = what + ": " + std::strerror(errno);
     return false;
 }
 
@@ -32,8 +31,7 @@ bool WriteFully(int fd, const char* data, std::size_t size)
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         data += written;
@@ -46,8 +44,7 @@ bool WriteFully(int fd, const char* data, std::size_t size)
 void SyncParentFolder(const std::string& path)
 {
     std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    if (folder.empty()) folder = ".";
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -66,22 +63,18 @@ bool File::Exists(const std::string& path)
 std::optional<std::vector<std::uint8_t>> File::ReadAllBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return bytes;
 }
 
 std::optional<std::string> File::ReadAllText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     return text;
 }
 
@@ -99,8 +92,7 @@ bool File::WriteAtomically(const std::string& path, const void* data, std::size_
 {
     const std::string temporary = TemporaryNameFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Fail(error, "cannot create " + temporary);
+    if (fd < 0) return Fail(error, "cannot create " + temporary);
     const bool written = WriteFully(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;

@@ -19,12 +19,10 @@ public:
     // On failure returns false, leaves any old file as it was and puts the reason in *error.
     static bool WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
                               std::string* error = nullptr);
-    static bool WriteAllText(const std::string& path, const std::string& text,
-                             std::string* error = nullptr);
+    static bool WriteAllText(const std::string& path, const std::string& text, std::string* error = nullptr);
 
 private:
-    static bool WriteAtomically(const std::string& path, const void* data, std::size_t size,
-                                std::string* error);
+    static bool WriteAtomically(const std::string& path, const void* data, std::size_t size, std::string* error);
 };
 
 } // namespace engine

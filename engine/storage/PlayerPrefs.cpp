@@ -26,76 +26,41 @@ PrefsDatabase& Database()
     return *database;
 }
 
-template <typename T>
-T ReadAs(const std::string& key, const T& defaultValue)
+template <typename T> T ReadAs(const std::string& key, const T& defaultValue)
 {
     const auto value = Database().Read(key);
-    if (!value)
-        return defaultValue;
+    if (!value) return defaultValue;
     const T* typed = std::get_if<T>(&*value);
     return typed ? *typed : defaultValue;
 }
 
 } // namespace
 
-std::string PlayerPrefs::DatabasePath()
-{
-    return Application::persistentDataPath() + "/prefs.sqlite";
-}
+std::string PlayerPrefs::DatabasePath() { return Application::persistentDataPath() + "/prefs.sqlite"; }
 
-void PlayerPrefs::SetInt(const std::string& key, int value)
-{
-    Database().Write(key, value);
-}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Database().Write(key, value); }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
-{
-    return ReadAs<int>(key, defaultValue);
-}
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return ReadAs<int>(key, defaultValue); }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value)
-{
-    Database().Write(key, value);
-}
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Database().Write(key, value); }
 
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
-{
-    return ReadAs<float>(key, defaultValue);
-}
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return ReadAs<float>(key, defaultValue); }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value)
-{
-    Database().Write(key, value);
-}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Database().Write(key, value); }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
 {
     return ReadAs<std::string>(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key)
-{
-    return Database().Has(key);
-}
+bool PlayerPrefs::HasKey(const std::string& key) { return Database().Has(key); }
 
-void PlayerPrefs::DeleteKey(const std::string& key)
-{
-    Database().Delete(key);
-}
+void PlayerPrefs::DeleteKey(const std::string& key) { Database().Delete(key); }
 
-void PlayerPrefs::DeleteAll()
-{
-    Database().DeleteAll();
-}
+void PlayerPrefs::DeleteAll() { Database().DeleteAll(); }
 
-void PlayerPrefs::Save()
-{
-    Database().Flush();
-}
+void PlayerPrefs::Save() { Database().Flush(); }
 
-void PlayerPrefs::Close()
-{
-    Slot().reset();
-}
+void PlayerPrefs::Close() { Slot().reset(); }
 
 } // namespace engine

@@ -13,9 +13,8 @@ namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs("
+                                "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)";
 
 std::string Timestamp()
 {
@@ -37,12 +36,10 @@ bool Exists(const std::string& path)
 
 PrefsDatabase::PrefsDatabase(std::string path) : path_(std::move(path))
 {
-    if (Open())
-        return;
+    if (Open()) return;
     if (Exists(path_)) {
         MoveAside();
-        if (Open())
-            return;
+        if (Open()) return;
     }
     Debug::LogError("PlayerPrefs: cannot open " + path_ + "; this session keeps its preferences in memory only");
     CloseHandles();
@@ -51,10 +48,7 @@ PrefsDatabase::PrefsDatabase(std::string path) : path_(std::move(path))
     Prepare();
 }
 
-PrefsDatabase::~PrefsDatabase()
-{
-    CloseHandles();
-}
+PrefsDatabase::~PrefsDatabase() { CloseHandles(); }
 
 bool PrefsDatabase::Open()
 {
@@ -63,12 +57,12 @@ bool PrefsDatabase::Open()
         return false;
     sqlite3_busy_timeout(db_, 5000);
     sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK
-        && sqlite3_step(check) == SQLITE_ROW
-        && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+                   sqlite3_step(check) == SQLITE_ROW &&
+                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    healthy = healthy && Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL")
-        && Exec(kSchema) && Prepare();
+    healthy =
+        healthy && Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec(kSchema) && Prepare();
     return healthy;
 }
 
@@ -77,11 +71,11 @@ bool PrefsDatabase::Prepare()
     auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
         return sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) == SQLITE_OK;
     };
-    return prepare("SELECT kind, value FROM prefs WHERE key = ?1", &select_)
-        && prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value", &upsert_)
-        && prepare("DELETE FROM prefs WHERE key = ?1", &delete_)
-        && prepare("DELETE FROM prefs", &deleteAll_);
+    return prepare("SELECT kind, value FROM prefs WHERE key = ?1", &select_) &&
+           prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                   &upsert_) &&
+           prepare("DELETE FROM prefs WHERE key = ?1", &delete_) && prepare("DELETE FROM prefs", &deleteAll_);
 }
 
 void PrefsDatabase::MoveAside()
@@ -98,11 +92,10 @@ void PrefsDatabase::MoveAside()
     }
     // The log and index files belong to the damaged file; keep them with it.
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (Exists(path_ + suffix))
-            std::filesystem::rename(path_ + suffix, aside + suffix, ec);
+        if (Exists(path_ + suffix)) std::filesystem::rename(path_ + suffix, aside + suffix, ec);
     }
-    Debug::LogError("PlayerPrefs: " + path_ + " could not be opened or is damaged; moved to " + aside
-                    + " and starting with default preferences");
+    Debug::LogError("PlayerPrefs: " + path_ + " could not be opened or is damaged; moved to " + aside +
+                    " and starting with default preferences");
 }
 
 void PrefsDatabase::CloseHandles()
@@ -111,20 +104,15 @@ void PrefsDatabase::CloseHandles()
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
-    if (db_)
-        sqlite3_close(db_);
+    if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
 
-bool PrefsDatabase::Exec(const char* sql)
-{
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool PrefsDatabase::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void PrefsDatabase::Step(sqlite3_stmt* statement, const char* what)
 {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        LogFailure(what);
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(what);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
 }
@@ -141,8 +129,12 @@ std::optional<PrefsDatabase::Value> PrefsDatabase::Read(const std::string& key)
     const int rc = sqlite3_step(select_);
     if (rc == SQLITE_ROW) {
         switch (sqlite3_column_int(select_, 0)) {
-        case kInt: result = sqlite3_column_int(select_, 1); break;
-        case kFloat: result = static_cast<float>(sqlite3_column_double(select_, 1)); break;
+        case kInt:
+            result = sqlite3_column_int(select_, 1);
+            break;
+        case kFloat:
+            result = static_cast<float>(sqlite3_column_double(select_, 1));
+            break;
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
             result = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
@@ -171,10 +163,7 @@ void PrefsDatabase::Write(const std::string& key, const Value& value)
     Step(upsert_, ("writing " + key).c_str());
 }
 
-bool PrefsDatabase::Has(const std::string& key)
-{
-    return Read(key).has_value();
-}
+bool PrefsDatabase::Has(const std::string& key) { return Read(key).has_value(); }
 
 void PrefsDatabase::Delete(const std::string& key)
 {
@@ -182,10 +171,7 @@ void PrefsDatabase::Delete(const std::string& key)
     Step(delete_, ("deleting " + key).c_str());
 }
 
-void PrefsDatabase::DeleteAll()
-{
-    Step(deleteAll_, "deleting every key");
-}
+void PrefsDatabase::DeleteAll() { Step(deleteAll_, "deleting every key"); }
 
 void PrefsDatabase::Flush()
 {

@@ -15,11 +15,9 @@ bool IsAllowedChar(char c)
 
 bool SafeFileName::IsValid(std::string_view name)
 {
-    if (name.empty() || name.front() == '.')
-        return false;
+    if (name.empty() || name.front() == '.') return false;
     for (char c : name) {
-        if (!IsAllowedChar(c))
-            return false;
+        if (!IsAllowedChar(c)) return false;
     }
     return true;
 }

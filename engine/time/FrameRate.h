@@ -6,14 +6,14 @@ namespace engine {
 // Headless runs keep their fixed frame time.
 class FrameRate {
 public:
-    static void SetTarget(int framesPerSecond) { s_target = framesPerSecond; }
-    static int target() { return s_target; }
-    static void SetVSync(bool on) { s_vsync = on; }
-    static bool vsync() { return s_vsync; }
+    static void SetTarget(int framesPerSecond) { target_ = framesPerSecond; }
+    static int target() { return target_; }
+    static void SetVSync(bool on) { vsync_ = on; }
+    static bool vsync() { return vsync_; }
 
 private:
-    static inline int s_target = 60;
-    static inline bool s_vsync = false;
+    static inline int target_ = 60;
+    static inline bool vsync_ = false;
 };
 
 } // namespace engine

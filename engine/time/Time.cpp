@@ -6,20 +6,20 @@ namespace engine {
 void Time::BeginFrame(float frameSeconds, double realtimeSeconds)
 {
     float capped = std::min(std::max(frameSeconds, 0.f), maximumDeltaTime);
-    s_unscaledDeltaTime = capped;
-    s_deltaTime = capped * s_timeScale;
-    s_unscaledTime += capped;
-    s_time += s_deltaTime;
-    s_realtime = realtimeSeconds;
-    ++s_frameCount;
+    unscaledDeltaTime_ = capped;
+    deltaTime_ = capped * timeScale_;
+    unscaledTime_ += capped;
+    time_ += deltaTime_;
+    realtime_ = realtimeSeconds;
+    ++frameCount_;
 }
 
 void Time::Reset()
 {
-    s_deltaTime = s_unscaledDeltaTime = 0.f;
-    s_time = s_unscaledTime = s_realtime = 0.0;
-    s_frameCount = 0;
-    s_timeScale = 1.f;
+    deltaTime_ = unscaledDeltaTime_ = 0.f;
+    time_ = unscaledTime_ = realtime_ = 0.0;
+    frameCount_ = 0;
+    timeScale_ = 1.f;
 }
 
 } // namespace engine

@@ -12,22 +12,25 @@ namespace engine {
 
 // Graphics fade through their colour, canvas groups through their own alpha.
 template <typename C>
-concept TweenableColor = requires(C& c) { c.SetColor(Color(c.color())); };
+concept TweenableColor = requires(C& c)
+{
+    c.SetColor(Color(c.color()));
+};
 template <typename C>
-concept TweenableAlpha = requires(C& c) { c.SetAlpha(static_cast<float>(c.alpha())); };
+concept TweenableAlpha = requires(C& c)
+{
+    c.SetAlpha(static_cast<float>(c.alpha()));
+};
 
 // Colour of a renderer, image or text.
-template <TweenableColor C>
-Tween DOColor(C* c, Color end, float duration)
+template <TweenableColor C> Tween DOColor(C* c, Color end, float duration)
 {
     return TweenTarget::Property<C, Color>(
-        c, [](const C& x) { return x.color(); }, [](C& x, const Color& v) { x.SetColor(v); }, end, duration,
-        "colour");
+        c, [](const C& x) { return x.color(); }, [](C& x, const Color& v) { x.SetColor(v); }, end, duration, "colour");
 }
 
 // Only the alpha of the colour; the other channels stay whatever they are meanwhile.
-template <TweenableColor C>
-Tween DOFade(C* c, float alpha, float duration)
+template <TweenableColor C> Tween DOFade(C* c, float alpha, float duration)
 {
     auto get = [](const C& x) { return static_cast<Color>(x.color()).a; };
     auto set = [](C& x, float a) {
@@ -40,8 +43,7 @@ Tween DOFade(C* c, float alpha, float duration)
 
 // Alpha of a canvas group.
 template <TweenableAlpha C>
-    requires(!TweenableColor<C>)
-Tween DOFade(C* c, float alpha, float duration)
+requires(!TweenableColor<C>) Tween DOFade(C* c, float alpha, float duration)
 {
     return TweenTarget::Property<C, float>(
         c, [](const C& x) { return x.alpha(); }, [](C& x, float v) { x.SetAlpha(v); }, alpha, duration, "fade");
@@ -49,7 +51,7 @@ Tween DOFade(C* c, float alpha, float duration)
 
 // Value of a slider.
 template <typename C>
-    requires requires(C& c) { c.SetValue(c.value()); }
+requires requires(C& c) { c.SetValue(c.value()); }
 Tween DOValue(C* c, float end, float duration, bool snapping = false)
 {
     return TweenTarget::Property<C, float>(
@@ -60,7 +62,7 @@ Tween DOValue(C* c, float end, float duration, bool snapping = false)
 
 // Anchored position of a rect transform, in canvas units.
 template <typename C>
-    requires requires(C& c) { c.SetAnchoredPosition(c.anchoredPosition()); }
+requires requires(C& c) { c.SetAnchoredPosition(c.anchoredPosition()); }
 Tween DOAnchorPos(C* c, Vector2 end, float duration, bool snapping = false)
 {
     return TweenTarget::Property<C, Vector2>(
@@ -71,12 +73,11 @@ Tween DOAnchorPos(C* c, Vector2 end, float duration, bool snapping = false)
 
 // Fill amount of a filled image (0 to 1).
 template <typename C>
-    requires requires(C& c) { c.SetFillAmount(c.fillAmount()); }
+requires requires(C& c) { c.SetFillAmount(c.fillAmount()); }
 Tween DOFillAmount(C* c, float end, float duration)
 {
     return TweenTarget::Property<C, float>(
-        c, [](const C& x) { return x.fillAmount(); }, [](C& x, float v) { x.SetFillAmount(v); }, end, duration,
-        "fill");
+        c, [](const C& x) { return x.fillAmount(); }, [](C& x, float v) { x.SetFillAmount(v); }, end, duration, "fill");
 }
 
 } // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;            // overshoot of the Back curves (about 10 %)
+constexpr float kBack = 1.70158f; // overshoot of the Back curves (about 10 %)
 constexpr float kBackInOut = kBack * 1.525f; // same overshoot when split in two halves
 constexpr float kElasticPeriod = 0.3f;
 
@@ -49,19 +49,13 @@ float OutPower(float t, int power)
 {
     const float u = 1.f - t;
     float p = u;
-    for (int i = 1; i < power; ++i)
-        p *= u;
+    for (int i = 1; i < power; ++i) p *= u;
     return 1.f - p;
 }
 
 // Mirrors of an out-curve: "in" is the out-curve played backwards and flipped.
-template <class F>
-float InFrom(F out, float t)
-{
-    return 1.f - out(1.f - t);
-}
-template <class F>
-float InOutFrom(F out, float t)
+template <class F> float InFrom(F out, float t) { return 1.f - out(1.f - t); }
+template <class F> float InOutFrom(F out, float t)
 {
     return t < 0.5f ? 0.5f * InFrom(out, 2.f * t) : 0.5f + 0.5f * out(2.f * t - 1.f);
 }
@@ -142,9 +136,12 @@ float Easing::Evaluate(Ease ease, float t)
     const int index = static_cast<int>(ease) - 1;
     const Curve out = OutCurveOf(index / 3);
     switch (index % 3) {
-        case 0: return InFrom(out, t);
-        case 1: return out(t);
-        default: return InOutFrom(out, t);
+    case 0:
+        return InFrom(out, t);
+    case 1:
+        return out(t);
+    default:
+        return InOutFrom(out, t);
     }
 }
 

@@ -9,12 +9,12 @@ class PunchShape {
 public:
     PunchShape(int vibrato, float elasticity);
     float At(float t) const;
-    int Vibrato() const { return m_vibrato; }
-    float Elasticity() const { return m_elasticity; }
+    int Vibrato() const { return vibrato_; }
+    float Elasticity() const { return elasticity_; }
 
 private:
-    int m_vibrato;
-    float m_elasticity;
+    int vibrato_;
+    float elasticity_;
 };
 
 } // namespace engine

@@ -9,12 +9,10 @@ namespace engine {
 
 // Knocks a value away from where it rests and lets it swing back there, each swing
 // smaller than the last. It always ends on the value it started from.
-template <class T>
-class PunchTween : public ValueTween<T> {
+template <class T> class PunchTween : public ValueTween<T> {
 public:
-    PunchTween(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter, T punch,
-               PunchShape shape)
-        : ValueTween<T>(std::move(getter), std::move(setter), T{}), m_punch(std::move(punch)), m_shape(shape)
+    PunchTween(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter, T punch, PunchShape shape)
+        : ValueTween<T>(std::move(getter), std::move(setter), T{}), punch_(std::move(punch)), shape_(shape)
     {
         this->ease = Ease::Linear;
     }
@@ -22,12 +20,12 @@ public:
 protected:
     T ValueAt(float progress) const override
     {
-        return TweenValue<T>::Offset(this->Start(), m_punch, m_shape.At(progress));
+        return TweenValue<T>::Offset(this->Start(), punch_, shape_.At(progress));
     }
 
 private:
-    T m_punch;
-    PunchShape m_shape;
+    T punch_;
+    PunchShape shape_;
 };
 
 } // namespace engine

@@ -19,25 +19,25 @@ SequenceCore* Sequence::Editable() const
 
 Sequence& Sequence::Append(const TweenHandle& tween)
 {
-    if (m_manager != nullptr) m_manager->Adopt(*this, tween, TweenManager::Placement::Append, 0.0);
+    if (manager_ != nullptr) manager_->Adopt(*this, tween, TweenManager::Placement::Append, 0.0);
     return *this;
 }
 
 Sequence& Sequence::Join(const TweenHandle& tween)
 {
-    if (m_manager != nullptr) m_manager->Adopt(*this, tween, TweenManager::Placement::Join, 0.0);
+    if (manager_ != nullptr) manager_->Adopt(*this, tween, TweenManager::Placement::Join, 0.0);
     return *this;
 }
 
 Sequence& Sequence::Insert(float atSeconds, const TweenHandle& tween)
 {
-    if (m_manager != nullptr) m_manager->Adopt(*this, tween, TweenManager::Placement::Insert, atSeconds);
+    if (manager_ != nullptr) manager_->Adopt(*this, tween, TweenManager::Placement::Insert, atSeconds);
     return *this;
 }
 
 Sequence& Sequence::Prepend(const TweenHandle& tween)
 {
-    if (m_manager != nullptr) m_manager->Adopt(*this, tween, TweenManager::Placement::Prepend, 0.0);
+    if (manager_ != nullptr) manager_->Adopt(*this, tween, TweenManager::Placement::Prepend, 0.0);
     return *this;
 }
 

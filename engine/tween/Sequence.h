@@ -31,8 +31,7 @@ private:
     friend class TweenManager;
     Sequence(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
         : TweenSettings(manager, index, generation)
-    {
-    }
+    { }
     SequenceCore* Editable() const;
 };
 

@@ -13,29 +13,27 @@ void SequenceCore::AddChild(std::uint32_t slot, TweenCore* child, double start)
     if (child->loops < 0) child->loops = 1; // a child repeating forever would never let the timeline end
     Child entry{child, start, child->TotalDuration(), 0.0, false};
     // Kept sorted by start; children starting together keep the order they were added in.
-    auto at = std::upper_bound(m_children.begin(), m_children.end(), start,
+    auto at = std::upper_bound(children_.begin(), children_.end(), start,
                                [](double s, const Child& c) { return s < c.start; });
-    m_children.insert(at, entry);
-    m_slots.push_back(slot);
-    m_lastStart = start;
+    children_.insert(at, entry);
+    slots_.push_back(slot);
+    lastStart_ = start;
     ExtendTo(start + entry.length);
 }
 
 void SequenceCore::AddCallback(double at, std::function<void()> callback)
 {
-    auto pos = std::upper_bound(m_callbacks.begin(), m_callbacks.end(), at,
+    auto pos = std::upper_bound(callbacks_.begin(), callbacks_.end(), at,
                                 [](double s, const Callback& c) { return s < c.at; });
-    m_callbacks.insert(pos, Callback{at, std::move(callback)});
-    m_lastStart = at;
+    callbacks_.insert(pos, Callback{at, std::move(callback)});
+    lastStart_ = at;
     ExtendTo(at);
 }
 
 void SequenceCore::ShiftAll(double by)
 {
-    for (Child& child : m_children)
-        child.start += by;
-    for (Callback& callback : m_callbacks)
-        callback.at += by;
+    for (Child& child : children_) child.start += by;
+    for (Callback& callback : callbacks_) callback.at += by;
     ExtendTo(duration + by);
 }
 
@@ -44,15 +42,13 @@ void SequenceCore::ExtendTo(double length) { duration = std::max(duration, stati
 bool SequenceCore::TargetAlive() const
 {
     if (!TweenCore::TargetAlive()) return false;
-    return std::all_of(m_children.begin(), m_children.end(),
-                       [](const Child& c) { return c.core->TargetAlive(); });
+    return std::all_of(children_.begin(), children_.end(), [](const Child& c) { return c.core->TargetAlive(); });
 }
 
 bool SequenceCore::UsesTarget(const void* key) const
 {
     if (TweenCore::UsesTarget(key)) return true;
-    return std::any_of(m_children.begin(), m_children.end(),
-                       [key](const Child& c) { return c.core->UsesTarget(key); });
+    return std::any_of(children_.begin(), children_.end(), [key](const Child& c) { return c.core->UsesTarget(key); });
 }
 
 double SequenceCore::Eased(double time) const
@@ -104,27 +100,27 @@ void SequenceCore::RenderTimeline(double to, bool reversed, bool fire)
 // fire each callback once. Returns false when the sequence died meanwhile.
 bool SequenceCore::FireUpTo(double to, bool forward, bool fire)
 {
-    const std::size_t count = m_callbacks.size();
+    const std::size_t count = callbacks_.size();
     for (std::size_t n = 0; fire && n < count; ++n) {
-        const Callback& callback = m_callbacks[forward ? n : count - 1 - n];
-        const bool crossed = forward ? (m_reached < callback.at && callback.at <= to)
-                                     : (to <= callback.at && callback.at < m_reached);
+        const Callback& callback = callbacks_[forward ? n : count - 1 - n];
+        const bool crossed =
+            forward ? (reached_ < callback.at && callback.at <= to) : (to <= callback.at && callback.at < reached_);
         if (!crossed) continue;
-        m_reached = callback.at;
+        reached_ = callback.at;
         ShowChildren(callback.at, forward, true);
         if (IsLost()) return false;
         if (callback.call) callback.call();
         if (killed) return false;
     }
-    m_reached = forward ? std::max(m_reached, to) : std::min(m_reached, to);
+    reached_ = forward ? std::max(reached_, to) : std::min(reached_, to);
     return true;
 }
 
 void SequenceCore::ShowChildren(double time, bool forward, bool fire)
 {
-    const std::size_t count = m_children.size();
+    const std::size_t count = children_.size();
     for (std::size_t n = 0; n < count; ++n) {
-        Child& child = m_children[forward ? n : count - 1 - n];
+        Child& child = children_[forward ? n : count - 1 - n];
         if (!child.touched && time < child.start) continue;
         if (!ShowChild(child, time, fire)) {
             MarkLost();
@@ -145,8 +141,8 @@ bool SequenceCore::ShowChild(Child& child, double time, bool fire)
 
 void SequenceCore::RewindChildren()
 {
-    m_reached = kBeforeStart;
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+    reached_ = kBeforeStart;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         if (!it->touched) continue;
         it->core->Rewind();
         it->touched = false;

@@ -23,8 +23,8 @@ public:
     void ExtendTo(double length);
 
     double Length() const { return duration; }
-    double LastStart() const { return m_lastStart; }
-    const std::vector<std::uint32_t>& ChildSlots() const { return m_slots; }
+    double LastStart() const { return lastStart_; }
+    const std::vector<std::uint32_t>& ChildSlots() const { return slots_; }
 
     bool TargetAlive() const override;
     bool UsesTarget(const void* key) const override;
@@ -54,11 +54,11 @@ private:
     void RewindChildren();
     double Eased(double time) const;
 
-    std::vector<Child> m_children;
-    std::vector<std::uint32_t> m_slots;
-    std::vector<Callback> m_callbacks;
-    double m_lastStart = 0.0;
-    double m_reached = kBeforeStart; // furthest timeline point of the current pass
+    std::vector<Child> children_;
+    std::vector<std::uint32_t> slots_;
+    std::vector<Callback> callbacks_;
+    double lastStart_ = 0.0;
+    double reached_ = kBeforeStart; // furthest timeline point of the current pass
 };
 
 } // namespace engine

@@ -14,8 +14,7 @@ private:
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
         : TweenSettings(manager, index, generation)
-    {
-    }
+    { }
 };
 
 } // namespace engine

@@ -39,20 +39,20 @@ void TweenCore::MoveTo(double position, bool fire)
 {
     const double clamped = std::clamp(position, 0.0, TotalDuration());
     const double wait = std::max(delay, 0.f);
-    const double from = m_started ? m_position - wait : kBeforeStart;
+    const double from = started_ ? position_ - wait : kBeforeStart;
     const double to = clamped - wait;
-    m_position = clamped;
+    position_ = clamped;
     if (to < 0.0) {
         // Inside the delay: a tween that already ran shows its start again, others stay untouched.
-        if (m_started) Render(std::max(from, 0.0), 0.0, false);
+        if (started_) Render(std::max(from, 0.0), 0.0, false);
         return;
     }
-    m_started = true;
+    started_ = true;
     Render(from, to, fire);
-    if (!fire || m_lost || killed) return;
+    if (!fire || lost_ || killed) return;
     if (onUpdate) onUpdate();
-    if (IsComplete() && !m_completeFired && !killed) {
-        m_completeFired = true;
+    if (IsComplete() && !completeFired_ && !killed) {
+        completeFired_ = true;
         if (onComplete) onComplete();
     }
 }
@@ -62,23 +62,23 @@ void TweenCore::Complete()
     double end = TotalDuration();
     if (IsInfinite()) {
         const double wait = std::max(delay, 0.f);
-        const LoopPoint point = Locate(std::max(m_position - wait, 0.0));
+        const LoopPoint point = Locate(std::max(position_ - wait, 0.0));
         end = wait + static_cast<double>(point.loop + 1) * duration;
     }
     MoveTo(end, true);
-    if (!m_completeFired && !m_lost) {
-        m_completeFired = true;
+    if (!completeFired_ && !lost_) {
+        completeFired_ = true;
         if (onComplete) onComplete();
     }
 }
 
 void TweenCore::Rewind()
 {
-    if (m_started) Render(std::max(m_position - std::max(delay, 0.f), 0.0), 0.0, false);
+    if (started_) Render(std::max(position_ - std::max(delay, 0.f), 0.0), 0.0, false);
     OnRewind();
-    m_position = 0.0;
-    m_started = false;
-    m_completeFired = false;
+    position_ = 0.0;
+    started_ = false;
+    completeFired_ = false;
 }
 
 } // namespace engine

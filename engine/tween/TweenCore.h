@@ -35,7 +35,7 @@ public:
     bool snapping = false; // value tweens round what they show to whole numbers
     bool paused = false;
     bool killed = false;
-    bool nested = false;     // owned by a sequence, which drives it
+    bool nested = false; // owned by a sequence, which drives it
     bool completing = false; // inside Kill(complete): a callback asking again is ignored
     std::string id;
     const void* target = nullptr;
@@ -43,14 +43,14 @@ public:
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
 
-    double Position() const { return m_position; }
-    bool HasStarted() const { return m_started; }
+    double Position() const { return position_; }
+    bool HasStarted() const { return started_; }
     int EffectiveLoops() const { return duration > 0.f ? loops : 1; }
     bool IsInfinite() const { return EffectiveLoops() < 0; }
-    double PlayDuration() const;  // loops included, delay excluded; infinite when repeating forever
+    double PlayDuration() const; // loops included, delay excluded; infinite when repeating forever
     double TotalDuration() const; // delay + PlayDuration
-    bool IsComplete() const { return !IsInfinite() && m_position >= TotalDuration(); }
-    bool IsLost() const { return m_lost; }
+    bool IsComplete() const { return !IsInfinite() && position_ >= TotalDuration(); }
+    bool IsLost() const { return lost_; }
 
     // Moves to an absolute position (clamped to the tween's length) and shows it.
     // With fire set, update and completion callbacks run; without, it only positions.
@@ -67,15 +67,15 @@ public:
 protected:
     // Shows the play position `to` (delay excluded); `from` is where it was, or kBeforeStart.
     virtual void Render(double from, double to, bool fire) = 0;
-    virtual void OnRewind() {}
+    virtual void OnRewind() { }
     LoopPoint Locate(double playPosition) const;
-    void MarkLost() { m_lost = true; }
+    void MarkLost() { lost_ = true; }
 
 private:
-    double m_position = 0.0;
-    bool m_started = false;
-    bool m_completeFired = false;
-    bool m_lost = false;
+    double position_ = 0.0;
+    bool started_ = false;
+    bool completeFired_ = false;
+    bool lost_ = false;
 };
 
 } // namespace engine

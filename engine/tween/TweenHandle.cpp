@@ -5,10 +5,7 @@
 
 namespace engine {
 
-TweenCore* TweenHandle::Core() const
-{
-    return m_manager != nullptr ? m_manager->Resolve(m_index, m_generation) : nullptr;
-}
+TweenCore* TweenHandle::Core() const { return manager_ != nullptr ? manager_->Resolve(index_, generation_) : nullptr; }
 
 TweenCore* TweenHandle::Configurable() const
 {
@@ -49,7 +46,7 @@ const std::string& TweenHandle::Id() const
 
 void TweenHandle::Kill(bool complete)
 {
-    if (m_manager != nullptr) m_manager->Kill(m_index, m_generation, complete);
+    if (manager_ != nullptr) manager_->Kill(index_, generation_, complete);
 }
 
 void TweenHandle::DoPause(bool paused)
@@ -60,7 +57,7 @@ void TweenHandle::DoPause(bool paused)
 
 void TweenHandle::DoGoto(float seconds, bool andPlay)
 {
-    if (m_manager != nullptr) m_manager->Goto(m_index, m_generation, seconds, andPlay);
+    if (manager_ != nullptr) manager_->Goto(index_, generation_, seconds, andPlay);
 }
 
 void TweenHandle::DoSetLoops(int loops, LoopType type)

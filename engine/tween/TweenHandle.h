@@ -29,9 +29,8 @@ public:
 protected:
     friend class TweenManager;
     TweenHandle(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
-        : m_manager(manager), m_index(index), m_generation(generation)
-    {
-    }
+        : manager_(manager), index_(index), generation_(generation)
+    { }
 
     TweenCore* Core() const;
     // Settings a tween only takes before it is nested or started are checked here.
@@ -42,9 +41,9 @@ protected:
     void DoSetDelay(float seconds);
     void DoSetTarget(const void* key, std::function<bool()> alive);
 
-    TweenManager* m_manager = nullptr;
-    std::uint32_t m_index = 0;
-    std::uint32_t m_generation = 0;
+    TweenManager* manager_ = nullptr;
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 } // namespace engine

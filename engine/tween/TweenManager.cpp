@@ -16,64 +16,63 @@ TweenManager::~TweenManager() = default;
 
 TweenManager::BusyScope::~BusyScope()
 {
-    if (--m_manager.m_busy == 0) m_manager.Sweep();
+    if (--manager_.busy_ == 0) manager_.Sweep();
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences)
 {
-    m_tweenCapacity = std::max(tweens, 0);
-    m_sequenceCapacity = std::max(sequences, 0);
-    const auto total = static_cast<std::size_t>(m_tweenCapacity + m_sequenceCapacity);
-    m_slots.reserve(total);
-    m_free.reserve(total);
-    m_active.reserve(total);
+    tweenCapacity_ = std::max(tweens, 0);
+    sequenceCapacity_ = std::max(sequences, 0);
+    const auto total = static_cast<std::size_t>(tweenCapacity_ + sequenceCapacity_);
+    slots_.reserve(total);
+    free_.reserve(total);
+    active_.reserve(total);
 }
 
 Tween TweenManager::MakeTween(std::unique_ptr<TweenCore> core, float duration, Ease ease)
 {
     core->duration = std::max(duration, 0.f);
     core->ease = ease;
-    core->independentUpdate = m_defaultIndependent;
+    core->independentUpdate = defaultIndependent_;
     const std::uint32_t index = Register(std::move(core));
     CountIn(false);
-    return Tween(this, index, m_slots[index].generation);
+    return Tween(this, index, slots_[index].generation);
 }
 
 Sequence TweenManager::NewSequence()
 {
     auto core = std::make_unique<SequenceCore>();
-    core->independentUpdate = m_defaultIndependent;
+    core->independentUpdate = defaultIndependent_;
     const std::uint32_t index = Register(std::move(core));
     CountIn(true);
-    return Sequence(this, index, m_slots[index].generation);
+    return Sequence(this, index, slots_[index].generation);
 }
 
 std::uint32_t TweenManager::Register(std::unique_ptr<TweenCore> core)
 {
     std::uint32_t index = 0;
-    if (m_free.empty()) {
-        index = static_cast<std::uint32_t>(m_slots.size());
-        m_slots.emplace_back();
+    if (free_.empty()) {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
     } else {
-        index = m_free.back();
-        m_free.pop_back();
+        index = free_.back();
+        free_.pop_back();
     }
-    m_slots[index].core = std::move(core);
-    m_active.push_back(index);
+    slots_[index].core = std::move(core);
+    active_.push_back(index);
     return index;
 }
 
 void TweenManager::CountIn(bool sequence)
 {
-    int& live = sequence ? m_liveSequences : m_liveTweens;
-    int& capacity = sequence ? m_sequenceCapacity : m_tweenCapacity;
+    int& live = sequence ? liveSequences_ : liveTweens_;
+    int& capacity = sequence ? sequenceCapacity_ : tweenCapacity_;
     if (++live <= capacity) return;
     const int grown = std::max(capacity * 2, 8);
     Debug::LogWarning(std::string("Tweens: more than ") + std::to_string(capacity) +
-                      (sequence ? " sequences" : " tweens") + " at once, room grown to " +
-                      std::to_string(grown));
+                      (sequence ? " sequences" : " tweens") + " at once, room grown to " + std::to_string(grown));
     capacity = grown;
-    SetCapacity(m_tweenCapacity, m_sequenceCapacity);
+    SetCapacity(tweenCapacity_, sequenceCapacity_);
 }
 
 void TweenManager::Advance(float deltaTime, float unscaledDeltaTime)
@@ -82,10 +81,10 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime)
     const double scaled = std::max(deltaTime, 0.f);
     const double unscaled = std::max(unscaledDeltaTime, 0.f);
     // Tweens made during this advance start with the next one.
-    const std::size_t count = m_active.size();
+    const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t index = m_active[i];
-        TweenCore* core = m_slots[index].core.get();
+        const std::uint32_t index = active_[i];
+        TweenCore* core = slots_[index].core.get();
         if (core == nullptr || core->killed || core->nested || core->paused) continue;
         if (!core->TargetAlive()) {
             KillTree(index);
@@ -98,8 +97,8 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime)
 
 TweenCore* TweenManager::Resolve(std::uint32_t index, std::uint32_t generation) const
 {
-    if (index >= m_slots.size() || m_slots[index].generation != generation) return nullptr;
-    TweenCore* core = m_slots[index].core.get();
+    if (index >= slots_.size() || slots_[index].generation != generation) return nullptr;
+    TweenCore* core = slots_[index].core.get();
     return core != nullptr && !core->killed ? core : nullptr;
 }
 
@@ -123,15 +122,14 @@ void TweenManager::Goto(std::uint32_t index, std::uint32_t generation, double se
     if (core->IsLost()) KillTree(index);
 }
 
-template <typename Match>
-int TweenManager::KillMatching(Match match, bool complete)
+template <typename Match> int TweenManager::KillMatching(Match match, bool complete)
 {
     BusyScope busy(*this);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> victims;
-    for (std::uint32_t index : m_active) {
-        const TweenCore* core = m_slots[index].core.get();
+    for (std::uint32_t index : active_) {
+        const TweenCore* core = slots_[index].core.get();
         if (core != nullptr && !core->killed && !core->nested && match(*core))
-            victims.emplace_back(index, m_slots[index].generation);
+            victims.emplace_back(index, slots_[index].generation);
     }
     int killed = 0;
     for (auto [index, generation] : victims) {
@@ -159,24 +157,24 @@ int TweenManager::KillAll(bool complete)
 
 int TweenManager::ActiveCount() const
 {
-    return static_cast<int>(std::count_if(m_active.begin(), m_active.end(), [this](std::uint32_t index) {
-        const TweenCore* core = m_slots[index].core.get();
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [this](std::uint32_t index) {
+        const TweenCore* core = slots_[index].core.get();
         return core != nullptr && !core->killed && !core->nested;
     }));
 }
 
 bool TweenManager::IsTweening(const void* target) const
 {
-    return std::any_of(m_active.begin(), m_active.end(), [this, target](std::uint32_t index) {
-        const TweenCore* core = m_slots[index].core.get();
+    return std::any_of(active_.begin(), active_.end(), [this, target](std::uint32_t index) {
+        const TweenCore* core = slots_[index].core.get();
         return core != nullptr && !core->killed && !core->nested && core->UsesTarget(target);
     });
 }
 
 TweenCore* TweenManager::NestableChild(const TweenHandle& child, const TweenCore* sequence) const
 {
-    TweenCore* core = Resolve(child.m_index, child.m_generation);
-    if (child.m_manager != this || core == nullptr) {
+    TweenCore* core = Resolve(child.index_, child.generation_);
+    if (child.manager_ != this || core == nullptr) {
         Debug::LogWarning("Tweens: a sequence was given a tween that is not active; ignored");
         return nullptr;
     }
@@ -187,10 +185,9 @@ TweenCore* TweenManager::NestableChild(const TweenHandle& child, const TweenCore
     return core;
 }
 
-void TweenManager::Adopt(const TweenHandle& sequence, const TweenHandle& child, Placement placement,
-                         double at)
+void TweenManager::Adopt(const TweenHandle& sequence, const TweenHandle& child, Placement placement, double at)
 {
-    auto* parent = dynamic_cast<SequenceCore*>(Resolve(sequence.m_index, sequence.m_generation));
+    auto* parent = dynamic_cast<SequenceCore*>(Resolve(sequence.index_, sequence.generation_));
     if (parent == nullptr) return;
     if (parent->HasStarted() || parent->nested) {
         Debug::LogWarning("Tweens: a sequence that already plays or is nested cannot take more; ignored");
@@ -205,43 +202,41 @@ void TweenManager::Adopt(const TweenHandle& sequence, const TweenHandle& child, 
         parent->ShiftAll(core->TotalDuration());
         start = 0.0;
     }
-    parent->AddChild(child.m_index, core, start);
-    m_needsSweep = true;
-    if (m_busy == 0) Sweep();
+    parent->AddChild(child.index_, core, start);
+    needsSweep_ = true;
+    if (busy_ == 0) Sweep();
 }
 
 void TweenManager::KillTree(std::uint32_t index)
 {
-    TweenCore* core = m_slots[index].core.get();
+    TweenCore* core = slots_[index].core.get();
     if (core == nullptr) return;
     core->killed = true;
-    ++m_slots[index].generation;
+    ++slots_[index].generation;
     if (auto* sequence = dynamic_cast<SequenceCore*>(core))
-        for (std::uint32_t child : sequence->ChildSlots())
-            KillTree(child);
-    m_needsSweep = true; // freed by the sweep when the surrounding BusyScope ends
+        for (std::uint32_t child : sequence->ChildSlots()) KillTree(child);
+    needsSweep_ = true; // freed by the sweep when the surrounding BusyScope ends
 }
 
 void TweenManager::Free(std::uint32_t index)
 {
-    std::unique_ptr<TweenCore> core = std::move(m_slots[index].core);
+    std::unique_ptr<TweenCore> core = std::move(slots_[index].core);
     if (core == nullptr) return;
     if (auto* sequence = dynamic_cast<SequenceCore*>(core.get())) {
-        for (std::uint32_t child : sequence->ChildSlots())
-            Free(child);
-        --m_liveSequences;
+        for (std::uint32_t child : sequence->ChildSlots()) Free(child);
+        --liveSequences_;
     } else {
-        --m_liveTweens;
+        --liveTweens_;
     }
-    m_free.push_back(index);
+    free_.push_back(index);
 }
 
 void TweenManager::Sweep()
 {
-    if (!m_needsSweep) return;
-    m_needsSweep = false;
-    std::erase_if(m_active, [this](std::uint32_t index) {
-        const TweenCore* core = m_slots[index].core.get();
+    if (!needsSweep_) return;
+    needsSweep_ = false;
+    std::erase_if(active_, [this](std::uint32_t index) {
+        const TweenCore* core = slots_[index].core.get();
         if (core == nullptr || core->nested) return true; // freed with, or driven by, its sequence
         if (!core->killed) return false;
         Free(index);

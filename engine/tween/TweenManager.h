@@ -18,8 +18,7 @@ namespace engine {
 // kill anything, itself included.
 class TweenManager {
 public:
-    template <typename Getter>
-    using ValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
+    template <typename Getter> using ValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 
     TweenManager();
     ~TweenManager();
@@ -29,21 +28,21 @@ public:
     // Reserves room for this many tweens and sequences at once; more still work
     // (the pool grows, with a warning).
     void SetCapacity(int tweens, int sequences);
-    int TweenCapacity() const { return m_tweenCapacity; }
-    int SequenceCapacity() const { return m_sequenceCapacity; }
+    int TweenCapacity() const { return tweenCapacity_; }
+    int SequenceCapacity() const { return sequenceCapacity_; }
 
-    void SetDefaultEase(Ease ease) { m_defaultEase = ease; }
-    Ease DefaultEase() const { return m_defaultEase; }
+    void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
+    Ease DefaultEase() const { return defaultEase_; }
     // New tweens and sequences made after this ignore the time scale (or follow it again).
-    void SetDefaultIndependentUpdate(bool independent) { m_defaultIndependent = independent; }
-    bool DefaultIndependentUpdate() const { return m_defaultIndependent; }
+    void SetDefaultIndependentUpdate(bool independent) { defaultIndependent_ = independent; }
+    bool DefaultIndependentUpdate() const { return defaultIndependent_; }
 
     // Tweens the value behind getter/setter from what it is when the tween starts to `end`.
     template <typename Getter, typename Setter, typename T = ValueOf<Getter>>
     Tween To(Getter getter, Setter setter, std::type_identity_t<T> end, float duration)
     {
         auto core = std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end));
-        return MakeTween(std::move(core), duration, m_defaultEase);
+        return MakeTween(std::move(core), duration, defaultEase_);
     }
     // Same, from a given start value instead of the current one.
     template <typename Getter, typename Setter, typename T = ValueOf<Getter>>
@@ -52,7 +51,7 @@ public:
     {
         auto core = std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), std::move(end));
         core->SetStart(std::move(start));
-        return MakeTween(std::move(core), duration, m_defaultEase);
+        return MakeTween(std::move(core), duration, defaultEase_);
     }
     // Swings the value away by `punch` and back to where it started (see PunchShape).
     template <typename Getter, typename Setter, typename T = ValueOf<Getter>>
@@ -92,13 +91,13 @@ private:
     // Keeps frees away while tween code may still be on the stack.
     class BusyScope {
     public:
-        explicit BusyScope(TweenManager& manager) : m_manager(manager) { ++m_manager.m_busy; }
+        explicit BusyScope(TweenManager& manager) : manager_(manager) { ++manager_.busy_; }
         ~BusyScope();
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
-        TweenManager& m_manager;
+        TweenManager& manager_;
     };
 
     Tween MakeTween(std::unique_ptr<TweenCore> core, float duration, Ease ease);
@@ -107,21 +106,20 @@ private:
     void KillTree(std::uint32_t index);
     void Free(std::uint32_t index);
     void Sweep();
-    template <typename Match>
-    int KillMatching(Match match, bool complete);
+    template <typename Match> int KillMatching(Match match, bool complete);
     TweenCore* NestableChild(const TweenHandle& child, const TweenCore* sequence) const;
 
-    std::vector<Slot> m_slots;
-    std::vector<std::uint32_t> m_free;
-    std::vector<std::uint32_t> m_active; // top-level tweens in creation order
-    int m_tweenCapacity = 0;
-    int m_sequenceCapacity = 0;
-    int m_liveTweens = 0;
-    int m_liveSequences = 0;
-    int m_busy = 0;
-    bool m_needsSweep = false;
-    Ease m_defaultEase = Ease::OutQuad;
-    bool m_defaultIndependent = false;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> active_; // top-level tweens in creation order
+    int tweenCapacity_ = 0;
+    int sequenceCapacity_ = 0;
+    int liveTweens_ = 0;
+    int liveSequences_ = 0;
+    int busy_ = 0;
+    bool needsSweep_ = false;
+    Ease defaultEase_ = Ease::OutQuad;
+    bool defaultIndependent_ = false;
 };
 
 } // namespace engine

@@ -7,8 +7,7 @@
 namespace engine {
 
 // The settings tweens and sequences share, chainable: tween.SetEase(...).SetLoops(...).
-template <typename Self>
-class TweenSettings : public TweenHandle {
+template <typename Self> class TweenSettings : public TweenHandle {
 public:
     TweenSettings() = default;
 
@@ -77,8 +76,7 @@ public:
 protected:
     TweenSettings(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
         : TweenHandle(manager, index, generation)
-    {
-    }
+    { }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

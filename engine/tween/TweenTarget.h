@@ -10,8 +10,7 @@ namespace engine {
 // Tweens::Kill(object)), and the tween goes quiet once the object is destroyed.
 class TweenTarget {
 public:
-    template <typename Obj>
-    static std::function<bool()> AliveCheck(Obj* obj)
+    template <typename Obj> static std::function<bool()> AliveCheck(Obj* obj)
     {
         return [ref = Ref<Obj>(obj)] { return static_cast<bool>(ref); };
     }
@@ -31,14 +30,13 @@ public:
                        const char* what)
     {
         if (!Present(obj, what)) return {};
-        return Tweens::Punch([obj, get] { return static_cast<T>(get(*obj)); },
-                             [obj, set](const T& v) { set(*obj, v); }, punch, duration, vibrato, elasticity)
+        return Tweens::Punch([obj, get] { return static_cast<T>(get(*obj)); }, [obj, set](const T& v) { set(*obj, v); },
+                             punch, duration, vibrato, elasticity)
             .SetTarget(obj, AliveCheck(obj));
     }
 
 private:
-    template <typename Obj>
-    static bool Present(Obj* obj, const char* what)
+    template <typename Obj> static bool Present(Obj* obj, const char* what)
     {
         if (obj != nullptr && Ref<Obj>(obj)) return true;
         Debug::LogWarning(std::string("Tweens: ") + what + " on a missing object; nothing tweened");

@@ -21,8 +21,8 @@ void EnsureAttached(TweenManager& manager, Attachment& attachment)
     auto token = std::make_shared<int>(0);
     attachment.token = token;
     attachment.everAttached = true;
-    Engine::Current().AddFrameHook(
-        FramePhase::Tweens, [&manager, token](float dt) { manager.Advance(dt, Time::unscaledDeltaTime()); });
+    Engine::Current().AddFrameHook(FramePhase::Tweens,
+                                   [&manager, token](float dt) { manager.Advance(dt, Time::unscaledDeltaTime()); });
 }
 
 } // namespace

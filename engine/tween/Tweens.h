@@ -21,10 +21,7 @@ public:
 
     static void SetCapacity(int tweens, int sequences) { Manager().SetCapacity(tweens, sequences); }
     static void SetDefaultEase(Ease ease) { Manager().SetDefaultEase(ease); }
-    static void SetDefaultIndependentUpdate(bool independent)
-    {
-        Manager().SetDefaultIndependentUpdate(independent);
-    }
+    static void SetDefaultIndependentUpdate(bool independent) { Manager().SetDefaultIndependentUpdate(independent); }
 
     template <typename Getter, typename Setter, typename T = TweenManager::ValueOf<Getter>>
     static Tween To(Getter getter, Setter setter, std::type_identity_t<T> end, float duration)
@@ -32,29 +29,21 @@ public:
         return Manager().To(std::move(getter), std::move(setter), std::move(end), duration);
     }
     template <typename Getter, typename Setter, typename T = TweenManager::ValueOf<Getter>>
-    static Tween FromTo(Getter getter, Setter setter, std::type_identity_t<T> start,
-                        std::type_identity_t<T> end, float duration)
+    static Tween FromTo(Getter getter, Setter setter, std::type_identity_t<T> start, std::type_identity_t<T> end,
+                        float duration)
     {
-        return Manager().FromTo(std::move(getter), std::move(setter), std::move(start), std::move(end),
-                                duration);
+        return Manager().FromTo(std::move(getter), std::move(setter), std::move(start), std::move(end), duration);
     }
     template <typename Getter, typename Setter, typename T = TweenManager::ValueOf<Getter>>
-    static Tween Punch(Getter getter, Setter setter, std::type_identity_t<T> punch, float duration,
-                       int vibrato = 10, float elasticity = 1.f)
+    static Tween Punch(Getter getter, Setter setter, std::type_identity_t<T> punch, float duration, int vibrato = 10,
+                       float elasticity = 1.f)
     {
-        return Manager().Punch(std::move(getter), std::move(setter), std::move(punch), duration, vibrato,
-                               elasticity);
+        return Manager().Punch(std::move(getter), std::move(setter), std::move(punch), duration, vibrato, elasticity);
     }
     static Sequence NewSequence() { return Manager().NewSequence(); }
 
-    static int KillById(const std::string& id, bool complete = false)
-    {
-        return Manager().KillById(id, complete);
-    }
-    static int Kill(const void* target, bool complete = false)
-    {
-        return Manager().KillByTarget(target, complete);
-    }
+    static int KillById(const std::string& id, bool complete = false) { return Manager().KillById(id, complete); }
+    static int Kill(const void* target, bool complete = false) { return Manager().KillByTarget(target, complete); }
     static int KillAll(bool complete = false) { return Manager().KillAll(complete); }
     static bool IsTweening(const void* target) { return Manager().IsTweening(target); }
 };

@@ -11,29 +11,27 @@ namespace engine {
 
 // A tween of one value reached through a getter and a setter. The start value is
 // read when the tween first plays (after its delay) unless it was given up front.
-template <class T>
-class ValueTween : public TweenCore {
+template <class T> class ValueTween : public TweenCore {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
     ValueTween(Getter getter, Setter setter, T end)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(std::move(end))
-    {
-    }
+        : getter_(std::move(getter)), setter_(std::move(setter)), end_(std::move(end))
+    { }
 
     void SetStart(T start)
     {
-        m_start = std::move(start);
-        m_hasStart = true;
+        start_ = std::move(start);
+        hasStart_ = true;
     }
-    void SetEnd(T end) { m_end = std::move(end); }
+    void SetEnd(T end) { end_ = std::move(end); }
 
 protected:
-    const T& Start() const { return m_start; }
-    const T& End() const { return m_end; }
+    const T& Start() const { return start_; }
+    const T& End() const { return end_; }
     // The value at eased progress `progress` of one cycle.
-    virtual T ValueAt(float progress) const { return TweenValue<T>::Lerp(m_start, m_end, progress); }
+    virtual T ValueAt(float progress) const { return TweenValue<T>::Lerp(start_, end_, progress); }
 
     void Render(double /*from*/, double to, bool /*fire*/) override
     {
@@ -41,20 +39,20 @@ protected:
             MarkLost();
             return;
         }
-        if (!m_hasStart) SetStart(m_getter());
+        if (!hasStart_) SetStart(getter_());
         const LoopPoint point = Locate(to);
         float progress = duration > 0.f ? static_cast<float>(point.within / duration) : 1.f;
         if (point.reversed) progress = 1.f - progress;
         const T value = ValueAt(Easing::Evaluate(ease, progress));
-        m_setter(snapping ? TweenValue<T>::Snap(value) : value);
+        setter_(snapping ? TweenValue<T>::Snap(value) : value);
     }
 
 private:
-    Getter m_getter;
-    Setter m_setter;
-    T m_start{};
-    T m_end;
-    bool m_hasStart = false;
+    Getter getter_;
+    Setter setter_;
+    T start_{};
+    T end_;
+    bool hasStart_ = false;
 };
 
 } // namespace engine

@@ -7,4 +7,4 @@ void Button::OnPointerClick(PointerEventData&)
     if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
 }
 
-}  // namespace engine
+} // namespace engine

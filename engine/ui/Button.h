@@ -12,4 +12,4 @@ public:
     void OnPointerClick(PointerEventData& data) override;
 };
 
-}  // namespace engine
+} // namespace engine

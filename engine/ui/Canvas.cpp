@@ -16,7 +16,7 @@ Registry& Canvases()
     static Registry registry;
     return registry;
 }
-}  // namespace
+} // namespace
 
 float Canvas::scaleFactor() const
 {
@@ -55,4 +55,4 @@ std::vector<Canvas*> Canvas::all()
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

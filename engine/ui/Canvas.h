@@ -51,4 +51,4 @@ private:
     unsigned order_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,4 +18,4 @@ CanvasGroup::Effect CanvasGroup::On(const GameObject* object)
     return effect;
 }
 
-}  // namespace engine
+} // namespace engine

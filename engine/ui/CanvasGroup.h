@@ -32,4 +32,4 @@ private:
     bool ignoreParents_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,8 +14,7 @@ namespace {
 constexpr int kMousePointer = -1;
 
 // The nearest object from `object` upwards with a component of the handler kind.
-template <typename Handler>
-Handler* HandlerFor(GameObject* object, GameObject** owner = nullptr)
+template <typename Handler> Handler* HandlerFor(GameObject* object, GameObject** owner = nullptr)
 {
     for (Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
@@ -35,16 +34,16 @@ bool Hit(const Graphic& g, const Canvas& canvas, Vector2 screen)
     if (!CanvasGroup::On(g.gameObject()).blocksRaycasts) return false;
     return g.rectTransform()->ContainsCanvasPoint(canvas.ScreenToCanvas(screen));
 }
-}  // namespace
+} // namespace
 
 void EventSystem::Awake()
 {
-    if (s_current == nullptr) s_current = this;
+    if (current_ == nullptr) current_ = this;
 }
 
 void EventSystem::OnDestroy()
 {
-    if (s_current == this) s_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen)
@@ -62,7 +61,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen)
 
 bool EventSystem::IsPointerOverGameObject() const
 {
-    return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& p) { return static_cast<bool>(p.second.press); });
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](const auto& p) { return static_cast<bool>(p.second.press); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
@@ -75,17 +75,28 @@ void EventSystem::Update()
 {
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
-        case TouchPhase::Began: Press(t.fingerId, t.position); break;
-        case TouchPhase::Moved: Move(t.fingerId, t.position); break;
-        case TouchPhase::Stationary: break;
-        case TouchPhase::Ended: Release(t.fingerId, t.position, false); break;
-        case TouchPhase::Canceled: Release(t.fingerId, t.position, true); break;
+        case TouchPhase::Began:
+            Press(t.fingerId, t.position);
+            break;
+        case TouchPhase::Moved:
+            Move(t.fingerId, t.position);
+            break;
+        case TouchPhase::Stationary:
+            break;
+        case TouchPhase::Ended:
+            Release(t.fingerId, t.position, false);
+            break;
+        case TouchPhase::Canceled:
+            Release(t.fingerId, t.position, true);
+            break;
         }
     }
     if (Input::mouseAsTouch()) return;
     const Vector2 mouse{Input::mousePosition().x, Input::mousePosition().y};
-    if (Input::GetMouseButtonDown(0)) Press(kMousePointer, mouse);
-    else if (Input::GetMouseButton(0)) Move(kMousePointer, mouse);
+    if (Input::GetMouseButtonDown(0))
+        Press(kMousePointer, mouse);
+    else if (Input::GetMouseButton(0))
+        Move(kMousePointer, mouse);
     if (Input::GetMouseButtonUp(0)) Release(kMousePointer, mouse, false);
 }
 
@@ -140,4 +151,4 @@ void EventSystem::Release(int id, Vector2 position, bool canceled)
     if (click != nullptr && owner == p.clickHandler.get()) click->OnPointerClick(p.data);
 }
 
-}  // namespace engine
+} // namespace engine

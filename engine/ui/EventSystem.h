@@ -14,7 +14,7 @@ namespace engine {
 // named "EventSystem".
 class EventSystem : public Component {
 public:
-    static EventSystem* current() { return s_current; }
+    static EventSystem* current() { return current_; }
 
     // Targets under a screen point, top-most first.
     static std::vector<GameObject*> RaycastAll(Vector2 screenPosition);
@@ -37,7 +37,7 @@ private:
     void Release(int id, Vector2 position, bool canceled);
 
     std::map<int, Pointer> pointers_;
-    static inline EventSystem* s_current = nullptr;
+    static inline EventSystem* current_ = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

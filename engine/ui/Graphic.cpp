@@ -18,7 +18,7 @@ void Collect(const GameObject* object, std::vector<Graphic*>& out, bool root)
     }
     for (std::size_t i = 0; i < object->childCount(); ++i) Collect(object->child(i), out, false);
 }
-}  // namespace
+} // namespace
 
 RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
 
@@ -27,7 +27,8 @@ Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canv
 Color Graphic::EffectiveColor() const
 {
     Color c = color_;
-    if (const Selectable* control = gameObject()->GetComponent<Selectable>(); control != nullptr && control->targetGraphic() == this) {
+    if (const Selectable* control = gameObject()->GetComponent<Selectable>();
+        control != nullptr && control->targetGraphic() == this) {
         const Color tint = control->CurrentTint();
         c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
     }
@@ -42,4 +43,4 @@ std::vector<Graphic*> Graphic::InDrawOrder(const Canvas& canvas)
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

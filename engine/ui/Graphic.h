@@ -43,4 +43,4 @@ private:
     bool raycastTarget_ = true;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -36,4 +36,4 @@ void Image::Build(std::vector<UiDraw>& out, float) const
     if (!draw.vertices.empty()) out.push_back(std::move(draw));
 }
 
-}  // namespace engine
+} // namespace engine

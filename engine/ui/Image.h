@@ -42,4 +42,4 @@ private:
     bool preserveAspect_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

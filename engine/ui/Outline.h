@@ -24,4 +24,4 @@ private:
     bool useGraphicAlpha_ = true;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,8 +11,8 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;
-    GameObject* pointerEnter = nullptr;  // top-most target under the pointer
-    GameObject* pointerPress = nullptr;  // the object that took the press
+    GameObject* pointerEnter = nullptr; // top-most target under the pointer
+    GameObject* pointerPress = nullptr; // the object that took the press
     bool dragging = false;
 };
 
@@ -37,4 +37,4 @@ public:
     virtual void OnDrag(PointerEventData& data) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace {
 Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-}  // namespace
+} // namespace
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Scale(sizeDelta_, pivot_); }
 Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + Scale(sizeDelta_, Vector2::one() - pivot_); }
@@ -44,8 +44,9 @@ Rect RectTransform::ParentRect() const
     if (RectTransform* parent = parentRect()) return parent->rect();
     // At the top: the canvas area, with canvas space's origin at its lower-left corner.
     const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
-    const Vector2 size = canvas != nullptr ? canvas->size()
-                                           : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Vector2 size = canvas != nullptr
+                             ? canvas->size()
+                             : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     return {0.f, 0.f, size.x, size.y};
 }
 
@@ -97,7 +98,7 @@ std::array<Vector2, 4> RectTransform::canvasCorners() const
 bool RectTransform::ContainsCanvasPoint(Vector2 point) const
 {
     const auto q = canvasCorners();
-    if (std::fabs(Cross(q[2] - q[0], q[3] - q[1])) < 1e-6f) return false;  // no area, nothing to hit
+    if (std::fabs(Cross(q[2] - q[0], q[3] - q[1])) < 1e-6f) return false; // no area, nothing to hit
     // Inside a convex quad: the point is on the same side of all four edges.
     int positive = 0, negative = 0;
     for (int i = 0; i < 4; ++i) {
@@ -108,4 +109,4 @@ bool RectTransform::ContainsCanvasPoint(Vector2 point) const
     return positive == 0 || negative == 0;
 }
 
-}  // namespace engine
+} // namespace engine

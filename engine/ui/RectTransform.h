@@ -54,4 +54,4 @@ private:
     Vector2 anchoredPosition_, sizeDelta_{100.f, 100.f};
 };
 
-}  // namespace engine
+} // namespace engine

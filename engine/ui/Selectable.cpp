@@ -7,7 +7,10 @@ namespace engine {
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::On(gameObject()).interactable; }
 
-Graphic* Selectable::targetGraphic() const { return target_ != nullptr ? target_ : gameObject()->GetComponent<Graphic>(); }
+Graphic* Selectable::targetGraphic() const
+{
+    return target_ != nullptr ? target_ : gameObject()->GetComponent<Graphic>();
+}
 
 Color Selectable::CurrentTint() const
 {
@@ -22,4 +25,4 @@ void Selectable::OnPointerDown(PointerEventData&)
 
 void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
-}  // namespace engine
+} // namespace engine

@@ -34,4 +34,4 @@ private:
     Graphic* target_ = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -39,7 +39,7 @@ void Slider::SetHandleRect(RectTransform* r)
 
 void Slider::Set(float v, bool notify)
 {
-    if (std::isnan(v)) return;  // a broken value changes nothing
+    if (std::isnan(v)) return; // a broken value changes nothing
     v = std::clamp(v, min_, max_);
     if (wholeNumbers_) v = std::round(v);
     const bool changed = v != value_;
@@ -62,8 +62,9 @@ void Slider::UpdateVisuals()
 void Slider::SetFromPointer(const PointerEventData& data)
 {
     if (!IsInteractable()) return;
-    const RectTransform* area = fill_ != nullptr && fill_->parentRect() != nullptr ? fill_->parentRect()
-                                                                                   : gameObject()->GetComponent<RectTransform>();
+    const RectTransform* area = fill_ != nullptr && fill_->parentRect() != nullptr
+                                    ? fill_->parentRect()
+                                    : gameObject()->GetComponent<RectTransform>();
     const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
     if (area == nullptr || canvas == nullptr) return;
     const auto c = area->canvasCorners();
@@ -83,4 +84,4 @@ void Slider::OnPointerDown(PointerEventData& data)
 
 void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data); }
 
-}  // namespace engine
+} // namespace engine

@@ -42,4 +42,4 @@ private:
     RectTransform* handle_ = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ HorizontalAlign AlignOf(TextAnchor a)
     const int column = static_cast<int>(a) % 3;
     return column == 0 ? HorizontalAlign::Left : column == 1 ? HorizontalAlign::Center : HorizontalAlign::Right;
 }
-}  // namespace
+} // namespace
 
 void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx) const
 {
@@ -70,9 +70,9 @@ void Text::Place(std::vector<UiDraw>& out, const std::shared_ptr<Bitmap>& pictur
                  Vector2 size) const
 {
     const UiGeometry::Corners rect = rectTransform()->canvasCorners();
-    const UiGeometry::Corners at{UiGeometry::At(rect, lo).position, UiGeometry::At(rect, {lo.x, lo.y + size.y}).position,
-                                 UiGeometry::At(rect, lo + size).position,
-                                 UiGeometry::At(rect, {lo.x + size.x, lo.y}).position};
+    const UiGeometry::Corners at{
+        UiGeometry::At(rect, lo).position, UiGeometry::At(rect, {lo.x, lo.y + size.y}).position,
+        UiGeometry::At(rect, lo + size).position, UiGeometry::At(rect, {lo.x + size.x, lo.y}).position};
     UiDraw draw;
     draw.picture = picture;
     draw.pictureVersion = cache_.version;
@@ -111,4 +111,4 @@ void Text::Build(std::vector<UiDraw>& out, float ppu) const
     Place(out, cache_.fill, color, rimAt + Vector2{grow / r.width, grow / r.height}, fillSize);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -61,7 +61,7 @@ std::shared_ptr<Bitmap> ToBitmap(SDL_Surface* rendered)
     SDL_FreeSurface(rgba);
     return bitmap;
 }
-}  // namespace
+} // namespace
 
 std::string TextRasterizer::FontPath(bool bold)
 {
@@ -86,8 +86,8 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const std::string& utf8, const Te
                                   : style.align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                           : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
-                                                          static_cast<Uint32>(std::max(0, style.wrapWidth)));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth)));
     TTF_SetFontOutline(font, 0);
     if (surface == nullptr) {
         Debug::LogError(std::string("Text: cannot draw \"") + utf8 + "\": " + TTF_GetError());
@@ -106,4 +106,4 @@ void TextRasterizer::Shutdown()
     f.failed = false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,8 +11,8 @@ enum class HorizontalAlign { Left, Center, Right };
 struct TextStyle {
     int pixelSize = 16;
     bool bold = false;
-    int wrapWidth = 0;     // pixels; 0 = one line per line break
-    int outline = 0;       // pixels of outline around the glyphs; 0 = the glyphs themselves
+    int wrapWidth = 0; // pixels; 0 = one line per line break
+    int outline = 0; // pixels of outline around the glyphs; 0 = the glyphs themselves
     HorizontalAlign align = HorizontalAlign::Left;
     bool operator==(const TextStyle&) const = default;
 };
@@ -28,4 +28,4 @@ public:
     static void Shutdown();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -31,4 +31,4 @@ void UiDrawer::DrawCanvases()
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ class GlRenderer;
 // Draws every canvas over the world, in sorting order, each graphic back to front.
 class UiDrawer {
 public:
-    explicit UiDrawer(GlRenderer& gl) : gl_(gl) {}
+    explicit UiDrawer(GlRenderer& gl) : gl_(gl) { }
     void DrawCanvases();
 
 private:
@@ -18,4 +18,4 @@ private:
     std::vector<UiDraw> draws_;
 };
 
-}  // namespace engine
+} // namespace engine

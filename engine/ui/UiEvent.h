@@ -6,8 +6,7 @@ namespace engine {
 
 // A list of listeners set up by the interface code (button clicks, slider changes).
 // Invoking walks a copy, so a listener may replace the list while it runs.
-template <typename... Args>
-class UiEvent {
+template <typename... Args> class UiEvent {
 public:
     void AddListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
@@ -22,4 +21,4 @@ private:
     std::vector<std::function<void(Args...)>> listeners_;
 };
 
-}  // namespace engine
+} // namespace engine

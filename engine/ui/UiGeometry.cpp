@@ -15,7 +15,7 @@ Vector2 EdgePoint(float angle)
     const float m = std::max(std::fabs(d.x), std::fabs(d.y));
     return Vector2{0.5f, 0.5f} + d * (0.5f / m);
 }
-}  // namespace
+} // namespace
 
 UiVertex UiGeometry::At(const Corners& c, Vector2 u)
 {
@@ -48,8 +48,10 @@ void UiGeometry::Filled(const Corners& c, FillMethod method, float amount, FillO
     // Keep the picture where it was instead of squeezing it into the shown part.
     for (std::size_t i = first; i < out.size(); ++i) {
         Vector2& uv = out[i].uv;
-        if (method == FillMethod::Horizontal) uv.x *= amount;
-        else uv.y = 1.f - (1.f - uv.y) * amount;
+        if (method == FillMethod::Horizontal)
+            uv.x *= amount;
+        else
+            uv.y = 1.f - (1.f - uv.y) * amount;
     }
 }
 
@@ -76,4 +78,4 @@ void UiGeometry::Radial(const Corners& c, float amount, FillOrigin origin, bool 
     }
 }
 
-}  // namespace engine
+} // namespace engine

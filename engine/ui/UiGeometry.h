@@ -7,8 +7,8 @@
 namespace engine {
 
 struct UiVertex {
-    Vector2 position;  // canvas units
-    Vector2 uv;        // picture coordinates, (0, 0) top-left
+    Vector2 position; // canvas units
+    Vector2 uv; // picture coordinates, (0, 0) top-left
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -28,7 +28,8 @@ public:
     static UiVertex At(const Corners& corners, Vector2 unit);
 
 private:
-    static void Radial(const Corners& corners, float amount, FillOrigin origin, bool clockwise, std::vector<UiVertex>& out);
+    static void Radial(const Corners& corners, float amount, FillOrigin origin, bool clockwise,
+                       std::vector<UiVertex>& out);
 };
 
-}  // namespace engine
+} // namespace engine

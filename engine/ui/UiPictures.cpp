@@ -76,7 +76,8 @@ Bitmap Badge(const char* word, std::uint32_t color)
     TextStyle style{40};
     style.bold = true;
     if (auto text = TextRasterizer::Render(word, style)) {
-        p.Stamp(*text, {80.f - static_cast<float>(text->width()) * 0.5f, 36.f - static_cast<float>(text->height()) * 0.5f},
+        p.Stamp(*text,
+                {80.f - static_cast<float>(text->width()) * 0.5f, 36.f - static_cast<float>(text->height()) * 0.5f},
                 P::Hex(0xFFFFFF));
     }
     return b;
@@ -105,10 +106,10 @@ Bitmap Finger()
 {
     Bitmap b(128, 160);
     P p(b);
-    p.Box({48, 6}, {76, 90}, P::Hex(0xF6D2B6), 14);          // pointing finger
-    p.Box({34, 62}, {104, 150}, P::Hex(0xF6D2B6), 26);        // hand
-    p.Box({54, 10}, {70, 26}, P::Hex(0xFFFFFF, 160), 6);      // nail
-    p.Ring({62, 20}, 30, 5, P::Hex(0xFFFFFF, 150));           // the touch
+    p.Box({48, 6}, {76, 90}, P::Hex(0xF6D2B6), 14); // pointing finger
+    p.Box({34, 62}, {104, 150}, P::Hex(0xF6D2B6), 26); // hand
+    p.Box({54, 10}, {70, 26}, P::Hex(0xFFFFFF, 160), 6); // nail
+    p.Ring({62, 20}, 30, 5, P::Hex(0xFFFFFF, 150)); // the touch
     return b;
 }
 
@@ -188,7 +189,7 @@ const std::map<std::string, Paint>& Painters()
     }();
     return painters;
 }
-}  // namespace
+} // namespace
 
 std::shared_ptr<const Sprite> UiPictures::Get(const std::string& name)
 {
@@ -213,4 +214,4 @@ std::vector<std::string> UiPictures::Names()
     return names;
 }
 
-}  // namespace engine
+} // namespace engine

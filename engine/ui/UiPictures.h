@@ -18,4 +18,4 @@ public:
     static std::vector<std::string> Names();
 };
 
-}  // namespace engine
+} // namespace engine

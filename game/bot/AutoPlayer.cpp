@@ -23,10 +23,10 @@ constexpr float kTypicalFallSpeed = 215.f;
 
 void AutoPlayer::Awake()
 {
-    if (!m_brain) Setup(1.f, 1);
+    if (!brain_) Setup(1.f, 1);
 }
 
-void AutoPlayer::Setup(float skill, uint64_t seed) { m_brain = std::make_unique<BotBrain>(skill, seed); }
+void AutoPlayer::Setup(float skill, uint64_t seed) { brain_ = std::make_unique<BotBrain>(skill, seed); }
 
 BotView AutoPlayer::Look()
 {
@@ -53,13 +53,13 @@ BotView AutoPlayer::Look()
             int id = f->GetInstanceID();
             seen[id] = p.y;
             float dt = engine::Time::deltaTime();
-            auto it = m_lastY.find(id);
+            auto it = lastY_.find(id);
             // A piece seen for the first time has not shown its speed yet: assume a typical fall.
-            float speed = it != m_lastY.end() && dt > 0.f ? (it->second - p.y) / dt : kTypicalFallSpeed;
+            float speed = it != lastY_.end() && dt > 0.f ? (it->second - p.y) / dt : kTypicalFallSpeed;
             view.falling.push_back({f->typeEntity, p.x, p.y, speed});
         }
     }
-    m_lastY = std::move(seen);
+    lastY_ = std::move(seen);
     return view;
 }
 
@@ -79,35 +79,35 @@ Vector2 AutoPlayer::ScreenOfWorldX(float worldX) const
 void AutoPlayer::Steer(float worldX)
 {
     Vector2 at = ScreenOfWorldX(worldX);
-    if (!m_fingerDown) {
+    if (!fingerDown_) {
         Input::QueueTouchDown(kFinger, at);
-        m_fingerDown = true;
-    } else if (at.x != m_fingerAt.x || at.y != m_fingerAt.y) {
+        fingerDown_ = true;
+    } else if (at.x != fingerAt_.x || at.y != fingerAt_.y) {
         Input::QueueTouchMove(kFinger, at);
     }
-    m_fingerAt = at;
+    fingerAt_ = at;
 }
 
 void AutoPlayer::Lift()
 {
-    if (!m_fingerDown) return;
-    Input::QueueTouchUp(kFinger, m_fingerAt);
-    m_fingerDown = false;
+    if (!fingerDown_) return;
+    Input::QueueTouchUp(kFinger, fingerAt_);
+    fingerDown_ = false;
 }
 
 void AutoPlayer::Tap(Vector2 screen)
 {
     Lift();
     Input::QueueTouchDown(kFinger, screen);
-    m_fingerAt = screen;
-    m_fingerDown = true;
-    m_tapFrames = 2;
+    fingerAt_ = screen;
+    fingerDown_ = true;
+    tapFrames_ = 2;
 }
 
 void AutoPlayer::Update()
 {
-    if (m_tapFrames > 0) {
-        if (--m_tapFrames == 0) Lift();
+    if (tapFrames_ > 0) {
+        if (--tapFrames_ == 0) Lift();
         return;
     }
     bool steering = TouchController::inst && TouchController::inst->controlEnabled();
@@ -116,6 +116,8 @@ void AutoPlayer::Update()
         return;
     }
     BotView view = Look();
-    if (auto x = m_brain->Decide(view, engine::Time::deltaTime())) Steer(*x);
-    else if (!m_fingerDown) Steer(view.plateX); // keep a finger on the plate while waiting
+    if (auto x = brain_->Decide(view, engine::Time::deltaTime()))
+        Steer(*x);
+    else if (!fingerDown_)
+        Steer(view.plateX); // keep a finger on the plate while waiting
 }

@@ -17,7 +17,7 @@ public:
 
     // A short tap at a screen point (pixels from the bottom-left).
     void Tap(engine::Vector2 screen);
-    bool fingerDown() const { return m_fingerDown; }
+    bool fingerDown() const { return fingerDown_; }
 
     // What the bot sees now (public for tests and the run report).
     BotView Look();
@@ -27,9 +27,9 @@ private:
     void Lift();
     engine::Vector2 ScreenOfWorldX(float worldX) const;
 
-    std::unique_ptr<BotBrain> m_brain;
-    std::map<int, float> m_lastY; // by object id: for the fall speed seen between frames
-    bool m_fingerDown = false;
-    int m_tapFrames = 0;
-    engine::Vector2 m_fingerAt;
+    std::unique_ptr<BotBrain> brain_;
+    std::map<int, float> lastY_; // by object id: for the fall speed seen between frames
+    bool fingerDown_ = false;
+    int tapFrames_ = 0;
+    engine::Vector2 fingerAt_;
 };

@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bot/AutoPlayer.h"
-#include "game/core/MainLogic.h"
 #include "game/core/GP.h"
+#include "game/core/MainLogic.h"
 #include "game/entities/ArrivalLog.h"
 #include "game/entities/EntityLinks.h"
 #include "game/entities/PlayerController.h"
@@ -26,25 +26,25 @@ namespace {
 constexpr int kPromptReaction = 12;
 } // namespace
 
-AutoRun::AutoRun(Options options) : m_options(std::move(options))
+AutoRun::AutoRun(Options options) : options_(std::move(options))
 {
-    m_report.fps = m_options.fps;
-    m_report.skill = m_options.skill;
-    m_report.beat_fix = m_options.beatFix;
+    report_.fps = options_.fps;
+    report_.skill = options_.skill;
+    report_.beat_fix = options_.beatFix;
 }
 
 bool AutoRun::Tick()
 {
-    engine::Engine::Current().Tick(1.f / static_cast<float>(m_options.fps));
-    ++m_report.frames;
-    m_report.sim_seconds = static_cast<double>(m_report.frames) / m_options.fps;
-    return m_report.sim_seconds < m_options.maxSeconds;
+    engine::Engine::Current().Tick(1.f / static_cast<float>(options_.fps));
+    ++report_.frames;
+    report_.sim_seconds = static_cast<double>(report_.frames) / options_.fps;
+    return report_.sim_seconds < options_.maxSeconds;
 }
 
 bool AutoRun::WaitForCatalogue()
 {
     while (!(PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd()))
-        if (!Tick() || m_report.frames > m_options.fps * 30) return false;
+        if (!Tick() || report_.frames > options_.fps * 30) return false;
     return true;
 }
 
@@ -52,7 +52,7 @@ bool AutoRun::EnsureAvailable(const std::string& id)
 {
     auto* entry = PlayerInfoManager::inst->GetOnePlateTrackInfo(id);
     if (!entry) {
-        m_report.error = "unknown song '" + id + "'";
+        report_.error = "unknown song '" + id + "'";
         return false;
     }
     if (entry->isDownloadTrack) return true;
@@ -61,9 +61,8 @@ bool AutoRun::EnsureAvailable(const std::string& id)
         done = true;
         ok = loaded;
     });
-    while (!done && Tick()) {
-    }
-    if (!ok) m_report.error = "song '" + id + "' could not be downloaded";
+    while (!done && Tick()) { }
+    if (!ok) report_.error = "song '" + id + "' could not be downloaded";
     return ok;
 }
 
@@ -73,17 +72,17 @@ void AutoRun::CountJudgements()
     // multiplier and are counted by the lives instead.
     auto score = EntityLinks::setCurrentScore;
     EntityLinks::setCurrentScore = [this, score](bool caught) {
-        if (caught) ++m_report.caught;
+        if (caught) ++report_.caught;
         if (score) score(caught);
     };
     auto text = EntityLinks::showGoodText;
     EntityLinks::showGoodText = [this, text](bool good, engine::Vector3 at, bool full) {
-        if (!good) ++m_report.missed;
+        if (!good) ++report_.missed;
         if (text) text(good, at, full);
     };
     auto result = EntityLinks::setFinalData;
     EntityLinks::setFinalData = [this, result] {
-        m_resultShown = true;
+        resultShown_ = true;
         if (result) result();
     };
 }
@@ -105,43 +104,43 @@ void AutoRun::PressPrompts()
     bool startPrompt = GUIStartModal::inst && GUIStartModal::inst->isFingerShow;
     bool tapPrompt = GameView::inst && GameView::inst->textTapInteractable();
     if (!startPrompt && !tapPrompt) {
-        m_promptDelay = 0;
+        promptDelay_ = 0;
         return;
     }
-    if (++m_promptDelay < kPromptReaction) return;
-    m_promptDelay = 0;
+    if (++promptDelay_ < kPromptReaction) return;
+    promptDelay_ = 0;
     if (startPrompt) {
-        m_bot->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
+        bot_->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
     } else if (auto at = PromptOnScreen()) {
-        m_bot->Tap(*at);
+        bot_->Tap(*at);
     }
 }
 
 RunReport AutoRun::Play()
 {
-    m_input = std::make_unique<engine::InputDriver>(engine::Engine::Current());
+    input_ = std::make_unique<engine::InputDriver>(engine::Engine::Current());
     auto* botObject = engine::GameObject::Create("AutoPlayer");
-    m_bot = botObject->AddComponent<AutoPlayer>();
-    m_bot->Setup(m_options.skill, m_options.seed);
-    if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = m_options.beatFix;
+    bot_ = botObject->AddComponent<AutoPlayer>();
+    bot_->Setup(options_.skill, options_.seed);
+    if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = options_.beatFix;
     if (!WaitForCatalogue()) {
-        m_report.error = "the song list did not load";
-        return m_report;
+        report_.error = "the song list did not load";
+        return report_;
     }
-    std::string id = m_options.song.empty() ? PlayerInfoManager::inst->GetLastSong() : m_options.song;
-    m_report.song = id;
-    if (!EnsureAvailable(id)) return m_report;
+    std::string id = options_.song.empty() ? PlayerInfoManager::inst->GetLastSong() : options_.song;
+    report_.song = id;
+    if (!EnsureAvailable(id)) return report_;
     CountJudgements();
     ArrivalLog::Clear();
     GUIMainMenu::inst->PlaySong(id);
-    for (int run = 0; run < m_options.runs; ++run) {
+    for (int run = 0; run < options_.runs; ++run) {
         if (run > 0) StartReplay();
         if (!PlayOneRun()) break;
     }
-    Collect(m_report);
-    m_report.finished = m_resultShown;
-    if (!m_resultShown && m_report.error.empty()) m_report.error = "the run did not reach the result";
-    return m_report;
+    Collect(report_);
+    report_.finished = resultShown_;
+    if (!resultShown_ && report_.error.empty()) report_.error = "the run did not reach the result";
+    return report_;
 }
 
 // Plays until the result shows; false when the song could not be played or time ran out.
@@ -150,17 +149,17 @@ bool AutoRun::PlayOneRun()
     bool unavailable = false;
     if (SoundController::inst)
         SoundController::inst->onTrackUnavailable.Add(this, "autorun", [&](const std::string&) { unavailable = true; });
-    m_resultShown = false;
-    while (!m_resultShown && !unavailable && Tick()) PressPrompts();
+    resultShown_ = false;
+    while (!resultShown_ && !unavailable && Tick()) PressPrompts();
     if (SoundController::inst) SoundController::inst->onTrackUnavailable.Remove(this, "autorun");
-    if (unavailable) m_report.error = "song '" + m_report.song + "' is unavailable: its audio could not be loaded";
-    return m_resultShown;
+    if (unavailable) report_.error = "song '" + report_.song + "' is unavailable: its audio could not be loaded";
+    return resultShown_;
 }
 
 // What the result window's replay button does; the figures start again from zero.
 void AutoRun::StartReplay()
 {
-    m_report.caught = m_report.missed = 0;
+    report_.caught = report_.missed = 0;
     ArrivalLog::Clear();
     if (MainLogic::inst) MainLogic::inst->EndGame(true);
 }
@@ -177,7 +176,8 @@ void AutoRun::Collect(RunReport& r) const
     if (!track) return;
     const auto& notes = track->listTimeAppearFromLibraryQuorvex;
     auto errors = ArrivalLog::Errors([&notes](int i) {
-        return i >= 0 && static_cast<size_t>(i) < notes.size() ? static_cast<double>(notes[static_cast<size_t>(i)]) : 0.0;
+        return i >= 0 && static_cast<size_t>(i) < notes.size() ? static_cast<double>(notes[static_cast<size_t>(i)])
+                                                               : 0.0;
     });
     r.arrivals = errors.count;
     r.arrival_error_ms_mean = errors.meanMs;

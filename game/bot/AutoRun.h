@@ -1,8 +1,8 @@
 #pragma once
-#include "game/bot/RunReport.h"
 #include "engine/input/InputDriver.h"
-#include <cstdint>
 #include "engine/scene/Vector2.h"
+#include "game/bot/RunReport.h"
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ public:
         float skill = 1.f;
         bool beatFix = true;
         double maxSeconds = 600.0; // a run that never ends is reported as such
-        int runs = 1;              // more than one: each result leads to the replay of the same song
+        int runs = 1; // more than one: each result leads to the replay of the same song
     };
 
     explicit AutoRun(Options options);
@@ -35,11 +35,11 @@ private:
     bool PlayOneRun();
     void StartReplay();
 
-    Options m_options;
-    RunReport m_report;
-    bool m_resultShown = false;
-    int m_promptDelay = 0;
-    class AutoPlayer* m_bot = nullptr;
+    Options options_;
+    RunReport report_;
+    bool resultShown_ = false;
+    int promptDelay_ = 0;
+    class AutoPlayer* bot_ = nullptr;
     // Headless, the bot's finger is the only input: applied at each frame's input step.
-    std::unique_ptr<engine::InputDriver> m_input;
+    std::unique_ptr<engine::InputDriver> input_;
 };

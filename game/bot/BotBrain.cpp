@@ -3,17 +3,16 @@
 #include <cmath>
 
 BotBrain::BotBrain(float skill, uint64_t seed)
-    : m_skill(std::clamp(skill, 0.f, 1.f)), m_state(seed * 0x9E3779B97F4A7C15ull + 1)
-{
-}
+    : skill_(std::clamp(skill, 0.f, 1.f)), state_(seed * 0x9E3779B97F4A7C15ull + 1)
+{ }
 
 // Its own small stream, so the bot never disturbs the game's random numbers.
 float BotBrain::Noise()
 {
-    m_state ^= m_state << 13;
-    m_state ^= m_state >> 7;
-    m_state ^= m_state << 17;
-    return static_cast<float>(m_state % 20001) / 10000.f - 1.f;
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<float>(state_ % 20001) / 10000.f - 1.f;
 }
 
 static float Eta(const BotPiece& p, float topY)
@@ -49,8 +48,10 @@ float BotBrain::DodgeForks(const BotView& view, float x, float foodEta) const
         float right = p.x + forkDanger - offset;
         bool leftOk = left >= view.minX;
         bool rightOk = right <= view.maxX;
-        if (leftOk && (!rightOk || std::fabs(left - x) < std::fabs(right - x))) x = left;
-        else if (rightOk) x = right;
+        if (leftOk && (!rightOk || std::fabs(left - x) < std::fabs(right - x)))
+            x = left;
+        else if (rightOk)
+            x = right;
     }
     return x;
 }
@@ -60,16 +61,16 @@ std::optional<float> BotBrain::Decide(const BotView& view, float deltaTime)
     auto food = NextFood(view);
     float offset = view.stackTopX - view.plateX;
     float x = food ? food->x - offset : view.plateX;
-    if (food && (!m_lastTargetX || std::fabs(*m_lastTargetX - food->x) > 1.f)) {
+    if (food && (!lastTargetX_ || std::fabs(*lastTargetX_ - food->x) > 1.f)) {
         // A new piece to chase: a less skilled player needs a moment and aims worse.
-        m_reactionLeft = (1.f - m_skill) * 0.35f;
-        m_aimError = Noise() * (1.f - m_skill) * 45.f;
-        m_lastTargetX = food->x;
+        reactionLeft_ = (1.f - skill_) * 0.35f;
+        aimError_ = Noise() * (1.f - skill_) * 45.f;
+        lastTargetX_ = food->x;
     }
-    if (m_reactionLeft > 0.f) {
-        m_reactionLeft -= deltaTime;
+    if (reactionLeft_ > 0.f) {
+        reactionLeft_ -= deltaTime;
         return std::nullopt;
     }
-    x = DodgeForks(view, x + m_aimError, food ? food->eta : 0.f);
+    x = DodgeForks(view, x + aimError_, food ? food->eta : 0.f);
     return std::clamp(x, view.minX, view.maxX);
 }

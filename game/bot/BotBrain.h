@@ -26,9 +26,9 @@ private:
     float DodgeForks(const BotView& view, float x, float foodEta) const;
     float Noise();
 
-    float m_skill;
-    uint64_t m_state;
-    float m_reactionLeft = 0.f;
-    float m_aimError = 0.f;
-    std::optional<float> m_lastTargetX;
+    float skill_;
+    uint64_t state_;
+    float reactionLeft_ = 0.f;
+    float aimError_ = 0.f;
+    std::optional<float> lastTargetX_;
 };

@@ -10,7 +10,7 @@ namespace Quorvex::ContentReader {
 // a read past the end returns false and leaves the value untouched.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) { }
 
     bool ReadU8(std::uint8_t& value);
     bool ReadU16(std::uint16_t& value);
@@ -28,4 +28,4 @@ private:
     std::size_t position_ = 0;
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

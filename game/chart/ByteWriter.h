@@ -22,4 +22,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -20,4 +20,4 @@ struct ChartContent {
     const ChartTab* FindTab(NoteTab tab) const;
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -16,4 +16,4 @@ struct ChartFormat {
     static constexpr std::size_t maxTabs = 5;
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

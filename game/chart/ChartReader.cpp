@@ -17,9 +17,10 @@ struct Header {
 
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, std::string& error) : in_(bytes), error_(error) {}
+    Parser(std::span<const std::uint8_t> bytes, std::string& error) : in_(bytes), error_(error) { }
 
-    std::optional<ChartContent> Run() {
+    std::optional<ChartContent> Run()
+    {
         Header header;
         if (!ReadHeader(header)) return std::nullopt;
         ChartContent chart;
@@ -32,8 +33,8 @@ public:
             chart.tabs.push_back(std::move(tab));
         }
         if (notesSeen != header.totalNotes) {
-            return Fail("the header counts " + std::to_string(header.totalNotes) +
-                        " notes but the tabs hold " + std::to_string(notesSeen));
+            return Fail("the header counts " + std::to_string(header.totalNotes) + " notes but the tabs hold " +
+                        std::to_string(notesSeen));
         }
         if (in_.Remaining() != 0) {
             return Fail(std::to_string(in_.Remaining()) + " stray bytes after the last tab");
@@ -42,14 +43,16 @@ public:
     }
 
 private:
-    std::nullopt_t Fail(const std::string& text) {
+    std::nullopt_t Fail(const std::string& text)
+    {
         error_ = "note chart: " + text;
         return std::nullopt;
     }
 
     std::string At() const { return " at byte " + std::to_string(in_.Position()); }
 
-    bool ReadHeader(Header& header) {
+    bool ReadHeader(Header& header)
+    {
         if (in_.Remaining() < ChartFormat::headerSize) {
             Fail("truncated: " + std::to_string(in_.Remaining()) + " bytes, the header alone needs " +
                  std::to_string(ChartFormat::headerSize));
@@ -76,7 +79,8 @@ private:
         return CheckHeader(header);
     }
 
-    bool CheckHeader(const Header& header) {
+    bool CheckHeader(const Header& header)
+    {
         if (header.tabCount == 0 || header.tabCount > ChartFormat::maxTabs) {
             Fail("tab count " + std::to_string(header.tabCount) + " is not between 1 and " +
                  std::to_string(ChartFormat::maxTabs));
@@ -90,14 +94,15 @@ private:
                                       static_cast<std::uint64_t>(header.totalNotes) * ChartFormat::noteSize;
         if (minimum > in_.Remaining()) {
             Fail("truncated: the header announces " + std::to_string(header.tabCount) + " tabs and " +
-                 std::to_string(header.totalNotes) + " notes (" + std::to_string(minimum) +
-                 " bytes) but only " + std::to_string(in_.Remaining()) + " bytes follow");
+                 std::to_string(header.totalNotes) + " notes (" + std::to_string(minimum) + " bytes) but only " +
+                 std::to_string(in_.Remaining()) + " bytes follow");
             return false;
         }
         return true;
     }
 
-    bool ReadTab(const ChartContent& chart, ChartTab& tab) {
+    bool ReadTab(const ChartContent& chart, ChartTab& tab)
+    {
         if (in_.Remaining() < ChartFormat::tabHeaderSize) {
             Fail("truncated tab header" + At());
             return false;
@@ -118,14 +123,15 @@ private:
             return false;
         }
         if (static_cast<std::uint64_t>(count) * ChartFormat::noteSize > in_.Remaining()) {
-            Fail(std::string("tab ") + ToString(tab.tab) + " says " + std::to_string(count) +
-                 " notes but only " + std::to_string(in_.Remaining()) + " bytes are left" + At());
+            Fail(std::string("tab ") + ToString(tab.tab) + " says " + std::to_string(count) + " notes but only " +
+                 std::to_string(in_.Remaining()) + " bytes are left" + At());
             return false;
         }
         return ReadNotes(tab, count);
     }
 
-    bool ReadNotes(ChartTab& tab, std::uint32_t count) {
+    bool ReadNotes(ChartTab& tab, std::uint32_t count)
+    {
         tab.notes.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             NoteData note;
@@ -135,7 +141,8 @@ private:
         return true;
     }
 
-    bool ReadNote(NoteData& note) {
+    bool ReadNote(NoteData& note)
+    {
         const std::string where = At();
         std::uint8_t type = 0, slash = 0, shake = 0, pad = 0;
         in_.ReadF32(note.timeAppear);
@@ -163,7 +170,8 @@ private:
         return true;
     }
 
-    bool CheckOrder(const ChartTab& tab, const NoteData& note, std::uint32_t index) {
+    bool CheckOrder(const ChartTab& tab, const NoteData& note, std::uint32_t index)
+    {
         if (!tab.notes.empty() && note.timeAppear < tab.notes.back().timeAppear) {
             Fail(std::string("tab ") + ToString(tab.tab) + ": note " + std::to_string(index) +
                  " comes before the note ahead of it");
@@ -176,11 +184,12 @@ private:
     std::string& error_;
 };
 
-}  // namespace
+} // namespace
 
-std::optional<ChartContent> ChartReader::Read(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<ChartContent> ChartReader::Read(std::span<const std::uint8_t> bytes, std::string& error)
+{
     error.clear();
     return Parser(bytes, error).Run();
 }
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -16,4 +16,4 @@ public:
     static std::optional<ChartContent> Read(std::span<const std::uint8_t> bytes, std::string& error);
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

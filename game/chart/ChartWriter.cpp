@@ -7,7 +7,8 @@ namespace Quorvex::ContentReader {
 
 namespace {
 
-void WriteNote(ByteWriter& out, const NoteData& note) {
+void WriteNote(ByteWriter& out, const NoteData& note)
+{
     out.WriteF32(note.timeAppear);
     out.WriteI32(note.nodeID);
     out.WriteF32(note.duration);
@@ -20,7 +21,8 @@ void WriteNote(ByteWriter& out, const NoteData& note) {
     out.WriteI32(note.numberNoteID);
 }
 
-std::uint32_t TotalNotes(const ChartContent& chart) {
+std::uint32_t TotalNotes(const ChartContent& chart)
+{
     std::uint32_t total = 0;
     for (const auto& tab : chart.tabs) {
         total += static_cast<std::uint32_t>(tab.notes.size());
@@ -28,9 +30,10 @@ std::uint32_t TotalNotes(const ChartContent& chart) {
     return total;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::uint8_t> ChartWriter::Write(const ChartContent& chart) {
+std::vector<std::uint8_t> ChartWriter::Write(const ChartContent& chart)
+{
     ByteWriter out;
     for (const auto byte : ChartFormat::magic) {
         out.WriteU8(byte);
@@ -52,4 +55,4 @@ std::vector<std::uint8_t> ChartWriter::Write(const ChartContent& chart) {
     return out.Bytes();
 }
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -13,4 +13,4 @@ public:
     static std::vector<std::uint8_t> Write(const ChartContent& chart);
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

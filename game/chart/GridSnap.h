@@ -17,4 +17,4 @@ enum class GridSnap : std::int32_t {
     OneByNinetySix = 8
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

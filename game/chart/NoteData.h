@@ -21,4 +21,4 @@ struct NoteData {
     bool operator==(const NoteData&) const = default;
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -2,14 +2,19 @@
 
 namespace Quorvex::ContentReader {
 
-const char* ToString(NoteDataType type) {
+const char* ToString(NoteDataType type)
+{
     switch (type) {
-        case NoteDataType::Single: return "Single";
-        case NoteDataType::Multi: return "Multi";
-        case NoteDataType::Slash: return "Slash";
-        case NoteDataType::Shake: return "Shake";
+    case NoteDataType::Single:
+        return "Single";
+    case NoteDataType::Multi:
+        return "Multi";
+    case NoteDataType::Slash:
+        return "Slash";
+    case NoteDataType::Shake:
+        return "Shake";
     }
     return "Unknown";
 }
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -9,4 +9,4 @@ enum class NoteDataType : std::int32_t { Single = 0, Multi = 1, Slash = 2, Shake
 // The member's name, as the diagnostic log prints it.
 const char* ToString(NoteDataType type);
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -9,7 +9,8 @@
 namespace Quorvex::ContentReader {
 
 void NoteGeneration::GetNotes(std::span<const std::uint8_t> bytes, NoteTab tab, const NotesHandler& handler,
-                              const ErrorHandler& errorHandler) {
+                              const ErrorHandler& errorHandler)
+{
     std::string error;
     const auto chart = ChartReader::Read(bytes, error);
     if (!chart) {
@@ -24,7 +25,8 @@ void NoteGeneration::GetNotes(std::span<const std::uint8_t> bytes, NoteTab tab, 
     if (handler) handler(notes->notes, chart->bpm);
 }
 
-std::vector<NoteData> NoteGeneration::Filter(const std::vector<NoteData>& notes, NoteLine line) {
+std::vector<NoteData> NoteGeneration::Filter(const std::vector<NoteData>& notes, NoteLine line)
+{
     if (line == NoteLine::All) {
         return notes;
     }
@@ -35,7 +37,8 @@ std::vector<NoteData> NoteGeneration::Filter(const std::vector<NoteData>& notes,
     return result;
 }
 
-double NoteGeneration::GridStep(float bpm, GridSnap snap) {
+double NoteGeneration::GridStep(float bpm, GridSnap snap)
+{
     static constexpr std::array<int, 9> divisions{4, 8, 12, 16, 24, 32, 48, 64, 96};
     const auto index = static_cast<std::size_t>(snap);
     if (!std::isfinite(bpm) || bpm <= 0.f || index >= divisions.size()) {
@@ -45,7 +48,8 @@ double NoteGeneration::GridStep(float bpm, GridSnap snap) {
     return bar / divisions[index];
 }
 
-std::vector<NoteData> NoteGeneration::Translate(float bpm, const std::vector<NoteData>& notes, GridSnap snap) {
+std::vector<NoteData> NoteGeneration::Translate(float bpm, const std::vector<NoteData>& notes, GridSnap snap)
+{
     std::vector<NoteData> result = notes;
     const double step = GridStep(bpm, snap);
     if (step <= 0.0) {
@@ -57,4 +61,4 @@ std::vector<NoteData> NoteGeneration::Translate(float bpm, const std::vector<Not
     return result;
 }
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

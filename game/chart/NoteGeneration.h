@@ -35,4 +35,4 @@ public:
     static double GridStep(float bpm, GridSnap snap);
 };
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

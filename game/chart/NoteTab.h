@@ -9,4 +9,4 @@ enum class NoteTab : std::int32_t { SupperEasy = 0, Easy = 1, Medium = 2, Hard =
 
 const char* ToString(NoteTab tab);
 
-}  // namespace Quorvex::ContentReader
+} // namespace Quorvex::ContentReader

@@ -9,7 +9,7 @@ class CallTrace {
 public:
     static void Record(const std::string& call)
     {
-        if (s_listening) s_calls.push_back(call);
+        if (listening_) calls_.push_back(call);
     }
     // "Name(true,false)"
     static std::string Call(const std::string& name, std::initializer_list<bool> args)
@@ -20,18 +20,18 @@ public:
     }
     static void Listen()
     {
-        s_calls.clear();
-        s_listening = true;
+        calls_.clear();
+        listening_ = true;
     }
     static void StopListening()
     {
-        s_listening = false;
-        s_calls.clear();
+        listening_ = false;
+        calls_.clear();
     }
-    static const std::vector<std::string>& calls() { return s_calls; }
-    static void Clear() { s_calls.clear(); }
+    static const std::vector<std::string>& calls() { return calls_; }
+    static void Clear() { calls_.clear(); }
 
 private:
-    static inline bool s_listening = false;
-    static inline std::vector<std::string> s_calls;
+    static inline bool listening_ = false;
+    static inline std::vector<std::string> calls_;
 };

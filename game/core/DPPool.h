@@ -13,7 +13,10 @@ public:
     // Copy (by instance id) -> the pool that handed it out.
     static inline std::map<int, engine::Ref<DPPoolSceneObject>> Links;
 
-    static engine::GameObject* Spawn(const engine::Prefab& templ) { return Spawn(templ, {}, engine::Quaternion::identity(), nullptr); }
+    static engine::GameObject* Spawn(const engine::Prefab& templ)
+    {
+        return Spawn(templ, {}, engine::Quaternion::identity(), nullptr);
+    }
     static engine::GameObject* Spawn(const engine::Prefab& templ, engine::Transform* parent)
     {
         return Spawn(templ, {}, engine::Quaternion::identity(), parent);
@@ -29,8 +32,7 @@ public:
         engine::GameObject* copy = Spawn(templ, position, rotation, parent);
         return copy ? copy->GetComponent<T>() : nullptr;
     }
-    template <typename T>
-    static T* Spawn(const engine::Prefab& templ, engine::Transform* parent)
+    template <typename T> static T* Spawn(const engine::Prefab& templ, engine::Transform* parent)
     {
         return Spawn<T>(templ, {}, engine::Quaternion::identity(), parent);
     }

@@ -5,8 +5,7 @@
 #include <vector>
 
 // A class-wide pool of plain objects of type T.
-template <typename T>
-class DPPoolClass {
+template <typename T> class DPPoolClass {
 public:
     using Item = std::unique_ptr<T>;
     using Match = std::function<bool(const T&)>;
@@ -23,11 +22,12 @@ public:
         return item;
     }
     // Spawn(match): the first kept object that matches; Spawn(onSpawn): the last one, then told.
-    template <typename F>
-    static Item Spawn(F&& matchOrOnSpawn)
+    template <typename F> static Item Spawn(F&& matchOrOnSpawn)
     {
-        if constexpr (IsMatch<F>::value) return Take(Match(std::forward<F>(matchOrOnSpawn)));
-        else return Notify(Spawn(), Notice(std::forward<F>(matchOrOnSpawn)));
+        if constexpr (IsMatch<F>::value)
+            return Take(Match(std::forward<F>(matchOrOnSpawn)));
+        else
+            return Notify(Spawn(), Notice(std::forward<F>(matchOrOnSpawn)));
     }
     static Item Spawn(const Match& match, const Notice& onSpawn) { return Notify(Take(match), onSpawn); }
 
@@ -43,10 +43,9 @@ public:
     }
 
 private:
-    template <typename F, typename = void>
-    struct IsMatch : std::false_type {};
+    template <typename F, typename = void> struct IsMatch : std::false_type { };
     template <typename F>
-    struct IsMatch<F, std::enable_if_t<std::is_same_v<std::invoke_result_t<F, const T&>, bool>>> : std::true_type {};
+    struct IsMatch<F, std::enable_if_t<std::is_same_v<std::invoke_result_t<F, const T&>, bool>>> : std::true_type { };
 
     static Item Take(const Match& match)
     {

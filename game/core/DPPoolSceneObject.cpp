@@ -93,8 +93,10 @@ void DPPoolSceneObject::DespawnAll()
 {
     while (!spawnedClones.empty()) {
         GameObject* last = spawnedClones.back().SceneObject.get();
-        if (last) Despawn(last);
-        else spawnedClones.pop_back();
+        if (last)
+            Despawn(last);
+        else
+            spawnedClones.pop_back();
     }
 }
 

@@ -25,11 +25,12 @@ public:
 
     DPPoolSceneObject() = default;
     // Created with its settings, so that it preloads from the right template.
-    explicit DPPoolSceneObject(Settings settings) : DPPoolSettings(std::move(settings)) {}
+    explicit DPPoolSceneObject(Settings settings) : DPPoolSettings(std::move(settings)) { }
 
     static inline std::vector<DPPoolSceneObject*> Instances;
 
-    engine::GameObject* Spawn(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent = nullptr);
+    engine::GameObject* Spawn(engine::Vector3 position, engine::Quaternion rotation,
+                              engine::Transform* parent = nullptr);
     void Despawn(engine::GameObject* sceneObject);
     void DespawnAll();
     void PreloadAll();

@@ -17,9 +17,11 @@ void from_json(const nlohmann::json& j, FoodInfoInTypeTheme& f)
     f.typeTheme = static_cast<TypeTheme>(j.value("typeTheme", 0));
     if (j.contains("UpTypeEntity")) f.UpTypeEntity = KindFrom(j["UpTypeEntity"]);
     if (j.contains("downTypeEntity")) f.downTypeEntity = KindFrom(j["downTypeEntity"]);
-    for (const auto& k : j.value("midlleListTypeEntity", nlohmann::json::array())) f.midlleListTypeEntity.push_back(KindFrom(k));
+    for (const auto& k : j.value("midlleListTypeEntity", nlohmann::json::array()))
+        f.midlleListTypeEntity.push_back(KindFrom(k));
     f.heightFood = j.value("heightFood", 0);
-    if (j.contains("angelMinMax")) f.angelMinMax = {j["angelMinMax"].at(0).get<float>(), j["angelMinMax"].at(1).get<float>()};
+    if (j.contains("angelMinMax"))
+        f.angelMinMax = {j["angelMinMax"].at(0).get<float>(), j["angelMinMax"].at(1).get<float>()};
     f.deltaXMax = j.value("deltaXMax", 10);
 }
 

@@ -5,8 +5,7 @@
 
 // The studio's sample code keeps its own single-instance base of the same shape.
 namespace Sample {
-template <typename T>
-using SingletonMono = Quorvex::Utils::SingletonMono<T>;
+template <typename T> using SingletonMono = Quorvex::Utils::SingletonMono<T>;
 }
 
 // A diagnostic component: its tests are run by hand from the console.

@@ -68,8 +68,10 @@ void MainLogic::OnApplicationPause(bool paused)
 
 void MainLogic::StartSocialSdk()
 {
-    if (engine::SocialSdk::IsInitialized()) engine::SocialSdk::ActivateApp();
-    else engine::SocialSdk::Init([] { engine::SocialSdk::ActivateApp(); });
+    if (engine::SocialSdk::IsInitialized())
+        engine::SocialSdk::ActivateApp();
+    else
+        engine::SocialSdk::Init([] { engine::SocialSdk::ActivateApp(); });
 }
 
 void MainLogic::UpdateFromManager()

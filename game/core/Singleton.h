@@ -4,8 +4,7 @@
 namespace Quorvex::Utils {
 
 // One shared T of a plain class, made on first use.
-template <typename T>
-class Singleton {
+template <typename T> class Singleton {
 public:
     static T* Instance()
     {

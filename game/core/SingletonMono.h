@@ -8,14 +8,12 @@
 namespace Quorvex::Utils {
 
 // A component class with one reachable instance, found in the scene or made as "[@Name]".
-template <typename T>
-class SingletonMono : public engine::MonoBehaviour {
+template <typename T> class SingletonMono : public engine::MonoBehaviour {
 public:
     static T* Instance()
     {
         if (!singleton) singleton = engine::FindObjectOfType<T>();
-        if (!singleton)
-            singleton = engine::GameObject::Create("[@" + TypeName<T>() + "]")->template AddComponent<T>();
+        if (!singleton) singleton = engine::GameObject::Create("[@" + TypeName<T>() + "]")->template AddComponent<T>();
         return singleton.get();
     }
     // Nothing while the game is not running.

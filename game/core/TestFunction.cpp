@@ -18,7 +18,8 @@ const std::vector<TestFunction::Operation>& TestFunction::Operations()
 {
     static const std::vector<Operation> table = {
         {"Test1", {}, [](TestFunction& t, const std::vector<std::string>&) { t.Test1(); }},
-        {"Test2", {{"String", "text written to the log"}},
+        {"Test2",
+         {{"String", "text written to the log"}},
          [](TestFunction& t, const std::vector<std::string>& a) { t.Test2(a[0]); }},
     };
     return table;

@@ -1,6 +1,6 @@
 #include "game/core/TypeName.h"
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 std::string ShortTypeName(const std::type_info& type)

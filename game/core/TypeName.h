@@ -6,8 +6,7 @@
 // scene objects the singleton bases create.
 std::string ShortTypeName(const std::type_info& type);
 
-template <typename T>
-const std::string& TypeName()
+template <typename T> const std::string& TypeName()
 {
     static const std::string name = ShortTypeName(typeid(T));
     return name;

@@ -6,12 +6,12 @@ void UpdateManager::Reset() { UpdateThis.Clear(); }
 
 void UpdateManager::CheckOnScreen()
 {
-    if (!_onScene) Single()->Reset();
+    if (!onScene_) Single()->Reset();
 }
 
 void UpdateManager::Start()
 {
-    _onScene = true;
+    onScene_ = true;
     engine::SceneManager::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 
@@ -23,6 +23,6 @@ void UpdateManager::Update()
 void UpdateManager::OnDestroy()
 {
     // A later dispatcher (a new game session) has to start over.
-    _onScene = false;
+    onScene_ = false;
     MonoSingleton::OnDestroy();
 }

@@ -6,7 +6,7 @@
 class UpdateManager : public MonoSingleton<UpdateManager> {
 public:
     static inline engine::Event<> UpdateThis;
-    static inline bool _onScene = false;
+    static inline bool onScene_ = false;
 
     void Reset();
     // The start scene makes sure a dispatcher exists and starts from an empty list.

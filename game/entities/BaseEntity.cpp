@@ -3,10 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "game/core/GP.h"
+#include "game/entities/EntityLinks.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TowerController.h"
 #include "game/screens/Helper.h"
-#include "game/entities/EntityLinks.h"
 #include <cmath>
 
 using engine::Vector3;
@@ -141,7 +141,8 @@ void BaseEntity::SetNewPosition()
 
 AllTypeEntity BaseEntity::GetRandomTypeEntity(AllTypeEntity last)
 {
-    const std::vector<AllTypeEntity>* middles = Helper::inst ? &Helper::inst->currentFoodInfoInTypeTheme.midlleListTypeEntity : nullptr;
+    const std::vector<AllTypeEntity>* middles =
+        Helper::inst ? &Helper::inst->currentFoodInfoInTypeTheme.midlleListTypeEntity : nullptr;
     if (!middles || middles->empty()) {
         engine::Debug::LogError("GetRandomTypeEntity: the theme has no middle pieces");
         return last;

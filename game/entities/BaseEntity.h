@@ -41,9 +41,9 @@ public:
     // Judges a falling entity that met this one (only the stack's plate judges).
     virtual void TriggerContact(BaseEntity& other, engine::Collider& collider);
     virtual void AddToTower(BaseEntity& lastEntity);
-    virtual void BouncedOffTower() {}
+    virtual void BouncedOffTower() { }
     virtual void SetTypeEntity(AllTypeEntity kind) { typeEntity = kind; }
-    virtual void SetDebugText(const std::string& /*text*/) {}
+    virtual void SetDebugText(const std::string& /*text*/) { }
 
     // The plate throws a rejected piece off.
     void BouncedOffTower(BaseEntity& other);

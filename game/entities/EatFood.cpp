@@ -1,8 +1,8 @@
 #include "game/entities/EatFood.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/entities/TableController.h"
 #include "game/entities/EntityLinks.h"
+#include "game/entities/TableController.h"
 
 using engine::Vector3;
 

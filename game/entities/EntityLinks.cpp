@@ -1,8 +1,7 @@
 #include "game/entities/EntityLinks.h"
 
 namespace {
-template <typename F, typename... A>
-void Call(const F& link, A&&... args)
+template <typename F, typename... A> void Call(const F& link, A&&... args)
 {
     if (link) link(std::forward<A>(args)...);
 }

@@ -27,41 +27,43 @@ engine::BoxCollider* TriggerBox(GameObject& parent, const char* name, Vector3 lo
 
 engine::Prefab EntityPrefabs::Entity()
 {
-    return {"BaseEntity", [](GameObject& root) {
-                root.SetLayer(kEntityLayer);
-                auto* food = root.AddComponent<Food>();
-                food->view = GameObject::Create("view", root.transform())->transform();
-                food->boxCollider = TriggerBox(root, "collider", {}, {46.56f, 5.9f, 46.56f}, kEntityLayer);
-                // The tine reaches below the fork's body, so a fork dropping onto the
-                // stack meets it with the tine first.
-                food->forkCollider = TriggerBox(root, "colliderFork", {0.f, -19.f, 0.f}, {14.f, 8.f, 14.f}, kEntityLayer);
-                food->forkCollider->gameObject()->SetActive(false);
-                food->layerMask = 1 << kTowerLayer;
-                // Comes into view tipped towards the player and lies flat by the catch level.
-                auto* tilt = root.AddComponent<RotateController>();
-                tilt->diffRotate = kTiltOnEntry;
-                tilt->endRotate = 0.f;
-                tilt->endPositionY = ArrivalLog::kCatchLevelY;
-            }};
+    return {
+        "BaseEntity", [](GameObject& root) {
+            root.SetLayer(kEntityLayer);
+            auto* food = root.AddComponent<Food>();
+            food->view = GameObject::Create("view", root.transform())->transform();
+            food->boxCollider = TriggerBox(root, "collider", {}, {46.56f, 5.9f, 46.56f}, kEntityLayer);
+            // The tine reaches below the fork's body, so a fork dropping onto the
+            // stack meets it with the tine first.
+            food->forkCollider = TriggerBox(root, "colliderFork", {0.f, -19.f, 0.f}, {14.f, 8.f, 14.f}, kEntityLayer);
+            food->forkCollider->gameObject()->SetActive(false);
+            food->layerMask = 1 << kTowerLayer;
+            // Comes into view tipped towards the player and lies flat by the catch level.
+            auto* tilt = root.AddComponent<RotateController>();
+            tilt->diffRotate = kTiltOnEntry;
+            tilt->endRotate = 0.f;
+            tilt->endPositionY = ArrivalLog::kCatchLevelY;
+        }};
 }
 
 engine::Prefab EntityPrefabs::PlateTemplate()
 {
-    return {"PlateTemplate", [](GameObject& root) {
-                root.SetLayer(kTowerLayer);
-                auto* body = root.AddComponent<engine::Rigidbody>();
-                body->isKinematic = true;
-                body->useGravity = false;
-                auto* plate = root.AddComponent<Plate>();
-                plate->SetEnabled(false);
-                plate->typeEntity = AllTypeEntity::plate;
-                GameObject* view = GameObject::Create("view", root.transform());
-                view->AddComponent<engine::MeshRenderer>("plate");
-                plate->view = view->transform();
-                plate->boxCollider = TriggerBox(root, "colliderPlate", {}, {kPlateWidth, 6.f, kPlateWidth}, kTowerLayer);
-                plate->inclinedCollider =
-                    TriggerBox(root, "inclinedCollider", {}, {kPlateWidth * 0.6f, 4.f, kPlateWidth * 0.6f}, kTowerLayer)
-                        ->transform();
-                TriggerBox(root, "hardPlateCollider", {}, {kPlateWidth, 4.f, kPlateWidth}, kTowerLayer);
-            }};
+    return {
+        "PlateTemplate", [](GameObject& root) {
+            root.SetLayer(kTowerLayer);
+            auto* body = root.AddComponent<engine::Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            auto* plate = root.AddComponent<Plate>();
+            plate->SetEnabled(false);
+            plate->typeEntity = AllTypeEntity::plate;
+            GameObject* view = GameObject::Create("view", root.transform());
+            view->AddComponent<engine::MeshRenderer>("plate");
+            plate->view = view->transform();
+            plate->boxCollider = TriggerBox(root, "colliderPlate", {}, {kPlateWidth, 6.f, kPlateWidth}, kTowerLayer);
+            plate->inclinedCollider =
+                TriggerBox(root, "inclinedCollider", {}, {kPlateWidth * 0.6f, 4.f, kPlateWidth * 0.6f}, kTowerLayer)
+                    ->transform();
+            TriggerBox(root, "hardPlateCollider", {}, {kPlateWidth, 4.f, kPlateWidth}, kTowerLayer);
+        }};
 }

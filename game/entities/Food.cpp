@@ -36,7 +36,7 @@ void Food::OnEnable() { UpdateManager::UpdateThis.Add(this, &Food::UpdateFromMan
 
 void Food::OnDisable() { UpdateManager::UpdateThis.Remove(this, &Food::UpdateFromManager); }
 
-void Food::SetDebugText(const std::string&) {}
+void Food::SetDebugText(const std::string&) { }
 
 void Food::SetTypeEntity(AllTypeEntity kind)
 {
@@ -97,38 +97,38 @@ void Food::Fall(float dt)
 void Food::RecordArrival(float yBefore, float yAfter)
 {
     double now = ArrivalLog::Now();
-    double previous = _lastClock < 0.0 ? timeSpawn : _lastClock;
-    _lastClock = now;
+    double previous = lastClock_ < 0.0 ? timeSpawn : lastClock_;
+    lastClock_ = now;
     float level = ArrivalLog::kCatchLevelY;
-    if (isFork() || _arrivalTime >= 0.0 || yBefore < level || yAfter > level || yBefore == yAfter) return;
+    if (isFork() || arrivalTime_ >= 0.0 || yBefore < level || yAfter > level || yBefore == yAfter) return;
     double part = (yBefore - level) / (yBefore - yAfter);
-    _arrivalTime = previous + (now - previous) * part;
-    ArrivalLog::Record(indexInBit, _arrivalTime);
+    arrivalTime_ = previous + (now - previous) * part;
+    ArrivalLog::Record(indexInBit, arrivalTime_);
 }
 
 void Food::ProjectArrival()
 {
     float y = transform()->localPosition().y;
-    if (isFork() || _arrivalTime >= 0.0 || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f) return;
+    if (isFork() || arrivalTime_ >= 0.0 || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f) return;
     // Stopped above the catch level (a tall stack): when a straight fall would have reached it.
-    double from = _lastClock < 0.0 ? timeSpawn : _lastClock;
-    _arrivalTime = from + (y - ArrivalLog::kCatchLevelY) / speedFalling;
-    ArrivalLog::Record(indexInBit, _arrivalTime);
+    double from = lastClock_ < 0.0 ? timeSpawn : lastClock_;
+    arrivalTime_ = from + (y - ArrivalLog::kCatchLevelY) / speedFalling;
+    ArrivalLog::Record(indexInBit, arrivalTime_);
 }
 
 void Food::FixPositionByTower()
 {
     if (iOnTower) return;
-    m_MaxDistance = 200.f;
-    m_offSetDistance = 300.f;
+    maxDistance_ = 200.f;
+    offSetDistance_ = 300.f;
     rayScale = Vector3::one();
     auto hit = engine::Physics::BoxCast(lastPosition, rayScale, Vector3::right() * lastFactor,
-                                        m_MaxDistance + m_offSetDistance, layerMask);
-    if (hit && IsStackSide(hit->collider->gameObject()->name()) && hit->distance < m_offSetDistance)
-        transform()->Translate(Vector3::right() * (-lastFactor * (m_offSetDistance - hit->distance)));
+                                        maxDistance_ + offSetDistance_, layerMask);
+    if (hit && IsStackSide(hit->collider->gameObject()->name()) && hit->distance < offSetDistance_)
+        transform()->Translate(Vector3::right() * (-lastFactor * (offSetDistance_ - hit->distance)));
     Vector3 pos = transform()->position();
     lastFactor = pos.x > PlateX() ? -1.f : 1.f;
-    lastPosition = pos - Vector3::right() * (lastFactor * m_offSetDistance);
+    lastPosition = pos - Vector3::right() * (lastFactor * offSetDistance_);
 }
 
 Vector3 Food::FollowTarget() const
@@ -139,15 +139,15 @@ Vector3 Food::FollowTarget() const
 
 void Food::FollowTower(float dt)
 {
-    _pos = FollowTarget();
-    _deltaPos = _pos - transform()->position();
-    if (std::fabs(_deltaPos.x) <= GP::floatZero && std::fabs(_deltaPos.y) <= GP::floatZero) return;
+    pos_ = FollowTarget();
+    deltaPos_ = pos_ - transform()->position();
+    if (std::fabs(deltaPos_.x) <= GP::floatZero && std::fabs(deltaPos_.y) <= GP::floatZero) return;
     float speed = TowerController::inst ? TowerController::inst->GetConnectSpeedEntityForIndex(indexInTower)
                                         : GP::speedConnectEntityTower;
-    _deltaInUpdate = _deltaPos * (dt * speed);
-    finalDelta = _deltaInUpdate;
-    if (std::fabs(finalDelta.x) > std::fabs(_deltaPos.x)) finalDelta.x = _deltaPos.x;
-    if (std::fabs(finalDelta.y) > std::fabs(_deltaPos.y)) finalDelta.y = _deltaPos.y;
+    deltaInUpdate_ = deltaPos_ * (dt * speed);
+    finalDelta = deltaInUpdate_;
+    if (std::fabs(finalDelta.x) > std::fabs(deltaPos_.x)) finalDelta.x = deltaPos_.x;
+    if (std::fabs(finalDelta.y) > std::fabs(deltaPos_.y)) finalDelta.y = deltaPos_.y;
     transform()->Translate(finalDelta);
 }
 

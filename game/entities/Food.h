@@ -25,7 +25,7 @@ public:
     engine::Routine IEnumAddForceDown();
 
     // Song time at which the piece crossed the catch level; negative until it has.
-    double arrivalTime() const { return _arrivalTime; }
+    double arrivalTime() const { return arrivalTime_; }
 
 private:
     void Fall(float dt);
@@ -37,11 +37,11 @@ private:
     engine::Vector3 FollowTarget() const;
 
     float lastFactorWind = 0.f;
-    float m_MaxDistance = 200.f;
-    float m_offSetDistance = 300.f;
+    float maxDistance_ = 200.f;
+    float offSetDistance_ = 300.f;
     engine::Vector3 rayScale = engine::Vector3::one();
     engine::Vector3 lastPosition;
-    engine::Vector3 _pos, _deltaPos, _deltaInUpdate, finalDelta;
-    double _lastClock = -1.0;
-    double _arrivalTime = -1.0;
+    engine::Vector3 pos_, deltaPos_, deltaInUpdate_, finalDelta;
+    double lastClock_ = -1.0;
+    double arrivalTime_ = -1.0;
 };

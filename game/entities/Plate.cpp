@@ -25,9 +25,9 @@ void Plate::Start()
     transform()->SetLocalPosition(GP::defaultPosV3Plate);
     if (TouchController::inst) {
         TouchController::inst->actionTouchV3.Add(this, &Plate::SetNewPositionPlate);
-        _listensToTouch = true;
+        listensToTouch_ = true;
     }
-    _finalPosition = Vector3::zero();
+    finalPosition_ = Vector3::zero();
 }
 
 void Plate::OnEnable() { UpdateManager::UpdateThis.Add(this, &Plate::UpdateFromManager); }
@@ -36,7 +36,7 @@ void Plate::OnDisable() { UpdateManager::UpdateThis.Remove(this, &Plate::UpdateF
 
 void Plate::OnDestroy()
 {
-    if (_listensToTouch && TouchController::inst)
+    if (listensToTouch_ && TouchController::inst)
         TouchController::inst->actionTouchV3.Remove(this, &Plate::SetNewPositionPlate);
 }
 
@@ -51,8 +51,8 @@ void Plate::UpdateFromManager()
     Sink(engine::Time::deltaTime());
     Vector3 pos = transform()->position();
     float c = lastTouch.x - pos.x;
-    _finalPosition = {lastTouch.x, GP::defaultPosV3Plate.y + currentDownDeltaY, pos.z};
-    transform()->SetPosition(_finalPosition);
+    finalPosition_ = {lastTouch.x, GP::defaultPosV3Plate.y + currentDownDeltaY, pos.z};
+    transform()->SetPosition(finalPosition_);
     if (upFood && std::fabs(c) > GP::floatZero) upFood->SetNewPosition();
 }
 

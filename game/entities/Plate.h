@@ -28,6 +28,6 @@ public:
 
 private:
     void Sink(float dt);
-    engine::Vector3 _finalPosition;
-    bool _listensToTouch = false;
+    engine::Vector3 finalPosition_;
+    bool listensToTouch_ = false;
 };

@@ -14,10 +14,7 @@ void PlayerController::OnDestroy()
 
 void PlayerController::Resets() { currentLife = GP::countLifeToDie; }
 
-void PlayerController::TowerAddFood()
-{
-    EntityLinks::SetCurrentScore(true);
-}
+void PlayerController::TowerAddFood() { EntityLinks::SetCurrentScore(true); }
 
 void PlayerController::TowerTochedFork()
 {

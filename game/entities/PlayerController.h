@@ -19,5 +19,5 @@ public:
     void TowerAddFood();
     void TowerTochedFork();
     void EndAds(bool status);
-    void SetDefaultLife() {}
+    void SetDefaultLife() { }
 };

@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GP.h"
 #include "game/entities/EatFood.h"
-#include "game/entities/TowerController.h"
 #include "game/entities/EntityLinks.h"
+#include "game/entities/TowerController.h"
 #include <algorithm>
 
 using engine::Vector3;

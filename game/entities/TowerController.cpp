@@ -2,15 +2,15 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/GP.h"
 #include "game/core/MainLogic.h"
 #include "game/entities/EatFood.h"
+#include "game/entities/EntityLinks.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
 #include "game/play/RotateController.h"
-#include "game/entities/EntityLinks.h"
 #include "game/play/TouchController.h"
 #include <cmath>
 
@@ -22,13 +22,13 @@ void TowerController::Start()
 {
     if (MainLogic::inst) {
         MainLogic::inst->actionOnPause.Add(this, &TowerController::SetPause);
-        _listensToPause = true;
+        listensToPause_ = true;
     }
 }
 
 void TowerController::OnDestroy()
 {
-    if (_listensToPause && MainLogic::inst) MainLogic::inst->actionOnPause.Remove(this, &TowerController::SetPause);
+    if (listensToPause_ && MainLogic::inst) MainLogic::inst->actionOnPause.Remove(this, &TowerController::SetPause);
     if (inst == this) inst = nullptr;
 }
 
@@ -173,8 +173,8 @@ void TowerController::MoveSandwichToTable(int32_t needFood)
     int c = engine::Random::Range(130, 210);
     Vector3 flight{p < static_cast<float>(r) ? -static_cast<float>(c) : static_cast<float>(c), -370.f, -320.f};
     engine::Ref<engine::GameObject> tablePlate = free->gameObject();
-    _sandwichDoJump = engine::Tweens::NewSequence();
-    _sandwichDoJump.Append(engine::DOMove(bottom, flight, GP::timeMoveFromPlate * 0.5f, true))
+    sandwichDoJump_ = engine::Tweens::NewSequence();
+    sandwichDoJump_.Append(engine::DOMove(bottom, flight, GP::timeMoveFromPlate * 0.5f, true))
         .Append(engine::DOLocalMove(bottom, Vector3::up() * GP::heightPlate, GP::timeMoveFromPlate * 0.2f, true))
         .Join(engine::DOLocalRotate(bottom, Vector3::zero(), 2.f))
         .OnComplete([tablePlate] {
@@ -225,7 +225,7 @@ void TowerController::MoveLastPlateToTable(int32_t needFood)
             .Append(engine::DOLocalMove(p, Vector3::zero(), 1.f))
             .Join(engine::DOLocalRotate(p, Vector3::zero(), 1.f));
     }
-    _sandwichDoJump.Kill();
+    sandwichDoJump_.Kill();
     table->CheckForEmptyFoodOnTable();
     EntityLinks::SetActiveBtnPause(false);
 }
@@ -250,9 +250,9 @@ void TowerController::Resets()
 void TowerController::SetPause(bool pause, bool /*reverseSound*/)
 {
     if (plate) plate->isPause = pause;
-    if (!_sandwichDoJump.IsActive()) return;
+    if (!sandwichDoJump_.IsActive()) return;
     if (pause)
-        _sandwichDoJump.Pause();
+        sandwichDoJump_.Pause();
     else
-        _sandwichDoJump.Play();
+        sandwichDoJump_.Play();
 }

@@ -33,12 +33,12 @@ public:
     float GetConnectSpeedEntityForIndex(int32_t index) const;
     void MoveSandwichToTable(int32_t needFood);
     void MoveLastPlateToTable(int32_t needFood);
-    void UpFork() {}
+    void UpFork() { }
     void Resets();
     void ClearAll();
     void SetPause(bool pause, bool reverseSound);
 
-    const engine::Sequence& sandwichDoJump() const { return _sandwichDoJump; }
+    const engine::Sequence& sandwichDoJump() const { return sandwichDoJump_; }
 
 private:
     // Copies the stack into listMove (tilt off), stopping at a missing piece.
@@ -48,6 +48,6 @@ private:
     EatFood* Deliver(engine::Transform* tablePlate, int32_t needFood);
     void GrowColliders(int32_t count);
 
-    engine::Sequence _sandwichDoJump;
-    bool _listensToPause = false;
+    engine::Sequence sandwichDoJump_;
+    bool listensToPause_ = false;
 };

@@ -3,4 +3,4 @@
 #include "engine/scene/MonoBehaviour.h"
 
 // Kept on the spectrum object of the scene; it has no data and does nothing.
-class AudioSpectrum : public engine::MonoBehaviour {};
+class AudioSpectrum : public engine::MonoBehaviour { };

@@ -33,7 +33,7 @@ public:
 
     void GetSamples();
     void Clear();
-    void Resets() {}
+    void Resets() { }
 
 private:
     void MakeBar(std::size_t index, float total);

@@ -1,11 +1,11 @@
 #include "game/music/ChartTimingConverter.h"
 
-#include "game/chart/NoteGeneration.h"
-#include "game/core/GP.h"
-#include "game/music/LogText.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/File.h"
 #include "engine/storage/SafeFileName.h"
+#include "game/chart/NoteGeneration.h"
+#include "game/core/GP.h"
+#include "game/music/LogText.h"
 #include "game/music/TrackTiming.h"
 
 #include <cmath>
@@ -14,7 +14,8 @@ using Quorvex::ContentReader::NoteData;
 using Quorvex::ContentReader::NoteGeneration;
 using Quorvex::ContentReader::NoteTab;
 
-JsonTrack ChartTimingConverter::MakeJsonTrack(const std::string& id, const std::vector<NoteData>& notes) {
+JsonTrack ChartTimingConverter::MakeJsonTrack(const std::string& id, const std::vector<NoteData>& notes)
+{
     JsonTrack track;
     track.name = id;
     track.countBit = static_cast<std::int32_t>(notes.size());
@@ -32,7 +33,8 @@ JsonTrack ChartTimingConverter::MakeJsonTrack(const std::string& id, const std::
 }
 
 void ChartTimingConverter::ReadNotesData(std::span<const std::uint8_t> bytes, const std::string& id,
-                                         JsonTracks& jsonTracks) {
+                                         JsonTracks& jsonTracks)
+{
     const auto handler = [&](const std::vector<NoteData>& notes, float bpm) {
         engine::Debug::Log("nameTrack - " + id);
         engine::Debug::Log("Total notes: " + std::to_string(notes.size()));
@@ -44,7 +46,8 @@ void ChartTimingConverter::ReadNotesData(std::span<const std::uint8_t> bytes, co
 }
 
 std::optional<JsonTracks> ChartTimingConverter::CreateConfigJSONFile(const std::vector<std::string>& listNameTracks,
-                                                                     const std::string& dataFolder) {
+                                                                     const std::string& dataFolder)
+{
     JsonTracks jsonTracks;
     for (const auto& id : listNameTracks) {
         if (!engine::SafeFileName::IsValid(id)) {
@@ -62,6 +65,7 @@ std::optional<JsonTracks> ChartTimingConverter::CreateConfigJSONFile(const std::
     return jsonTracks;
 }
 
-std::string ChartTimingConverter::ChartPath(const std::string& dataFolder, const std::string& id) {
+std::string ChartTimingConverter::ChartPath(const std::string& dataFolder, const std::string& id)
+{
     return dataFolder + "/Resources/MusicBin/" + id + ".bin";
 }

@@ -23,8 +23,7 @@ public:
     static void ReadNotesData(std::span<const std::uint8_t> bytes, const std::string& id, JsonTracks& jsonTracks);
 
     // The timing track of one chart: note times and the gaps between them.
-    static JsonTrack MakeJsonTrack(const std::string& id,
-                                   const std::vector<Quorvex::ContentReader::NoteData>& notes);
+    static JsonTrack MakeJsonTrack(const std::string& id, const std::vector<Quorvex::ContentReader::NoteData>& notes);
 
     // dataFolder + "/Resources/MusicBin/" + id + ".bin".
     static std::string ChartPath(const std::string& dataFolder, const std::string& id);

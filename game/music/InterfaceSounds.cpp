@@ -54,14 +54,16 @@ engine::AudioClipPtr InterfaceSounds::Make(SoundsList sound)
     case SoundsList::Unavail:
         return Render("Unavail", 0.32, {{0.0, 0.13, 311.1, 0.4f, 6.0, 0.8f}, {0.16, 0.16, 233.1, 0.4f, 6.0, 0.8f}});
     case SoundsList::PurchaseSound:
-        return Render("PurchaseSound", 0.6, {{0.0, 0.3, 1046.5, 0.3f, 8.0, 0.2f},
-                                             {0.08, 0.3, 1318.5, 0.3f, 8.0, 0.2f},
-                                             {0.16, 0.44, 1568.0, 0.35f, 6.0, 0.2f}});
+        return Render("PurchaseSound", 0.6,
+                      {{0.0, 0.3, 1046.5, 0.3f, 8.0, 0.2f},
+                       {0.08, 0.3, 1318.5, 0.3f, 8.0, 0.2f},
+                       {0.16, 0.44, 1568.0, 0.35f, 6.0, 0.2f}});
     case SoundsList::GetPrise:
-        return Render("GetPrise", 0.9, {{0.0, 0.15, 784.0, 0.3f, 4.0, 0.5f},
-                                        {0.15, 0.15, 784.0, 0.3f, 4.0, 0.5f},
-                                        {0.3, 0.15, 1046.5, 0.3f, 4.0, 0.5f},
-                                        {0.45, 0.45, 1318.5, 0.35f, 3.0, 0.5f}});
+        return Render("GetPrise", 0.9,
+                      {{0.0, 0.15, 784.0, 0.3f, 4.0, 0.5f},
+                       {0.15, 0.15, 784.0, 0.3f, 4.0, 0.5f},
+                       {0.3, 0.15, 1046.5, 0.3f, 4.0, 0.5f},
+                       {0.45, 0.45, 1318.5, 0.35f, 3.0, 0.5f}});
     }
     return nullptr;
 }

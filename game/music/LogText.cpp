@@ -4,7 +4,8 @@
 
 namespace LogText {
 
-std::string Float(float value) {
+std::string Float(float value)
+{
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
@@ -12,4 +13,4 @@ std::string Float(float value) {
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
-}  // namespace LogText
+} // namespace LogText

@@ -7,4 +7,4 @@
 namespace LogText {
 std::string Float(float value);
 std::string Bool(bool value);
-}  // namespace LogText
+} // namespace LogText

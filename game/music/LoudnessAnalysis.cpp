@@ -25,10 +25,7 @@ void SliceTotals(const std::vector<float>& data, int slice, std::vector<float>& 
 
 } // namespace
 
-float LoudnessAnalysis::SliceTime(std::size_t i, float factorSecond)
-{
-    return static_cast<float>(i) / factorSecond;
-}
+float LoudnessAnalysis::SliceTime(std::size_t i, float factorSecond) { return static_cast<float>(i) / factorSecond; }
 
 std::string LoudnessAnalysis::BeatListText(const std::vector<float>& beatTimes)
 {

@@ -13,7 +13,8 @@ using namespace Quorvex::ContentReader;
 
 void QuorvexController::Start() { StartCoroutine(IEnumReadChart()); }
 
-engine::Routine QuorvexController::IEnumReadChart() {
+engine::Routine QuorvexController::IEnumReadChart()
+{
     co_await engine::WaitForSeconds{1.f};
     if (!engine::SafeFileName::IsValid(nameTrack)) {
         engine::Debug::LogError("QuorvexController: song id \"" + nameTrack + "\" is not a plain file name");
@@ -29,21 +30,24 @@ engine::Routine QuorvexController::IEnumReadChart() {
     ReadNotesData(*bytes);
 }
 
-void QuorvexController::ReadNotesData(std::span<const std::uint8_t> bytes) {
+void QuorvexController::ReadNotesData(std::span<const std::uint8_t> bytes)
+{
     NoteGeneration::GetNotes(
         bytes, NoteTab::Easy,
         [this](const std::vector<NoteData>& notes, float bpm) {
-            _bpm = bpm;
+            bpm_ = bpm;
             listNoteData = notes;
             NoteListLog::LogChart(notes, bpm);
         },
         [](const std::string& error) { engine::Debug::LogError(error); });
 }
 
-std::vector<NoteData> QuorvexController::FilterNoteData(const std::vector<NoteData>& notes) const {
+std::vector<NoteData> QuorvexController::FilterNoteData(const std::vector<NoteData>& notes) const
+{
     return NoteGeneration::Filter(notes, NoteLine::All);
 }
 
-std::vector<NoteData> QuorvexController::TranslateNoteData(const std::vector<NoteData>& notes, float bpm) const {
+std::vector<NoteData> QuorvexController::TranslateNoteData(const std::vector<NoteData>& notes, float bpm) const
+{
     return NoteGeneration::Translate(bpm, notes, GridSnap::OneByEight);
 }

@@ -16,16 +16,16 @@ public:
     std::string nameTrack;
     // Where the charts are kept (Resources/MusicBin/<id>.bin below it); the build's folder by default.
     std::string dataFolder;
-    float _bpm = 0.f;
+    float bpm_ = 0.f;
     std::vector<Quorvex::ContentReader::NoteData> listNoteData;
 
     void Start() override;
 
     void ReadNotesData(std::span<const std::uint8_t> bytes);
-    std::vector<Quorvex::ContentReader::NoteData> FilterNoteData(
-        const std::vector<Quorvex::ContentReader::NoteData>& notes) const;
-    std::vector<Quorvex::ContentReader::NoteData> TranslateNoteData(
-        const std::vector<Quorvex::ContentReader::NoteData>& notes, float bpm) const;
+    std::vector<Quorvex::ContentReader::NoteData>
+    FilterNoteData(const std::vector<Quorvex::ContentReader::NoteData>& notes) const;
+    std::vector<Quorvex::ContentReader::NoteData>
+    TranslateNoteData(const std::vector<Quorvex::ContentReader::NoteData>& notes, float bpm) const;
 
 private:
     engine::Routine IEnumReadChart();

@@ -71,19 +71,19 @@ void SoundController::OnDestroy()
 
 void SoundController::LoadConfigFromJSON()
 {
-    _currentInfoOneTrack = -1;
+    currentInfoOneTrack_ = -1;
     TrackTimingFile::LoadConfigFromResources(configTracks);
 }
 
 InfoOneTrack* SoundController::currentInfoOneTrack()
 {
     const auto& table = configTracks.listInfoOneTrack;
-    if (_currentInfoOneTrack < 0 || static_cast<std::size_t>(_currentInfoOneTrack) >= table.size()) {
+    if (currentInfoOneTrack_ < 0 || static_cast<std::size_t>(currentInfoOneTrack_) >= table.size()) {
         InfoOneTrack* found = GetCurrentInfoOneTrack();
-        _currentInfoOneTrack = found != nullptr ? static_cast<int>(found - configTracks.listInfoOneTrack.data()) : -1;
+        currentInfoOneTrack_ = found != nullptr ? static_cast<int>(found - configTracks.listInfoOneTrack.data()) : -1;
         return found;
     }
-    return &configTracks.listInfoOneTrack[static_cast<std::size_t>(_currentInfoOneTrack)];
+    return &configTracks.listInfoOneTrack[static_cast<std::size_t>(currentInfoOneTrack_)];
 }
 
 InfoOneTrack* SoundController::GetCurrentInfoOneTrack()
@@ -137,17 +137,17 @@ float SoundController::GetTimeLastBit() { return TrackTiming::GetTimeLastBit(cur
 engine::Routine SoundController::CreateConfigJSONFile(std::string dataFolder, std::string outputPath)
 {
     co_await engine::WaitForSeconds{1.f};
-    _jsonTracks = JsonTracks{};
+    jsonTracks_ = JsonTracks{};
     if (auto tracks = ChartTimingConverter::CreateConfigJSONFile(configTracks.listNameTracks, dataFolder)) {
-        _jsonTracks = std::move(*tracks);
-        TrackTimingFile::WriteFile(outputPath, _jsonTracks);
+        jsonTracks_ = std::move(*tracks);
+        TrackTimingFile::WriteFile(outputPath, jsonTracks_);
     }
 }
 
 void SoundController::StartFromController(const std::string& nameTracks)
 {
     MusicLinks::SetThemeBySong(nameTracks);
-    _currentInfoOneTrack = -1;
+    currentInfoOneTrack_ = -1;
     if (waitPlay_) {
         StopCoroutine(waitPlay_);
     }

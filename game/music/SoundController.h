@@ -27,7 +27,7 @@ public:
     std::string currentNameTracks;
     std::vector<float> listSpeedByBit;
     std::vector<float> listTimeFallingByBit;
-    JsonTracks _jsonTracks;
+    JsonTracks jsonTracks_;
 
     // Playback.
     engine::AudioSource* audioSource = nullptr;
@@ -66,7 +66,7 @@ public:
     void SetPause(bool var, bool reverseSound);
     float GetTimeClip() const;
     void StopSound();
-    void Resets() {}
+    void Resets() { }
     void PlayMusicInMainMenu(const std::string& nameFile);
     void GetAudioClipByName(const std::string& fileNameMP3, ClipHandler handler);
     bool HaveThisTrackInList(const std::string& nameFile) const;
@@ -82,7 +82,7 @@ private:
     // Only the latest song request may take the music source.
     int NewRequest();
 
-    int _currentInfoOneTrack = -1;
+    int currentInfoOneTrack_ = -1;
     int request_ = 0;
     engine::RoutineHandle waitPlay_;
     engine::RoutineHandle priming_;

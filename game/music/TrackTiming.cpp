@@ -6,35 +6,36 @@
 
 namespace {
 
-float ElementOrZero(const std::vector<float>& list, int index, const InfoOneTrack& record,
-                    const char* what) {
+float ElementOrZero(const std::vector<float>& list, int index, const InfoOneTrack& record, const char* what)
+{
     if (index >= 0 && static_cast<std::size_t>(index) < list.size()) {
         return list[static_cast<std::size_t>(index)];
     }
     engine::Debug::LogError("TrackTiming: " + std::string(what) + " index " + std::to_string(index) +
-                       " is outside the " + std::to_string(list.size()) + " notes of \"" +
-                       record.nameTrack + "\"");
+                            " is outside the " + std::to_string(list.size()) + " notes of \"" + record.nameTrack +
+                            "\"");
     return 0.f;
 }
 
-}  // namespace
+} // namespace
 
 const InfoOneTrack* TrackTiming::GetCurrentInfoOneTrack(const ConfigTracks& config,
                                                         const std::string& currentNameTracks,
-                                                        bool playLastSongInStackDEBUG) {
+                                                        bool playLastSongInStackDEBUG)
+{
     const auto& table = config.listInfoOneTrack;
     if (playLastSongInStackDEBUG) {
         return table.empty() ? nullptr : &table.back();
     }
-    const auto it = std::find_if(table.begin(), table.end(), [&](const InfoOneTrack& info) {
-        return info.nameTrack == currentNameTracks;
-    });
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&](const InfoOneTrack& info) { return info.nameTrack == currentNameTracks; });
     return it == table.end() ? nullptr : &*it;
 }
 
 void TrackTiming::CreateListTimeDeltaForBit(InfoOneTrack& record, float distanceForPlate,
                                             std::vector<float>& listSpeedByBit,
-                                            std::vector<float>& listTimeFallingByBit) {
+                                            std::vector<float>& listTimeFallingByBit)
+{
     listSpeedByBit.clear();
     listTimeFallingByBit.clear();
     const std::size_t gaps = record.listDeltaTimeAppearFromLibraryQuorvex.size();
@@ -52,7 +53,8 @@ void TrackTiming::CreateListTimeDeltaForBit(InfoOneTrack& record, float distance
     }
 }
 
-float TrackTiming::GetSpeedBySpeedBit(const InfoOneTrack& record, int currentBit) {
+float TrackTiming::GetSpeedBySpeedBit(const InfoOneTrack& record, int currentBit)
+{
     const auto& gaps = record.listDeltaTimeAppearFromLibraryQuorvex;
     const std::size_t notes = std::min(record.listTimeAppearFromLibraryQuorvex.size(), gaps.size());
     if (currentBit < 0 || static_cast<std::size_t>(currentBit) >= notes) {
@@ -63,23 +65,26 @@ float TrackTiming::GetSpeedBySpeedBit(const InfoOneTrack& record, int currentBit
         return equalGapsSpeed;
     }
     const float gap = gaps[static_cast<std::size_t>(currentBit)];
-    return GP::minSpeedFallEntity +
-           (record.maxDelta - gap) / range * (GP::maxSpeedFallEntity - GP::minSpeedFallEntity);
+    return GP::minSpeedFallEntity + (record.maxDelta - gap) / range * (GP::maxSpeedFallEntity - GP::minSpeedFallEntity);
 }
 
-float TrackTiming::GetTimeByIndexBit(const InfoOneTrack& record, int index) {
+float TrackTiming::GetTimeByIndexBit(const InfoOneTrack& record, int index)
+{
     return ElementOrZero(record.listDeltaTimeAppearFromLibraryQuorvex, index, record, "note gap");
 }
 
-float TrackTiming::GetListDeltaTimeAppear(const InfoOneTrack& record, int index) {
+float TrackTiming::GetListDeltaTimeAppear(const InfoOneTrack& record, int index)
+{
     return GetTimeByIndexBit(record, index);
 }
 
-float TrackTiming::GetListTimeAppearForSpawnEntity(const InfoOneTrack& record, int index) {
+float TrackTiming::GetListTimeAppearForSpawnEntity(const InfoOneTrack& record, int index)
+{
     return ElementOrZero(record.listTimeAppearForSpawnEntity, index, record, "spawn time");
 }
 
-float TrackTiming::GetTimeLastBit(const InfoOneTrack* record) {
+float TrackTiming::GetTimeLastBit(const InfoOneTrack* record)
+{
     if (record == nullptr || record->listTimeAppearFromLibraryQuorvex.empty()) {
         return noTrackLastBit;
     }

@@ -19,14 +19,12 @@ public:
 
     // The last record with the test switch on, else the first record named
     // currentNameTracks, else nullptr.
-    static const InfoOneTrack* GetCurrentInfoOneTrack(const ConfigTracks& config,
-                                                      const std::string& currentNameTracks,
+    static const InfoOneTrack* GetCurrentInfoOneTrack(const ConfigTracks& config, const std::string& currentNameTracks,
                                                       bool playLastSongInStackDEBUG);
 
     // Fills the per-note speeds and fall times and the record's spawn times.
     static void CreateListTimeDeltaForBit(InfoOneTrack& record, float distanceForPlate,
-                                          std::vector<float>& listSpeedByBit,
-                                          std::vector<float>& listTimeFallingByBit);
+                                          std::vector<float>& listSpeedByBit, std::vector<float>& listTimeFallingByBit);
 
     // 250 after the shortest gap, 180 after the longest, in proportion between;
     // 180 for an index outside the notes.

@@ -10,7 +10,8 @@ namespace {
 
 const char* const kLogPrefix = "jsonTracks: ";
 
-std::string TrackLabel(const TimingJson& json, std::size_t index) {
+std::string TrackLabel(const TimingJson& json, std::size_t index)
+{
     const auto it = json.is_object() ? json.find("name") : json.end();
     if (it != json.end() && it->is_string()) {
         return "track \"" + it->get<std::string>() + "\"";
@@ -18,7 +19,8 @@ std::string TrackLabel(const TimingJson& json, std::size_t index) {
     return "track #" + std::to_string(index) + " (no name)";
 }
 
-std::optional<JsonTrack> ReadTrack(const TimingJson& json, std::size_t index) {
+std::optional<JsonTrack> ReadTrack(const TimingJson& json, std::size_t index)
+{
     if (!json.is_object()) {
         engine::Debug::LogError(kLogPrefix + TrackLabel(json, index) + " skipped: not an object");
         return std::nullopt;
@@ -31,7 +33,8 @@ std::optional<JsonTrack> ReadTrack(const TimingJson& json, std::size_t index) {
     }
 }
 
-const TimingJson* TrackArray(const TimingJson& root) {
+const TimingJson* TrackArray(const TimingJson& root)
+{
     if (!root.is_object()) {
         engine::Debug::LogError(std::string(kLogPrefix) + "root is not an object");
         return nullptr;
@@ -48,20 +51,20 @@ const TimingJson* TrackArray(const TimingJson& root) {
     return &*it;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<InfoOneTrack> TrackTimingFile::MakeInfoOneTrack(const JsonTrack& track) {
+std::optional<InfoOneTrack> TrackTimingFile::MakeInfoOneTrack(const JsonTrack& track)
+{
     const auto& times = track.listTimeAppearFromLibraryQuorvex;
     const auto& gaps = track.listDeltaTimeAppearFromLibraryQuorvex;
     if (times.size() != gaps.size()) {
-        engine::Debug::LogError(kLogPrefix + std::string("track \"") + track.name + "\" skipped: " +
-                           std::to_string(times.size()) + " note times but " +
-                           std::to_string(gaps.size()) + " note gaps");
+        engine::Debug::LogError(kLogPrefix + std::string("track \"") + track.name +
+                                "\" skipped: " + std::to_string(times.size()) + " note times but " +
+                                std::to_string(gaps.size()) + " note gaps");
         return std::nullopt;
     }
     if (times.empty()) {
-        engine::Debug::LogError(kLogPrefix + std::string("track \"") + track.name +
-                           "\" skipped: it has no notes");
+        engine::Debug::LogError(kLogPrefix + std::string("track \"") + track.name + "\" skipped: it has no notes");
         return std::nullopt;
     }
     InfoOneTrack info;
@@ -75,7 +78,8 @@ std::optional<InfoOneTrack> TrackTimingFile::MakeInfoOneTrack(const JsonTrack& t
     return info;
 }
 
-bool TrackTimingFile::LoadConfigFromJSON(const std::string& text, ConfigTracks& config) {
+bool TrackTimingFile::LoadConfigFromJSON(const std::string& text, ConfigTracks& config)
+{
     config.listInfoOneTrack.clear();
     const TimingJson root = TimingJson::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -102,7 +106,8 @@ bool TrackTimingFile::LoadConfigFromJSON(const std::string& text, ConfigTracks& 
     return true;
 }
 
-bool TrackTimingFile::LoadConfigFromFile(const std::string& path, ConfigTracks& config) {
+bool TrackTimingFile::LoadConfigFromFile(const std::string& path, ConfigTracks& config)
+{
     config.listInfoOneTrack.clear();
     const auto text = engine::File::ReadAllText(path);
     if (!text) {
@@ -112,7 +117,8 @@ bool TrackTimingFile::LoadConfigFromFile(const std::string& path, ConfigTracks& 
     return LoadConfigFromJSON(*text, config);
 }
 
-bool TrackTimingFile::LoadConfigFromResources(ConfigTracks& config) {
+bool TrackTimingFile::LoadConfigFromResources(ConfigTracks& config)
+{
     config.listInfoOneTrack.clear();
     const auto text = engine::Resources::LoadText(resourceName);
     if (!text) {
@@ -123,11 +129,10 @@ bool TrackTimingFile::LoadConfigFromResources(ConfigTracks& config) {
     return LoadConfigFromJSON(*text, config);
 }
 
-std::string TrackTimingFile::Write(const JsonTracks& tracks) {
-    return TimingJson(tracks).dump();
-}
+std::string TrackTimingFile::Write(const JsonTracks& tracks) { return TimingJson(tracks).dump(); }
 
-bool TrackTimingFile::WriteFile(const std::string& path, const JsonTracks& tracks) {
+bool TrackTimingFile::WriteFile(const std::string& path, const JsonTracks& tracks)
+{
     std::string error;
     if (!engine::File::WriteAllText(path, Write(tracks), &error)) {
         engine::Debug::LogError(kLogPrefix + std::string("cannot write ") + path + ": " + error);

@@ -6,27 +6,29 @@
 void AnimatorVisibleOff::Start()
 {
     if (TimeDelay < 0.1f) TimeDelay = 0.2f;
-    _cache = gameObject()->GetComponent<engine::Animator>();
+    cache_ = gameObject()->GetComponent<engine::Animator>();
     OnBecameInvisible();
 }
 
 void AnimatorVisibleOff::OnBecameInvisible()
 {
-    if (_cache == nullptr) return;
+    if (cache_ == nullptr) return;
     if (TimeDelay <= 0.f) {
-        _cache->SetEnabled(false);
+        cache_->SetEnabled(false);
         return;
     }
-    engine::Ref<engine::Animator> animator(_cache);
-    Invoke([animator] {
-        if (animator) animator->SetEnabled(false);
-    }, TimeDelay);
+    engine::Ref<engine::Animator> animator(cache_);
+    Invoke(
+        [animator] {
+            if (animator) animator->SetEnabled(false);
+        },
+        TimeDelay);
 }
 
 void AnimatorVisibleOff::OnBecameVisible()
 {
     CancelInvoke();
-    if (_cache == nullptr) return;
-    _cache->SetEnabled(true);
-    _cache->SetSpeed(1.f);
+    if (cache_ == nullptr) return;
+    cache_->SetEnabled(true);
+    cache_->SetSpeed(1.f);
 }

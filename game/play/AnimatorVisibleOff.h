@@ -16,5 +16,5 @@ public:
     void OnBecameInvisible() override;
 
 private:
-    engine::Animator* _cache = nullptr;
+    engine::Animator* cache_ = nullptr;
 };

@@ -23,7 +23,8 @@ void BackgroundController::Start()
     // img2 counts as shown, so the first background set goes to img1.
     currentImg = img2;
     if (!Helper::inst || !PlayerInfoManager::inst) return;
-    if (const OnePlateTrackInfo* last = PlayerInfoManager::inst->GetOnePlateTrackInfo(PlayerInfoManager::inst->GetLastSong())) {
+    if (const OnePlateTrackInfo* last =
+            PlayerInfoManager::inst->GetOnePlateTrackInfo(PlayerInfoManager::inst->GetLastSong())) {
         SetBackground(Helper::inst->GetSongBackgroundByTypeTheme(last->typeTheme), 0.f);
     }
 }

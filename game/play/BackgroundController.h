@@ -7,7 +7,7 @@
 namespace engine {
 class Sprite;
 class SpriteRenderer;
-}  // namespace engine
+} // namespace engine
 
 // Cross-fades the backdrop between two stacked sprite renderers when the theme changes.
 class BackgroundController : public engine::MonoBehaviour {

@@ -20,7 +20,7 @@ void CameraController::Awake()
 {
     inst = this;
     if (!CameraMain) CameraMain = engine::Camera::main();
-    if (CameraMain) _default = CameraMain->fieldOfView();
+    if (CameraMain) default_ = CameraMain->fieldOfView();
     oldWidthScreen = static_cast<float>(engine::Screen::width());
     SetCameraSize();
 }
@@ -41,8 +41,8 @@ void CameraController::OnDestroy()
 void CameraController::SetCameraSize()
 {
     if (!CameraMain) return;
-    _fieldOfView = FieldOfViewFor(_default, CameraMain->aspect());
-    CameraMain->SetFieldOfView(_fieldOfView);
-    if (CameraFront) CameraFront->SetFieldOfView(_fieldOfView);
-    actionFieldOfView.Invoke(_fieldOfView);
+    fieldOfView_ = FieldOfViewFor(default_, CameraMain->aspect());
+    CameraMain->SetFieldOfView(fieldOfView_);
+    if (CameraFront) CameraFront->SetFieldOfView(fieldOfView_);
+    actionFieldOfView.Invoke(fieldOfView_);
 }

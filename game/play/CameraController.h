@@ -15,8 +15,8 @@ public:
     engine::Ref<engine::Camera> CameraFront;
     engine::Event<float> actionFieldOfView;
 
-    float GetCameraSize() const { return _fieldOfView; }
-    float defaultFieldOfView() const { return _default; }
+    float GetCameraSize() const { return fieldOfView_; }
+    float defaultFieldOfView() const { return default_; }
 
     // The field of view for a screen of that aspect (width / height).
     static float FieldOfViewFor(float defaultFieldOfView, float aspect);
@@ -28,7 +28,7 @@ public:
 private:
     void SetCameraSize();
 
-    float _default = 60.f;
-    float _fieldOfView = 60.f;
+    float default_ = 60.f;
+    float fieldOfView_ = 60.f;
     float oldWidthScreen = 0.f;
 };

@@ -3,21 +3,21 @@
 
 engine::Camera* Constant::GetMainCamera()
 {
-    if (!_getMainCamera) _getMainCamera = engine::Camera::main();
-    return _getMainCamera.get();
+    if (!getMainCamera_) getMainCamera_ = engine::Camera::main();
+    return getMainCamera_.get();
 }
 
 engine::GameObject* Constant::EventSystem()
 {
-    if (!_eventSystem) _eventSystem = engine::FindGameObject("EventSystem");
-    return _eventSystem.get();
+    if (!eventSystem_) eventSystem_ = engine::FindGameObject("EventSystem");
+    return eventSystem_.get();
 }
 
 engine::EventSystem* Constant::EventSystemComponent()
 {
-    if (!_eventSystemComponent) {
+    if (!eventSystemComponent_) {
         engine::GameObject* holder = EventSystem();
-        _eventSystemComponent = holder ? holder->GetComponent<engine::EventSystem>() : nullptr;
+        eventSystemComponent_ = holder ? holder->GetComponent<engine::EventSystem>() : nullptr;
     }
-    return _eventSystemComponent.get();
+    return eventSystemComponent_.get();
 }

@@ -14,7 +14,7 @@ public:
     static engine::EventSystem* EventSystemComponent();
 
 private:
-    static inline engine::Ref<engine::Camera> _getMainCamera;
-    static inline engine::Ref<engine::GameObject> _eventSystem;
-    static inline engine::Ref<engine::EventSystem> _eventSystemComponent;
+    static inline engine::Ref<engine::Camera> getMainCamera_;
+    static inline engine::Ref<engine::GameObject> eventSystem_;
+    static inline engine::Ref<engine::EventSystem> eventSystemComponent_;
 };

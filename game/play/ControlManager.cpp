@@ -23,7 +23,7 @@ void ControlManager::ResetControl() { firstPressPos = PointerPosition(); }
 
 void ControlManager::Start()
 {
-    _cacheVector = Vector2::zero();
+    cacheVector_ = Vector2::zero();
     UpdateManager::UpdateThis.Add(this, &ControlManager::UpdateFromManager);
 }
 
@@ -44,20 +44,20 @@ void ControlManager::UpdateFromManager()
     }
     bool touching = Input::touchCount() > 0;
     if (touching) {
-        _cacheVector = Input::GetTouch(0).position;
-        SafetyAction::SafeInvoke(IsMove, _cacheVector);
+        cacheVector_ = Input::GetTouch(0).position;
+        SafetyAction::SafeInvoke(IsMove, cacheVector_);
         SwipeStep();
     }
-    if (_isTouch) {
+    if (isTouch_) {
         if (!touching) {
-            _isTouch = false;
-            SafetyAction::SafeInvoke(IsTouch, _cacheVector, false);
+            isTouch_ = false;
+            SafetyAction::SafeInvoke(IsTouch, cacheVector_, false);
         }
-        if (_isTouch) return;
+        if (isTouch_) return;
     }
     if (touching) {
-        _isTouch = true;
-        SafetyAction::SafeInvoke(IsTouch, _cacheVector, true);
+        isTouch_ = true;
+        SafetyAction::SafeInvoke(IsTouch, cacheVector_, true);
     }
 }
 
@@ -67,17 +67,17 @@ void ControlManager::SwipeStep()
     switch (touch.phase) {
     case TouchPhase::Began:
         firstPressPos = PointerPosition();
-        _cacheVector = firstPressPos;
+        cacheVector_ = firstPressPos;
         break;
     case TouchPhase::Moved:
-        _delta = touch.deltaTime > 0.f ? touch.deltaPosition / touch.deltaTime : Vector2::zero();
-        _cacheVector = touch.position;
+        delta_ = touch.deltaTime > 0.f ? touch.deltaPosition / touch.deltaTime : Vector2::zero();
+        cacheVector_ = touch.position;
         secondPressPos = touch.position;
         CheckSwipe();
         break;
     case TouchPhase::Ended:
     case TouchPhase::Canceled:
-        _lastSwipe = ControlAction::tap;
+        lastSwipe_ = ControlAction::tap;
         break;
     case TouchPhase::Stationary:
         break;
@@ -89,18 +89,22 @@ void ControlManager::CheckSwipe()
     if (firstPressPos == Vector2::zero()) return;
     currentSwipe = secondPressPos - firstPressPos;
     float length = currentSwipe.magnitude();
-    _normalSwipe = length > 0.f ? currentSwipe / length : Vector2::zero();
+    normalSwipe_ = length > 0.f ? currentSwipe / length : Vector2::zero();
     const float far = SensetiveSwipe, fast = SensetiveSwipeDelta;
-    if ((currentSwipe.y > far || _delta.y > fast) && Sideways(_normalSwipe.x)) Publish(ControlAction::upSwipe);
-    else if ((currentSwipe.y < -far || _delta.y < -fast) && Sideways(_normalSwipe.x)) Publish(ControlAction::downSwipe);
-    else if ((currentSwipe.x < -far || _delta.x < -fast) && Sideways(_normalSwipe.y)) Publish(ControlAction::leftSwipe);
-    else if ((currentSwipe.x > far || _delta.x > fast) && Sideways(_normalSwipe.y)) Publish(ControlAction::rightSwipe);
+    if ((currentSwipe.y > far || delta_.y > fast) && Sideways(normalSwipe_.x))
+        Publish(ControlAction::upSwipe);
+    else if ((currentSwipe.y < -far || delta_.y < -fast) && Sideways(normalSwipe_.x))
+        Publish(ControlAction::downSwipe);
+    else if ((currentSwipe.x < -far || delta_.x < -fast) && Sideways(normalSwipe_.y))
+        Publish(ControlAction::leftSwipe);
+    else if ((currentSwipe.x > far || delta_.x > fast) && Sideways(normalSwipe_.y))
+        Publish(ControlAction::rightSwipe);
 }
 
 void ControlManager::Publish(ControlAction action)
 {
     firstPressPos = PointerPosition();
     if (!Enable) return;
-    if (action != _lastSwipe) SafetyAction::SafeInvoke(IsSwipe, action);
-    _lastSwipe = action;
+    if (action != lastSwipe_) SafetyAction::SafeInvoke(IsSwipe, action);
+    lastSwipe_ = action;
 }

@@ -24,7 +24,7 @@ public:
     void OnDestroy() override;
     void UpdateFromManager();
 
-    ControlAction lastSwipe() const { return _lastSwipe; }
+    ControlAction lastSwipe() const { return lastSwipe_; }
 
 private:
     void SwipeStep();
@@ -32,10 +32,10 @@ private:
     void Publish(ControlAction action);
     static engine::Vector2 PointerPosition();
 
-    ControlAction _lastSwipe = ControlAction::tap;
-    bool _isTouch = false;
+    ControlAction lastSwipe_ = ControlAction::tap;
+    bool isTouch_ = false;
     engine::Vector2 firstPressPos, secondPressPos;
-    engine::Vector2 currentSwipe, _normalSwipe;
-    engine::Vector2 _cacheVector;
-    engine::Vector2 _delta;
+    engine::Vector2 currentSwipe, normalSwipe_;
+    engine::Vector2 cacheVector_;
+    engine::Vector2 delta_;
 };

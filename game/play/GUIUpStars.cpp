@@ -20,10 +20,7 @@ constexpr float kTwoThirds = 0.66f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kButtonFadeSeconds = 0.15f;
 
-float Segment(float progress, float from)
-{
-    return engine::Mathf::Clamp(progress - from, 0.f, kThird) / kThird;
-}
+float Segment(float progress, float from) { return engine::Mathf::Clamp(progress - from, 0.f, kThird) / kThird; }
 } // namespace
 
 void GUIUpStars::Awake() { inst = this; }
@@ -60,7 +57,7 @@ void GUIUpStars::Start()
 
 void GUIUpStars::StartFromController()
 {
-    _currentScore = 0.f;
+    currentScore_ = 0.f;
     newScore = 0;
     haveFinal = false;
     for (auto& star : listStarYellow)
@@ -80,7 +77,8 @@ void GUIUpStars::StopFromController()
 
 void GUIUpStars::SetActiveViewBlockStars(bool visible)
 {
-    if (viewBlockStars) engine::DOAnchorPos(viewBlockStars, visible ? showPosBlockStars : hidePosBlockStars, kSlideSeconds);
+    if (viewBlockStars)
+        engine::DOAnchorPos(viewBlockStars, visible ? showPosBlockStars : hidePosBlockStars, kSlideSeconds);
 }
 
 void GUIUpStars::SetActiveBtnPause(bool visible)
@@ -146,7 +144,7 @@ void GUIUpStars::StopCountUp()
 
 engine::Routine GUIUpStars::IEnumCalculateLine()
 {
-    const float from = _currentScore;
+    const float from = currentScore_;
     float elapsed = 0.f;
     while (elapsed < timeForOneCalculation) {
         ShowScore(engine::Mathf::LerpUnclamped(from, static_cast<float>(newScore), elapsed / timeForOneCalculation));
@@ -159,7 +157,7 @@ engine::Routine GUIUpStars::IEnumCalculateLine()
 // The value on screen is where a new count-up starts from.
 void GUIUpStars::ShowScore(float value)
 {
-    _currentScore = value;
+    currentScore_ = value;
     if (!textScore) return;
     auto shown = static_cast<int64_t>(value * static_cast<float>(GP::scoreForOneFood));
     textScore->SetText(Helper::ConvertToStringSpace(std::to_string(shown)));

@@ -45,7 +45,7 @@ public:
     void SetActiveBtnPause(bool visible);
     void SetActiveViewBlockStars(bool visible);
     int32_t GetCountShowStars() const { return currentShowStars; }
-    float shownScore() const { return _currentScore; }
+    float shownScore() const { return currentScore_; }
 
     void Awake() override;
     void Start() override;
@@ -62,7 +62,7 @@ private:
     void PopStar(engine::Transform* star);
     void StopCountUp();
 
-    float _currentScore = 0.f;
+    float currentScore_ = 0.f;
     int32_t newScore = 0;
     engine::RoutineHandle coroCalculateLine;
     bool subscribed_ = false;

@@ -67,7 +67,7 @@ void GameView::ChangeBackgroundSize(float fieldOfView)
 }
 
 // Nothing to prepare beyond the framing, which MoveBackgroundGamePos makes.
-void GameView::StartFromController() {}
+void GameView::StartFromController() { }
 
 void GameView::MoveBackgroundTo(float y)
 {

@@ -8,7 +8,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // Moves the background between the menu, game and final-show framings, keeps it sized to the
 // camera's field of view, and shows the "tap" prompt of the final show.

@@ -28,8 +28,8 @@ void MultiScore::OnEnable()
 
 void MultiScore::OnDisable()
 {
-    _sequence.Kill();
-    _sequence = engine::Sequence();
+    sequence_.Kill();
+    sequence_ = engine::Sequence();
 }
 
 void MultiScore::Begin(const std::string& words, bool needMoney, Vector3 start, float rise, float riseSeconds)
@@ -38,17 +38,19 @@ void MultiScore::Begin(const std::string& words, bool needMoney, Vector3 start, 
     if (text) text->SetText(words);
     transform()->SetPosition(start);
     engine::DOLocalMoveY(transform(), transform()->localPosition().y + rise, riseSeconds);
-    _sequence.Kill();
-    _sequence = engine::Tweens::NewSequence();
+    sequence_.Kill();
+    sequence_ = engine::Tweens::NewSequence();
 }
 
 void MultiScore::ScaleThenFade(float scale, float scaleSeconds, float textFade, float outlineFade, float hold)
 {
-    _sequence.Append(engine::DOScale(transform(), scale, scaleSeconds));
-    if (text) _sequence.Append(engine::DOColor(text, GP::colorWhiteZero, textFade));
-    else _sequence.AppendInterval(textFade);
-    if (outline) _sequence.Join(engine::DOColor(outline, GP::colorWhiteZero, outlineFade));
-    _sequence.AppendInterval(hold).OnComplete([this] { ReturnToPool(); });
+    sequence_.Append(engine::DOScale(transform(), scale, scaleSeconds));
+    if (text)
+        sequence_.Append(engine::DOColor(text, GP::colorWhiteZero, textFade));
+    else
+        sequence_.AppendInterval(textFade);
+    if (outline) sequence_.Join(engine::DOColor(outline, GP::colorWhiteZero, outlineFade));
+    sequence_.AppendInterval(hold).OnComplete([this] { ReturnToPool(); });
 }
 
 void MultiScore::SetupScoreAfterAddOnTower(int currentMulti, bool needMoney)
@@ -70,16 +72,18 @@ void MultiScore::SetupMoneyAfterClickSandwich(int money, bool needMoney, Vector3
     Begin("+" + std::to_string(money), needMoney, position + Vector3::up() * 5.f, 20.f, 4.f);
     if (imgMoney) imgMoney->SetColor(engine::Color::white());
     const float fadeAt = 0.4f + 2.f;
-    _sequence.Append(engine::DOScale(transform(), 1.f, 0.4f)).AppendInterval(2.f);
-    if (imgMoney) _sequence.Insert(fadeAt, engine::DOFade(imgMoney, 0.f, 0.2f));
-    if (text) _sequence.Insert(fadeAt, engine::DOFade(text, 0.f, 0.25f));
-    else _sequence.AppendInterval(0.25f);
-    if (outline) _sequence.Insert(fadeAt, engine::DOFade(outline, 0.f, 0.2f));
-    _sequence.AppendInterval(4.f).OnComplete([this] { ReturnToPool(); });
+    sequence_.Append(engine::DOScale(transform(), 1.f, 0.4f)).AppendInterval(2.f);
+    if (imgMoney) sequence_.Insert(fadeAt, engine::DOFade(imgMoney, 0.f, 0.2f));
+    if (text)
+        sequence_.Insert(fadeAt, engine::DOFade(text, 0.f, 0.25f));
+    else
+        sequence_.AppendInterval(0.25f);
+    if (outline) sequence_.Insert(fadeAt, engine::DOFade(outline, 0.f, 0.2f));
+    sequence_.AppendInterval(4.f).OnComplete([this] { ReturnToPool(); });
 }
 
 void MultiScore::ReturnToPool()
 {
-    _sequence = engine::Sequence();
+    sequence_ = engine::Sequence();
     DPPool::Despawn(gameObject());
 }

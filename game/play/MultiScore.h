@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    const engine::Sequence& sequence() const { return _sequence; }
+    const engine::Sequence& sequence() const { return sequence_; }
 
 private:
     void Begin(const std::string& words, bool needMoney, engine::Vector3 start, float rise, float riseSeconds);
@@ -36,5 +36,5 @@ private:
     void ScaleThenFade(float scale, float scaleSeconds, float textFade, float outlineFade, float hold);
     void ReturnToPool();
 
-    engine::Sequence _sequence;
+    engine::Sequence sequence_;
 };

@@ -29,11 +29,11 @@ void PopupLabel::Place()
 {
     engine::Camera* camera = engine::Camera::main();
     if (!label || !camera) return;
-    if (!_text) _text = label->gameObject()->GetComponent<engine::Graphic>();
+    if (!text_) text_ = label->gameObject()->GetComponent<engine::Graphic>();
     // A popup that has faded out only waits to go back to its pool: nothing to place.
-    if (_text && _text->color().a <= 0.f) return;
-    if (!_canvas) _canvas = label->gameObject()->GetComponentInParent<engine::Canvas>();
-    const float canvasScale = _canvas ? _canvas->scaleFactor() : 1.f;
+    if (text_ && text_->color().a <= 0.f) return;
+    if (!canvas_) canvas_ = label->gameObject()->GetComponentInParent<engine::Canvas>();
+    const float canvasScale = canvas_ ? canvas_->scaleFactor() : 1.f;
     const engine::Vector3 onScreen = camera->WorldToScreenPoint(transform()->position());
     label->SetAnchoredPosition(engine::Vector2{onScreen.x, onScreen.y} / canvasScale);
     label->transform()->SetLocalScale(transform()->localScale());

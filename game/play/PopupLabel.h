@@ -23,6 +23,6 @@ private:
     void Show(bool on);
     void Place();
 
-    engine::Canvas* _canvas = nullptr;
-    engine::Graphic* _text = nullptr;
+    engine::Canvas* canvas_ = nullptr;
+    engine::Graphic* text_ = nullptr;
 };

@@ -12,19 +12,19 @@ void RotateController::Awake()
     if (baseEntity == nullptr) baseEntity = gameObject()->GetComponent<BaseEntity>();
 }
 
-void RotateController::OnEnable() { _renderersKept = false; }
+void RotateController::OnEnable() { renderersKept_ = false; }
 
-void RotateController::OnDisable() { _seen = false; }
+void RotateController::OnDisable() { seen_ = false; }
 
 bool RotateController::AnyRendererVisible()
 {
     const uint64_t version = gameObject()->treeVersion();
-    if (!_renderersKept || _renderersVersion != version) {
-        _renderers = gameObject()->GetComponentsInChildren<engine::Renderer>();
-        _renderersVersion = version;
-        _renderersKept = true;
+    if (!renderersKept_ || renderersVersion_ != version) {
+        renderers_ = gameObject()->GetComponentsInChildren<engine::Renderer>();
+        renderersVersion_ = version;
+        renderersKept_ = true;
     }
-    for (const engine::Renderer* r : _renderers) {
+    for (const engine::Renderer* r : renderers_) {
         if (r->isVisible()) return true;
     }
     return false;
@@ -32,22 +32,22 @@ bool RotateController::AnyRendererVisible()
 
 void RotateController::OnBecameVisible()
 {
-    if (_seen) return;  // only the first time it comes into view
-    _seen = true;
-    _startPositionY = transform()->position().y;
+    if (seen_) return; // only the first time it comes into view
+    seen_ = true;
+    startPositionY_ = transform()->position().y;
     const engine::Vector3 e = transform()->eulerAngles();
-    _newRotate = {e.x, e.y};
+    newRotate_ = {e.x, e.y};
 }
 
 void RotateController::Update()
 {
     // The model is usually a child of the entity, so its renderer's view callbacks stay there: look at it.
-    if (!_seen && AnyRendererVisible()) OnBecameVisible();
-    if (!_seen) return;
+    if (!seen_ && AnyRendererVisible()) OnBecameVisible();
+    if (!seen_) return;
     if (baseEntity != nullptr && baseEntity->iTouchedTower && !baseEntity->iOnTower) return;
-    const float span = _startPositionY - endPositionY;
+    const float span = startPositionY_ - endPositionY;
     // Seen right at the end height: nothing to level over, so it shows the final tilt.
     const float share = std::fabs(span) > GP::floatZero ? (transform()->position().y - endPositionY) / span : 0.f;
-    _newRotate.x = endRotate + diffRotate * share;
-    transform()->SetEulerAngles({_newRotate.x, _newRotate.y, 0.f});
+    newRotate_.x = endRotate + diffRotate * share;
+    transform()->SetEulerAngles({newRotate_.x, newRotate_.y, 0.f});
 }

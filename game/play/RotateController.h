@@ -26,16 +26,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool seen() const { return _seen; }
+    bool seen() const { return seen_; }
 
 private:
     bool AnyRendererVisible();
 
-    float _startPositionY = 0.f;
-    engine::Vector2 _newRotate;
-    bool _seen = false;
+    float startPositionY_ = 0.f;
+    engine::Vector2 newRotate_;
+    bool seen_ = false;
     // The renderers below the piece, found again only when something below it changes.
-    std::vector<engine::Renderer*> _renderers;
-    uint64_t _renderersVersion = 0;
-    bool _renderersKept = false;
+    std::vector<engine::Renderer*> renderers_;
+    uint64_t renderersVersion_ = 0;
+    bool renderersKept_ = false;
 };

@@ -6,7 +6,7 @@
 void TouchController::Awake()
 {
     inst = this;
-    _touchVector = engine::Vector3::zero();
+    touchVector_ = engine::Vector3::zero();
     ControlManager::IsMove.Add(this, &TouchController::OnMove);
     ControlManager::IsTouch.Add(this, &TouchController::OnTouch);
 }
@@ -22,12 +22,12 @@ void TouchController::OnTouch(engine::Vector2, bool down) { canUseDrag = down; }
 
 void TouchController::OnMove(engine::Vector2 position)
 {
-    if (!_enable || !canUseDrag) return;
+    if (!enable_ || !canUseDrag) return;
     if (position.y > steerHeightFactor * static_cast<float>(engine::Screen::height())) return;
     engine::Camera* camera = Constant::GetMainCamera();
     if (!camera) return;
     engine::Vector3 world = camera->ScreenToWorldPoint({position.x, position.y, distanceToPlayPlane});
-    _touchVector = world;
+    touchVector_ = world;
     if (!actionTouchV3.HasHandlers()) return;
     world.z = 0.f;
     actionTouchV3.Invoke(world);

@@ -17,9 +17,9 @@ public:
     // The top part of the screen (the star bar) does not steer.
     float steerHeightFactor = 0.9f;
 
-    void EnableControl(bool value) { _enable = value; }
-    bool controlEnabled() const { return _enable; }
-    engine::Vector3 touchVector() const { return _touchVector; }
+    void EnableControl(bool value) { enable_ = value; }
+    bool controlEnabled() const { return enable_; }
+    engine::Vector3 touchVector() const { return touchVector_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -28,6 +28,6 @@ private:
     void OnTouch(engine::Vector2 position, bool down);
     void OnMove(engine::Vector2 position);
 
-    bool _enable = false;
-    engine::Vector3 _touchVector;
+    bool enable_ = false;
+    engine::Vector3 touchVector_;
 };

@@ -7,4 +7,4 @@ void TutorialController::OnDestroy()
     if (inst == this) inst = nullptr;
 }
 
-void TutorialController::StartFromController() {}
+void TutorialController::StartFromController() { }

@@ -16,8 +16,7 @@ std::optional<ContentCatalogue> ContentCatalogue::Parse(const std::string& text,
         catalogue.titles = json.at("titles").get<std::map<std::string, std::string>>();
         return catalogue;
     } catch (const nlohmann::json::exception& e) {
-        if (error)
-            *error = e.what();
+        if (error) *error = e.what();
         return std::nullopt;
     }
 }

@@ -22,8 +22,7 @@ void DownloadController::Awake()
 
 void DownloadController::OnDestroy()
 {
-    if (inst != this)
-        return;
+    if (inst != this) return;
     inst = nullptr;
     MusicLinks::loadTrackFromResources = nullptr;
     MusicLinks::loadTrackFromDevice = nullptr;
@@ -34,17 +33,13 @@ std::string DownloadController::GetFullPathPlatform(const std::string& fileName)
     return engine::Application::persistentDataPath() + "/" + fileName;
 }
 
-std::string DownloadController::SongUrl(const std::string& id)
-{
-    return urlServer + id + ".mp3";
-}
+std::string DownloadController::SongUrl(const std::string& id) { return urlServer + id + ".mp3"; }
 
 bool DownloadController::IsUsableId(const std::string& id, const char* operation)
 {
-    if (engine::SafeFileName::IsValid(id))
-        return true;
-    Debug::LogError(std::string("DownloadController: refused to ") + operation + " the song id \"" + id
-                    + "\": an id is a plain file name (letters, digits, _ - .)");
+    if (engine::SafeFileName::IsValid(id)) return true;
+    Debug::LogError(std::string("DownloadController: refused to ") + operation + " the song id \"" + id +
+                    "\": an id is a plain file name (letters, digits, _ - .)");
     return false;
 }
 
@@ -59,25 +54,21 @@ void DownloadController::LoadTrackFromResources(const std::string& id, const Cli
     if (IsUsableId(id, "load")) {
         // The song's own audio first: a chart or picture of the same name must not win.
         auto bytes = engine::Resources::LoadBytes(kBuiltInFolder + id + ".mp3");
-        if (!bytes)
-            bytes = engine::Resources::LoadBytes(kBuiltInFolder + id);
+        if (!bytes) bytes = engine::Resources::LoadBytes(kBuiltInFolder + id);
         std::string error;
         if (!bytes)
             Debug::LogWarning("DownloadController: no built-in audio " + std::string(kBuiltInFolder) + id);
         else if (!(clip = AudioClip::LoadFromBytes(*bytes, id, &error)))
             Debug::LogError("DownloadController: built-in audio of " + id + " does not play: " + error);
     }
-    if (onClip)
-        onClip(clip);
+    if (onClip) onClip(clip);
 }
 
 engine::Routine DownloadController::IEnumLoadTrackFromDevice(std::string id, ClipHandler onClip)
 {
-    if (!IsUsableId(id, "load"))
-        co_return;
+    if (!IsUsableId(id, "load")) co_return;
     const std::string path = GetFullPathPlatform(id + ".mp3");
-    if (!engine::File::Exists(path))
-        co_return;
+    if (!engine::File::Exists(path)) co_return;
     const auto bytes = engine::File::ReadAllBytes(path);
     std::string error = "cannot read the file";
     const AudioClipPtr clip = bytes ? AudioClip::LoadFromBytes(*bytes, id, &error) : nullptr;
@@ -85,23 +76,20 @@ engine::Routine DownloadController::IEnumLoadTrackFromDevice(std::string id, Cli
         Debug::LogError("DownloadController: kept song " + path + " does not play: " + error);
         co_return;
     }
-    if (onClip)
-        onClip(clip);
+    if (onClip) onClip(clip);
 }
 
 engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandler onClip, PercentHandler onPercent,
                                                        FinishedHandler onLoaded)
 {
     if (!IsUsableId(id, "download")) {
-        if (onLoaded)
-            onLoaded(false);
+        if (onLoaded) onLoaded(false);
         co_return;
     }
     // Held by this routine: stopping the routine drops the transfer with it.
     const auto request = engine::HttpRequest::Get(SongUrl(id));
     while (!request->isDone()) {
-        if (onPercent)
-            onPercent(static_cast<int>(request->progress() * 100.f));
+        if (onPercent) onPercent(static_cast<int>(request->progress() * 100.f));
         co_await engine::NextFrame{};
     }
     bool kept = false;
@@ -109,8 +97,7 @@ engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandl
         kept = KeepDownload(id, request->TakeData(), onClip);
     else
         Debug::LogWarning("DownloadController: download of " + request->url() + " failed: " + request->error());
-    if (onLoaded)
-        onLoaded(kept);
+    if (onLoaded) onLoaded(kept);
 }
 
 bool DownloadController::KeepDownload(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip)
@@ -128,7 +115,6 @@ bool DownloadController::KeepDownload(const std::string& id, std::vector<std::ui
         return false;
     }
     Debug::Log("File save to " + path);
-    if (onClip)
-        onClip(clip);
+    if (onClip) onClip(clip);
     return true;
 }

@@ -9,12 +9,10 @@ namespace {
 constexpr int32_t kTypeOpenCount = 3;
 constexpr int32_t kTypeHitCount = 3;
 
-template <typename T>
-void ReadMember(const nlohmann::json& json, const char* key, T& field)
+template <typename T> void ReadMember(const nlohmann::json& json, const char* key, T& field)
 {
     const auto found = json.find(key);
-    if (found != json.end())
-        field = found->get<T>();
+    if (found != json.end()) field = found->get<T>();
 }
 
 template <typename Enum>
@@ -26,16 +24,13 @@ void ReadEnum(const nlohmann::json& json, const char* key, Enum& field, int32_t 
         field = static_cast<Enum>(number);
         return;
     }
-    engine::Debug::LogWarning("Catalogue entry " + id + ": " + key + " " + std::to_string(number)
-                              + " is not a known value; using " + std::to_string(static_cast<int32_t>(field)));
+    engine::Debug::LogWarning("Catalogue entry " + id + ": " + key + " " + std::to_string(number) +
+                              " is not a known value; using " + std::to_string(static_cast<int32_t>(field)));
 }
 
 } // namespace
 
-std::string OnePlateTrackInfo::nameSong() const
-{
-    return TrackTitles::Get(nameFileMp3);
-}
+std::string OnePlateTrackInfo::nameSong() const { return TrackTitles::Get(nameFileMp3); }
 
 void to_json(nlohmann::ordered_json& json, const OnePlateTrackInfo& info)
 {
@@ -54,8 +49,7 @@ void to_json(nlohmann::ordered_json& json, const OnePlateTrackInfo& info)
 
 void from_json(const nlohmann::json& json, OnePlateTrackInfo& info)
 {
-    if (!json.is_object())
-        throw nlohmann::json::type_error::create(302, "a catalogue entry is not an object", &json);
+    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a catalogue entry is not an object", &json);
     info = OnePlateTrackInfo{};
     ReadMember(json, "nameFileMp3", info.nameFileMp3);
     ReadMember(json, "dontUseThisTrack", info.dontUseThisTrack);

@@ -29,9 +29,10 @@ bool Contains(const std::vector<std::string>& list, const std::string& id)
 // player's progress can still be recovered by hand after the game starts afresh.
 std::string KeepUnreadableCatalogue(const std::string& text)
 {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string path = DownloadController::GetFullPathPlatform("SaveMusicData.unreadable-" + std::to_string(stamp) + ".json");
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string path =
+        DownloadController::GetFullPathPlatform("SaveMusicData.unreadable-" + std::to_string(stamp) + ".json");
     return engine::File::WriteAllText(path, text) ? path : std::string("nowhere (the copy failed)");
 }
 
@@ -45,8 +46,7 @@ void PlayerInfoManager::Awake()
 
 void PlayerInfoManager::OnDestroy()
 {
-    if (inst != this)
-        return;
+    if (inst != this) return;
     inst = nullptr;
     MusicLinks::isBuiltInTrack = nullptr;
 }
@@ -57,10 +57,7 @@ void PlayerInfoManager::SetAllTrakAdd(bool value)
     SafetyAction::SafeInvoke(actionAllTrakAdd, value);
 }
 
-void PlayerInfoManager::StartFromController()
-{
-    LoadAllData();
-}
+void PlayerInfoManager::StartFromController() { LoadAllData(); }
 
 void PlayerInfoManager::LoadAllData()
 {
@@ -77,14 +74,13 @@ void PlayerInfoManager::LoadAllData()
 void PlayerInfoManager::ReadStoredCatalogue()
 {
     const std::string text = PlayerPrefs::GetString(keySaveMusicData, "");
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     std::string error;
     auto stored = SaveWrapper::FromJson(text, &error);
     if (!stored) {
         const std::string copy = KeepUnreadableCatalogue(text);
-        Debug::LogError("PlayerInfoManager: the stored catalogue does not parse (" + error
-                        + "); keeping the content catalogue, the stored text is copied to " + copy);
+        Debug::LogError("PlayerInfoManager: the stored catalogue does not parse (" + error +
+                        "); keeping the content catalogue, the stored text is copied to " + copy);
         return;
     }
     listOnePlateTrackInfo = std::move(stored->listOnePlateTrackInfo);
@@ -95,10 +91,7 @@ void PlayerInfoManager::SaveMusicData()
     PlayerPrefs::SetString(keySaveMusicData, SaveWrapper{listOnePlateTrackInfo}.ToJson());
 }
 
-void PlayerInfoManager::SaveAllData()
-{
-    SaveMusicData();
-}
+void PlayerInfoManager::SaveAllData() { SaveMusicData(); }
 
 OnePlateTrackInfo* PlayerInfoManager::GetOnePlateTrackInfo(const std::string& id)
 {
@@ -107,13 +100,13 @@ OnePlateTrackInfo* PlayerInfoManager::GetOnePlateTrackInfo(const std::string& id
     return found == listOnePlateTrackInfo.end() ? nullptr : &*found;
 }
 
-std::vector<std::string> PlayerInfoManager::Candidates(const std::function<bool(const OnePlateTrackInfo&)>& accept) const
+std::vector<std::string>
+PlayerInfoManager::Candidates(const std::function<bool(const OnePlateTrackInfo&)>& accept) const
 {
     const std::string last = GetLastSong();
     std::vector<std::string> ids;
     for (const OnePlateTrackInfo& info : listOnePlateTrackInfo) {
-        if (!info.dontUseThisTrack && info.nameFileMp3 != last && accept(info))
-            ids.push_back(info.nameFileMp3);
+        if (!info.dontUseThisTrack && info.nameFileMp3 != last && accept(info)) ids.push_back(info.nameFileMp3);
     }
     return ids;
 }
@@ -127,22 +120,14 @@ OnePlateTrackInfo* PlayerInfoManager::GetNextPriorySong()
             return info.typeOpen == TypeOpen::money && info.moneyForOpen <= money;
         });
     }
-    if (ids.empty())
-        ids = Candidates([](const OnePlateTrackInfo&) { return true; });
-    if (ids.empty())
-        return nullptr; // a single usable song: nothing to suggest
+    if (ids.empty()) ids = Candidates([](const OnePlateTrackInfo&) { return true; });
+    if (ids.empty()) return nullptr; // a single usable song: nothing to suggest
     return GetOnePlateTrackInfo(ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))]);
 }
 
-std::string PlayerInfoManager::GetNameSongByNameTrack(const std::string& id) const
-{
-    return TrackTitles::Get(id);
-}
+std::string PlayerInfoManager::GetNameSongByNameTrack(const std::string& id) const { return TrackTitles::Get(id); }
 
-void PlayerInfoManager::SetLastSong(const std::string& id)
-{
-    PlayerPrefs::SetString(keyLastSong, id);
-}
+void PlayerInfoManager::SetLastSong(const std::string& id) { PlayerPrefs::SetString(keyLastSong, id); }
 
 std::string PlayerInfoManager::GetLastSong() const
 {
@@ -150,10 +135,7 @@ std::string PlayerInfoManager::GetLastSong() const
     return last.empty() ? defaultTrackId : last;
 }
 
-int32_t PlayerInfoManager::GetMoney() const
-{
-    return PlayerPrefs::GetInt(keyMoney, 0);
-}
+int32_t PlayerInfoManager::GetMoney() const { return PlayerPrefs::GetInt(keyMoney, 0); }
 
 void PlayerInfoManager::AddMoney(int32_t amount)
 {
@@ -161,22 +143,15 @@ void PlayerInfoManager::AddMoney(int32_t amount)
     ProgressLinks::RefreshMoney();
 }
 
-void PlayerInfoManager::SetNewMoney(int32_t amount)
-{
-    PlayerPrefs::SetInt(keyMoney, amount);
-}
+void PlayerInfoManager::SetNewMoney(int32_t amount) { PlayerPrefs::SetInt(keyMoney, amount); }
 
-bool PlayerInfoManager::IsBuiltIn(const std::string& id) const
-{
-    return Contains(builtInTrackIds, id);
-}
+bool PlayerInfoManager::IsBuiltIn(const std::string& id) const { return Contains(builtInTrackIds, id); }
 
 void PlayerInfoManager::CheckTracksForDownloads()
 {
     const auto& available = ProgressLinks::AvailableTracks();
     for (OnePlateTrackInfo& info : listOnePlateTrackInfo) {
-        if (!info.dontUseThisTrack)
-            info.isDownloadTrack = Contains(available, info.nameFileMp3);
+        if (!info.dontUseThisTrack) info.isDownloadTrack = Contains(available, info.nameFileMp3);
     }
 }
 
@@ -185,8 +160,7 @@ void PlayerInfoManager::AddDownloadTracks()
     auto& available = ProgressLinks::AvailableTracks();
     available.clear();
     for (const OnePlateTrackInfo& info : listOnePlateTrackInfo) {
-        if (info.dontUseThisTrack || info.isDownloadTrack)
-            continue;
+        if (info.dontUseThisTrack || info.isDownloadTrack) continue;
         if (IsBuiltIn(info.nameFileMp3) || DownloadController::CheckTrackOnDevice(info.nameFileMp3))
             available.push_back(info.nameFileMp3);
     }
@@ -197,38 +171,19 @@ void PlayerInfoManager::DownloadThisTrack(const std::string& id, std::function<v
 {
     auto onClip = [this, id](const engine::AudioClipPtr& clip) {
         ProgressLinks::AvailableTracks().push_back(clip->name());
-        if (OnePlateTrackInfo* info = GetOnePlateTrackInfo(id))
-            info->isDownloadTrack = true;
+        if (OnePlateTrackInfo* info = GetOnePlateTrackInfo(id)) info->isDownloadTrack = true;
     };
     StartCoroutine(DownloadController::IEnumDownloadTrack(id, onClip, std::move(onPercent), std::move(onLoaded)));
 }
 
-bool PlayerInfoManager::NeedTutorial() const
-{
-    return !PlayerPrefs::HasKey(keyTutorial);
-}
+bool PlayerInfoManager::NeedTutorial() const { return !PlayerPrefs::HasKey(keyTutorial); }
 
-void PlayerInfoManager::SetEndTutorial()
-{
-    PlayerPrefs::SetString(keyTutorial, "true");
-}
+void PlayerInfoManager::SetEndTutorial() { PlayerPrefs::SetString(keyTutorial, "true"); }
 
-void PlayerInfoManager::ClearTutorKey()
-{
-    PlayerPrefs::DeleteKey(keyTutorial);
-}
+void PlayerInfoManager::ClearTutorKey() { PlayerPrefs::DeleteKey(keyTutorial); }
 
-void PlayerInfoManager::ClearAllPreferences()
-{
-    PlayerPrefs::DeleteAll();
-}
+void PlayerInfoManager::ClearAllPreferences() { PlayerPrefs::DeleteAll(); }
 
-void PlayerInfoManager::ClearListDONT_PUSH()
-{
-    listOnePlateTrackInfo.clear();
-}
+void PlayerInfoManager::ClearListDONT_PUSH() { listOnePlateTrackInfo.clear(); }
 
-void PlayerInfoManager::TESTADDMONEY_1000()
-{
-    AddMoney(1000);
-}
+void PlayerInfoManager::TESTADDMONEY_1000() { AddMoney(1000); }

@@ -4,20 +4,18 @@
 
 std::vector<std::string>& ProgressLinks::AvailableTracks()
 {
-    if (availableTracks)
-        return availableTracks();
-    return SoundController::inst ? SoundController::inst->listAudioClipsInBuild : s_ownList;
+    if (availableTracks) return availableTracks();
+    return SoundController::inst ? SoundController::inst->listAudioClipsInBuild : ownList_;
 }
 
 void ProgressLinks::RefreshMoney()
 {
-    if (refreshMoney)
-        refreshMoney();
+    if (refreshMoney) refreshMoney();
 }
 
 void ProgressLinks::Reset()
 {
     availableTracks = nullptr;
     refreshMoney = nullptr;
-    s_ownList.clear();
+    ownList_.clear();
 }

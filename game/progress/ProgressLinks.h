@@ -20,5 +20,5 @@ public:
     static void Reset();
 
 private:
-    static inline std::vector<std::string> s_ownList;
+    static inline std::vector<std::string> ownList_;
 };

@@ -16,8 +16,7 @@ const char* const kBestResult = "BestResult";
 const char* const kCurrentLevel = "CurrentLevel";
 
 // The whole text as a decimal number of type T, else 0.
-template <typename T>
-T ParseDecimal(const std::string& text)
+template <typename T> T ParseDecimal(const std::string& text)
 {
     T value = 0;
     const char* end = text.data() + text.size();
@@ -29,8 +28,7 @@ T ParseDecimal(const std::string& text)
 
 void SaveManager::SetStartSetting()
 {
-    if (PlayerPrefs::GetInt(kStartSetting, 0) == 1)
-        return;
+    if (PlayerPrefs::GetInt(kStartSetting, 0) == 1) return;
     SetRecord(-1.f, true);
     PlayerPrefs::SetInt(kStartSetting, 1);
     PlayerPrefs::Save();
@@ -38,34 +36,23 @@ void SaveManager::SetStartSetting()
 
 void SaveManager::SetRecord(float value, bool reload)
 {
-    if (reload || value > GetRecord())
-        PlayerPrefs::SetFloat(kRecordLevel, value);
+    if (reload || value > GetRecord()) PlayerPrefs::SetFloat(kRecordLevel, value);
 }
 
-float SaveManager::GetRecord()
-{
-    return PlayerPrefs::GetFloat(kRecordLevel, 0.f);
-}
+float SaveManager::GetRecord() { return PlayerPrefs::GetFloat(kRecordLevel, 0.f); }
 
 bool SaveManager::SetBest(int64_t value)
 {
-    if (value <= GetBest())
-        return false;
+    if (value <= GetBest()) return false;
     PlayerPrefs::SetString(kBestResult, std::to_string(value));
     return true;
 }
 
-int64_t SaveManager::GetBest()
-{
-    return ParseDecimal<int64_t>(PlayerPrefs::GetString(kBestResult, ""));
-}
+int64_t SaveManager::GetBest() { return ParseDecimal<int64_t>(PlayerPrefs::GetString(kBestResult, "")); }
 
 void SaveManager::SetCurrentLevel(int32_t delta)
 {
     PlayerPrefs::SetString(kCurrentLevel, std::to_string(SaturatingAdd(GetCurrentLevel(), delta)));
 }
 
-int32_t SaveManager::GetCurrentLevel()
-{
-    return ParseDecimal<int32_t>(PlayerPrefs::GetString(kCurrentLevel, ""));
-}
+int32_t SaveManager::GetCurrentLevel() { return ParseDecimal<int32_t>(PlayerPrefs::GetString(kCurrentLevel, "")); }

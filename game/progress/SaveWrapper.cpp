@@ -18,8 +18,7 @@ std::optional<SaveWrapper> SaveWrapper::FromJson(const std::string& text, std::s
         wrapper.listOnePlateTrackInfo = list.get<std::vector<OnePlateTrackInfo>>();
         return wrapper;
     } catch (const nlohmann::json::exception& e) {
-        if (error)
-            *error = e.what();
+        if (error) *error = e.what();
         return std::nullopt;
     }
 }

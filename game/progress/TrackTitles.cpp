@@ -2,21 +2,14 @@
 
 #include "engine/log/Debug.h"
 
-void TrackTitles::Set(std::map<std::string, std::string> titles)
-{
-    s_titles = std::move(titles);
-}
+void TrackTitles::Set(std::map<std::string, std::string> titles) { titles_ = std::move(titles); }
 
 std::string TrackTitles::Get(const std::string& id)
 {
-    const auto found = s_titles.find(id);
-    if (found != s_titles.end())
-        return found->second;
+    const auto found = titles_.find(id);
+    if (found != titles_.end()) return found->second;
     engine::Debug::LogError(id + " dont have name!!!");
     return "...";
 }
 
-std::size_t TrackTitles::Count()
-{
-    return s_titles.size();
-}
+std::size_t TrackTitles::Count() { return titles_.size(); }

@@ -13,5 +13,5 @@ public:
     static std::size_t Count();
 
 private:
-    static inline std::map<std::string, std::string> s_titles;
+    static inline std::map<std::string, std::string> titles_;
 };

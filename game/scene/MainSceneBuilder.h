@@ -4,7 +4,7 @@
 namespace engine {
 class Scene;
 class Transform;
-}
+} // namespace engine
 
 // Builds the main scene: the controllers, the two cameras, the table with its plate
 // places and trees, the tower, the falling-entity template, the star bar, the screens

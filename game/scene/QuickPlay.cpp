@@ -14,13 +14,13 @@ engine::Routine QuickPlay::IEnumPlay()
     auto show = EntityLinks::setFinalData;
     engine::Ref<QuickPlay> self = this;
     EntityLinks::setFinalData = [self, show] {
-        if (self) ++self->m_results;
+        if (self) ++self->results_;
         if (show) show();
     };
     if (!GUIMainMenu::inst) co_return;
     GUIMainMenu::inst->PlaySong(song.empty() ? PlayerInfoManager::inst->GetLastSong() : song);
     for (int seen = 0;; ++seen) {
-        co_await engine::WaitUntil{[this, seen] { return m_results > seen; }};
+        co_await engine::WaitUntil{[this, seen] { return results_ > seen; }};
         int score = ScoreController::inst ? ScoreController::inst->GetFinalScore() : 0;
         engine::Debug::Log("QuickPlay: result " + std::to_string(score) + "; the song starts again");
         co_await engine::WaitForSeconds{replayDelay};

@@ -14,5 +14,5 @@ public:
 
 private:
     engine::Routine IEnumPlay();
-    int m_results = 0;
+    int results_ = 0;
 };

@@ -6,8 +6,7 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-template <typename T, typename Parse>
-std::vector<T> LoadList(const char* file, Parse parse)
+template <typename T, typename Parse> std::vector<T> LoadList(const char* file, Parse parse)
 {
     auto text = engine::Resources::LoadText(file);
     if (!text) {

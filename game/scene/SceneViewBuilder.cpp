@@ -19,7 +19,7 @@ void SceneViewBuilder::BuildBackground(GameView* view)
     for (int i = 0; i < 2; ++i) {
         GameObject* layer = GameObject::Create(i == 0 ? "img1" : "img2", root->transform());
         auto* sprite = layer->AddComponent<engine::SpriteRenderer>();
-        sprite->SetSortingOrder(i);  // the second sits over the first while they cross-fade
+        sprite->SetSortingOrder(i); // the second sits over the first while they cross-fade
         (i == 0 ? controller->img1 : controller->img2) = sprite;
     }
     root->SetActive(true);

@@ -7,6 +7,10 @@ void GUIResultWindow::OnDestroy()
     if (inst == this) inst = nullptr;
 }
 
-void GUIResultWindow::SetFinalData() {}
+void GUIResultWindow::SetFinalData() { }
 
-void GUIResultWindow::SetActivePanelResultWindow(bool show, bool isHard) { (void)show; (void)isHard; }
+void GUIResultWindow::SetActivePanelResultWindow(bool show, bool isHard)
+{
+    (void)show;
+    (void)isHard;
+}

@@ -99,7 +99,8 @@ void GUIStartModal::SpawnArrow(bool left)
 
 bool GUIStartModal::FingerOnScreen()
 {
-    if (engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0)) return !pauseWindowShown || !pauseWindowShown();
+    if (engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0))
+        return !pauseWindowShown || !pauseWindowShown();
     return false;
 }
 

@@ -32,11 +32,16 @@ void Helper::OnDestroy()
 int Helper::ThemeIndex(TypeTheme theme)
 {
     switch (theme) {
-    case TypeTheme::FRUIT: return 1;
-    case TypeTheme::SUSHI: return 2;
-    case TypeTheme::BURGER: return 3;
-    case TypeTheme::CAKE: return 4;
-    default: return 0;
+    case TypeTheme::FRUIT:
+        return 1;
+    case TypeTheme::SUSHI:
+        return 2;
+    case TypeTheme::BURGER:
+        return 3;
+    case TypeTheme::CAKE:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -78,7 +83,8 @@ const FoodInfoInTypeTheme* Helper::GetFoodInfoInTypeTheme(TypeTheme theme) const
 
 void Helper::SetCurrentFoodInfoInTypeThemeByNameTrack(const std::string& id)
 {
-    const OnePlateTrackInfo* song = PlayerInfoManager::inst ? PlayerInfoManager::inst->GetOnePlateTrackInfo(id) : nullptr;
+    const OnePlateTrackInfo* song =
+        PlayerInfoManager::inst ? PlayerInfoManager::inst->GetOnePlateTrackInfo(id) : nullptr;
     const FoodInfoInTypeTheme* record = song ? GetFoodInfoInTypeTheme(song->typeTheme) : nullptr;
     if (record == nullptr) {
         engine::Debug::LogError("Helper: no theme record for the song " + id);

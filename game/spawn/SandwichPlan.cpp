@@ -10,8 +10,8 @@ const char* kBadPlan = "BAD SetRandomListEntityForSpawn";
 constexpr int kSmallestFittedStack = 2;
 } // namespace
 
-void SandwichPlan::Build(const std::vector<float>& gaps, int firstNote, int playable,
-                         const FoodInfoInTypeTheme& theme, const PickMiddle& pickMiddle)
+void SandwichPlan::Build(const std::vector<float>& gaps, int firstNote, int playable, const FoodInfoInTypeTheme& theme,
+                         const PickMiddle& pickMiddle)
 {
     listTypeEntitiesForSpawn.assign(gaps.size(), AllTypeEntity::none);
     listSizeNoneSandwichs.clear();
@@ -114,7 +114,7 @@ SandwichPlan::Cursor SandwichPlan::CursorAfter(int processed) const
         c.stack = s;
         if (processed < before + size || s == StackCount() - 1) {
             c.factor = processed - before;
-            if (c.factor >= size) c.factor = 0;  // the last stack is closed
+            if (c.factor >= size) c.factor = 0; // the last stack is closed
             return c;
         }
         before += size;
@@ -123,7 +123,4 @@ SandwichPlan::Cursor SandwichPlan::CursorAfter(int processed) const
     return c;
 }
 
-int SandwichPlan::Sum() const
-{
-    return std::accumulate(listSizeSandwichs.begin(), listSizeSandwichs.end(), 0);
-}
+int SandwichPlan::Sum() const { return std::accumulate(listSizeSandwichs.begin(), listSizeSandwichs.end(), 0); }

@@ -17,10 +17,7 @@ float SpawnZones::BorderForScreen(float widthPixels, float heightPixels)
     return aspect * kWidthAtDepth * 0.5f - kSideMargin - static_cast<float>(correction);
 }
 
-float SpawnZones::ZoneWidth(float border)
-{
-    return border * 2.f / static_cast<float>(GP::countZones);
-}
+float SpawnZones::ZoneWidth(float border) { return border * 2.f / static_cast<float>(GP::countZones); }
 
 int SpawnZones::ZoneOf(float x, float border, float widthZone)
 {

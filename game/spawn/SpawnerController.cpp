@@ -43,7 +43,8 @@ void SpawnerController::Start()
 void SpawnerController::OnDestroy()
 {
     UpdateManager::UpdateThis.Remove(this, &SpawnerController::UpdateFromManager);
-    if (subscribedToPause_ && MainLogic::inst) MainLogic::inst->actionOnPause.Remove(this, &SpawnerController::SetPause);
+    if (subscribedToPause_ && MainLogic::inst)
+        MainLogic::inst->actionOnPause.Remove(this, &SpawnerController::SetPause);
     if (subscribedToView_ && CameraController::inst)
         CameraController::inst->actionFieldOfView.Remove(this, &SpawnerController::SetSpawnYEntity);
     if (inst == this) inst = nullptr;
@@ -85,8 +86,9 @@ std::unique_ptr<SpawnerStrategy> SpawnerController::MakeStrategy()
 
 void SpawnerController::StartFromController()
 {
-    float fieldOfView = CameraController::inst ? CameraController::inst->GetCameraSize()
-                                               : (Constant::GetMainCamera() ? Constant::GetMainCamera()->fieldOfView() : 60.f);
+    float fieldOfView = CameraController::inst
+                            ? CameraController::inst->GetCameraSize()
+                            : (Constant::GetMainCamera() ? Constant::GetMainCamera()->fieldOfView() : 60.f);
     SetSpawnYEntity(fieldOfView);
     auto strategy = MakeStrategy();
     if (!strategy) return;
@@ -145,7 +147,8 @@ void SpawnerController::SetPause(bool var, bool)
 engine::Vector3 SpawnerController::GetRandomEulerAnglesByTypeEntity(AllTypeEntity type)
 {
     if (type == AllTypeEntity::fork) return {0.f, static_cast<float>(engine::Random::Range(150, 210)), 0.f};
-    engine::Vector2 bounds = Helper::inst ? Helper::inst->currentFoodInfoInTypeTheme.angelMinMax : engine::Vector2{0.f, 360.f};
+    engine::Vector2 bounds =
+        Helper::inst ? Helper::inst->currentFoodInfoInTypeTheme.angelMinMax : engine::Vector2{0.f, 360.f};
     float lo = std::min(bounds.x, bounds.y), hi = std::max(bounds.x, bounds.y);
     return {0.f, engine::Random::Range(lo, hi), 0.f};
 }

@@ -39,7 +39,7 @@ void SpawnerLotOfSandwiches::SetRandomListEntityForSpawn()
     const std::vector<float>& gaps = track ? track->listDeltaTimeAppearFromLibraryQuorvex : noGaps;
     FoodInfoInTypeTheme theme = Helper::inst ? Helper::inst->currentFoodInfoInTypeTheme : FoodInfoInTypeTheme{};
     int playable = GetCountBits();
-    if (static_cast<int>(gaps.size()) < firstReachableNote + playable) playable = 0;  // no timing to plan with
+    if (static_cast<int>(gaps.size()) < firstReachableNote + playable) playable = 0; // no timing to plan with
     plan.Build(gaps, firstReachableNote, playable, theme, &BaseEntity::GetRandomTypeEntity);
     plan.listTypeEntitiesForSpawn.resize(static_cast<size_t>(NoteCount()), AllTypeEntity::none);
     lastSpawnTypeEntity = plan.lastSpawnTypeEntity;
@@ -66,8 +66,10 @@ void SpawnerLotOfSandwiches::DoOnUpdate()
         TestModeFrame();
         return;
     }
-    if (indexBit >= NoteCount() || bitEnd) bitEnd = true;
-    else if (NoteDue()) ProcessNote();
+    if (indexBit >= NoteCount() || bitEnd)
+        bitEnd = true;
+    else if (NoteDue())
+        ProcessNote();
     if (HardStopInForce()) bitEnd = true;
     DropForkIfDue();
     if (bitEnd) CheckEndGame(lastFactorForMoveSandwich);
@@ -135,9 +137,8 @@ void SpawnerLotOfSandwiches::TestModeFrame()
 
 BaseEntity* SpawnerLotOfSandwiches::SpawnEntity(AllTypeEntity kind)
 {
-    Vector3 position = kind == AllTypeEntity::fork
-                           ? Vector3{positionXForBadFood, SpawnerController::spawnYEntity, 0.f}
-                           : GetRandomPosition();
+    Vector3 position = kind == AllTypeEntity::fork ? Vector3{positionXForBadFood, SpawnerController::spawnYEntity, 0.f}
+                                                   : GetRandomPosition();
     BaseEntity* entity = SpawnCommon(kind, position, lastZoneSpawn, std::to_string(indexBit) + " 0");
     lastPositionSpawn = position;
     return entity;

@@ -78,7 +78,8 @@ Vector3 SpawnerOneTower::FoodPosition()
     int zone = lastZone;
     if (zone == -1 || Gap(indexBit) >= kSameZoneGap) zone = SpawnZones::PickOtherZone(-1, lastZone);
     lastZone = zone;
-    auto range = SpawnZones::ZoneRange(zone, SpawnerController::borderHorizontalEntity, SpawnerController::widthZone, 0.f);
+    auto range =
+        SpawnZones::ZoneRange(zone, SpawnerController::borderHorizontalEntity, SpawnerController::widthZone, 0.f);
     return {engine::Random::Range(range.x, range.y), SpawnerController::spawnYEntity, 0.f};
 }
 

@@ -17,7 +17,7 @@ public:
     float GetTimeOffSetByIndex(int index) override;
     void ClearFlyFood() override;
     int GetCountBits() override { return countFoodSpawn; }
-    void MoveSandwiches(int) override {}
+    void MoveSandwiches(int) override { }
 
     BaseEntity* SpawnEntity(AllTypeEntity hardTypeEntity);
     BaseEntity* GetLastEntity() const;

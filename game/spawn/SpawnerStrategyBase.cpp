@@ -11,7 +11,8 @@
 
 int SpawnerStrategyBase::NoteCount()
 {
-    return SoundController::inst ? static_cast<int>(SoundController::inst->GetListTimeAppearForSpawnEntity().size()) : 0;
+    return SoundController::inst ? static_cast<int>(SoundController::inst->GetListTimeAppearForSpawnEntity().size())
+                                 : 0;
 }
 
 float SpawnerStrategyBase::SpawnTime(int note)
@@ -21,7 +22,10 @@ float SpawnerStrategyBase::SpawnTime(int note)
 
 float SpawnerStrategyBase::PlayPosition() { return SoundController::inst ? SoundController::inst->GetTimeClip() : 0.f; }
 
-float SpawnerStrategyBase::Gap(int note) { return SoundController::inst ? SoundController::inst->GetTimeByIndexBit(note) : 0.f; }
+float SpawnerStrategyBase::Gap(int note)
+{
+    return SoundController::inst ? SoundController::inst->GetTimeByIndexBit(note) : 0.f;
+}
 
 bool SpawnerStrategyBase::HardStopInForce() { return MainLogic::inst && MainLogic::inst->isHardStopGame; }
 

@@ -11,8 +11,8 @@ class SpawnerStrategyBase : public SpawnerStrategy {
 public:
     std::vector<engine::Ref<BaseEntity>>& GetListEntity() override { return listBaseEntity; }
     float GetTimeOffSetByIndex(int) override { return 0.f; }
-    void DebugCall() override {}
-    void StopCoroWaitMoveSandwiches() override {}
+    void DebugCall() override { }
+    void StopCoroWaitMoveSandwiches() override { }
 
     int32_t indexBit = 0;
     float positionXForBadFood = 0.f;

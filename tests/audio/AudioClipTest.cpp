@@ -20,7 +20,7 @@ struct DecodeCase {
     int onsetFrame;
 };
 
-class GaplessDecode : public testing::TestWithParam<DecodeCase> {};
+class GaplessDecode : public testing::TestWithParam<DecodeCase> { };
 
 // Gapless decoding gives back exactly the frames that were encoded, with the first
 // sound where it was rendered: the encoder's delay and padding are gone.
@@ -50,8 +50,8 @@ TEST(AudioClipLoad, FromFileTakesTheFileStemAsName)
 {
     const auto path = std::filesystem::path(zs_test::ScratchDir()) / "tone_file.mp3";
     const auto bytes = EncodeTone(ToneShape{44100, 2, 20000, 0});
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string error;
     const auto clip = AudioClip::LoadFromFile(path.string(), &error);
     ASSERT_TRUE(clip) << error;

@@ -39,7 +39,7 @@ struct ClockCase {
     double quantum;
 };
 
-class HeadlessClock : public testing::TestWithParam<ClockCase> {};
+class HeadlessClock : public testing::TestWithParam<ClockCase> { };
 
 // The reported position is what the listener hears: it waits out the latency, moves
 // in quantum steps, never goes back, and trails the true position by at most

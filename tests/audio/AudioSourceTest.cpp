@@ -1,5 +1,5 @@
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -25,10 +25,7 @@ protected:
         EngineFixture::TearDown();
         AudioListener::Shutdown();
     }
-    AudioSource* MakeSource(const char* name)
-    {
-        return GameObject::Create(name)->AddComponent<AudioSource>();
-    }
+    AudioSource* MakeSource(const char* name) { return GameObject::Create(name)->AddComponent<AudioSource>(); }
     std::shared_ptr<HeadlessAudioDevice> device;
 };
 

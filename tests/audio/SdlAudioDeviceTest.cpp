@@ -1,5 +1,5 @@
-#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // Looks at rendered frames. Screen points are pixels from the bottom-left, like the engine's.
 class PictureProbe {
 public:
-    explicit PictureProbe(const engine::Bitmap& picture) : picture_(picture) {}
+    explicit PictureProbe(const engine::Bitmap& picture) : picture_(picture) { }
 
     engine::Bitmap::Pixel At(engine::Vector2 screen) const;
     // Distinct colours, counting each channel in steps of 8.

@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<DesktopPlatform> platform;
     ShowcaseScene scene;
 };
-}  // namespace
+} // namespace
 
 TEST_F(RenderOffscreen, SceneShowsBackgroundPlateAndFallingFoodWhereTheyAre)
 {
@@ -93,7 +93,8 @@ TEST_F(RenderOffscreen, SceneShowsBackgroundPlateAndFallingFoodWhereTheyAre)
         const float height = 920.f, width = height * static_cast<float>(art.width()) / static_cast<float>(art.height());
         const int u = static_cast<int>((behind.x / width + 0.5f) * static_cast<float>(art.width()));
         const int v = static_cast<int>((0.5f - (behind.y + 60.f) / height) * static_cast<float>(art.height()));
-        EXPECT_FALSE(PictureProbe::Near(probe.At(at), art.At(u, v), 10)) << piece->name() << " at " << w.x << "," << w.y;
+        EXPECT_FALSE(PictureProbe::Near(probe.At(at), art.At(u, v), 10))
+            << piece->name() << " at " << w.x << "," << w.y;
     }
 }
 
@@ -133,8 +134,9 @@ TEST(GameScreenshot, ABotRunShowsThePlateWithItsStackAndFoodFallingOverTheBackdr
 {
     const std::string out = PictureProbe::PicturesDir() + "/game-run.png";
     std::filesystem::remove(out);
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + ZS_GAME + "' --autoplay --screenshot '" + out +
-                                "' --frames 400 --data-dir '" + PictureProbe::PicturesDir() + "/run-data' > /dev/null";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + ZS_GAME + "' --autoplay --screenshot '" +
+                                out + "' --frames 400 --data-dir '" + PictureProbe::PicturesDir() +
+                                "/run-data' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::string error;
     const auto picture = PngFile::Load(out, &error);

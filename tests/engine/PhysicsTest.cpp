@@ -1,5 +1,5 @@
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,7 +27,8 @@ protected:
         Physics::ResetSettings();
     }
     // A box of `size` at `pos`, optionally a trigger, with a contact log.
-    GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool trigger = false, Transform* parent = nullptr)
+    GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool trigger = false,
+                    Transform* parent = nullptr)
     {
         GameObject* go = GameObject::Create(name, parent);
         go->transform()->SetPosition(pos);
@@ -109,10 +110,10 @@ TEST_F(PhysicsTest, TouchingEdgesCountButGapsAndOtherDepthsDoNot)
         Vector3 pos;
         bool enters;
     } cases[] = {
-        {{20, 0, 0}, true},    // edges meet exactly
+        {{20, 0, 0}, true}, // edges meet exactly
         {{20.5f, 0, 0}, false}, // half a unit apart
-        {{0, 0, 30}, false},   // same x-y, another depth
-        {{0, 0, 9}, true},     // depths overlap by one unit
+        {{0, 0, 30}, false}, // same x-y, another depth
+        {{0, 0, 9}, true}, // depths overlap by one unit
     };
     for (const Case& c : cases) {
         GameObject* a = Box("a", {0, 0, 0}, {20, 20, 20}, true);
@@ -193,8 +194,8 @@ TEST_F(PhysicsTest, BoxCastFindsTheNearestHitAndItsDistance)
     EXPECT_EQ(withLayer->collider->gameObject()->name(), "otherLayer");
 
     EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 88.f, ~(1 << 3))); // too short
-    EXPECT_FALSE(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f));        // passes above
-    EXPECT_FALSE(Physics::BoxCast({0, 0, 100}, {1, 1, 1}, {1, 0, 0}, 500.f));        // another depth
+    EXPECT_FALSE(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)); // passes above
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 100}, {1, 1, 1}, {1, 0, 0}, 500.f)); // another depth
     auto back = Physics::BoxCast({300, 0, 0}, {1, 1, 1}, {-1, 0, 0}, 500.f);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->collider->gameObject()->name(), "far");
@@ -207,8 +208,8 @@ TEST_F(PhysicsTest, CastsAndTriggersFindLoneTriggersAmongManyShapes)
 {
     std::vector<GameObject*> posts; // even: lone triggers; 1 in 4: solid with a body; 3 in 4: lone solid
     for (int i = 0; i < 40; ++i) {
-        posts.push_back(Box("post" + std::to_string(i), {100.f + 30.f * static_cast<float>(i), 0, 0}, {10, 10, 10},
-                            i % 2 == 0));
+        posts.push_back(
+            Box("post" + std::to_string(i), {100.f + 30.f * static_cast<float>(i), 0, 0}, {10, 10, 10}, i % 2 == 0));
         if (i % 4 == 1) posts.back()->AddComponent<Rigidbody>()->isKinematic = true;
     }
     GameObject* probe = Box("probe", {0, 200, 0}, {10, 10, 10}, true);
@@ -254,15 +255,28 @@ TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
     };
     const std::vector<Case> cases = {
         {"nothing", [](GameObject*, GameObject*, GameObject*) {}, {1, 1, 1}, 89.f},
-        {"the box grows", [](GameObject* w, GameObject*, GameObject*) { w->GetComponent<BoxCollider>()->size = {40, 40, 20}; },
-         {1, 1, 1}, 79.f},
-        {"the box's centre moves", [](GameObject* w, GameObject*, GameObject*) { w->GetComponent<BoxCollider>()->center = {15, 0, 0}; },
-         {1, 1, 1}, 104.f},
-        {"its parent moves", [](GameObject*, GameObject* h, GameObject*) { h->transform()->SetPosition({-30, 0, 0}); }, {1, 1, 1},
+        {"the box grows",
+         [](GameObject* w, GameObject*, GameObject*) {
+             w->GetComponent<BoxCollider>()->size = {40, 40, 20};
+         },
+         {1, 1, 1},
+         79.f},
+        {"the box's centre moves",
+         [](GameObject* w, GameObject*, GameObject*) {
+             w->GetComponent<BoxCollider>()->center = {15, 0, 0};
+         },
+         {1, 1, 1},
+         104.f},
+        {"its parent moves",
+         [](GameObject*, GameObject* h, GameObject*) {
+             h->transform()->SetPosition({-30, 0, 0});
+         },
+         {1, 1, 1},
          59.f},
         {"it moves to a moved parent",
          [](GameObject* w, GameObject*, GameObject* o) { w->transform()->SetParent(o->transform(), false); },
-         {1, 1, 1}, 109.f},
+         {1, 1, 1},
+         109.f},
         {"a wider cast", [](GameObject*, GameObject*, GameObject*) {}, {5, 5, 5}, 85.f},
         // With the parent moving too, the shape must not be taken to have only moved with it.
         {"the box grows while its parent moves",
@@ -270,13 +284,15 @@ TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
              h->transform()->SetPosition({-30, 0, 0});
              w->GetComponent<BoxCollider>()->size = {40, 40, 20};
          },
-         {1, 1, 1}, 49.f},
+         {1, 1, 1},
+         49.f},
         {"it turns in the plane while its parent moves",
          [](GameObject* w, GameObject* h, GameObject*) {
              h->transform()->SetPosition({-30, 0, 0});
              w->transform()->SetLocalEulerAngles({0, 0, 90});
          },
-         {1, 1, 1}, 49.f},
+         {1, 1, 1},
+         49.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,8 +322,11 @@ TEST_F(PhysicsTest, TippingAboutXChangesWhatACastAtAHeightMeets)
         const char* what;
         float tip;
         bool met;
-    } steps[] = {{"upright", 0.f, true},           {"lying", 90.f, false},          {"still lying, moved", 90.f, false},
-                 {"tipped a little", 30.f, true}, {"upright again", 0.f, true}};
+    } steps[] = {{"upright", 0.f, true},
+                 {"lying", 90.f, false},
+                 {"still lying, moved", 90.f, false},
+                 {"tipped a little", 30.f, true},
+                 {"upright again", 0.f, true}};
     float x = 0.f;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -435,8 +454,10 @@ TEST_F(PhysicsTest, ALoneColliderStopsABodyOnlyWhileSolid)
         floor->GetComponent<BoxCollider>()->isTrigger = c.later;
         Frames(40);
         float y = go->transform()->position().y;
-        if (c.stops) EXPECT_NEAR(y, 10.f, 2.f); // resting on the floor's top, give or take the solver's skin
-        else EXPECT_LT(y, -100.f);
+        if (c.stops)
+            EXPECT_NEAR(y, 10.f, 2.f); // resting on the floor's top, give or take the solver's skin
+        else
+            EXPECT_LT(y, -100.f);
         Object::DestroyImmediate(floor);
         Object::DestroyImmediate(go);
     }

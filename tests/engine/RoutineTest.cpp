@@ -6,7 +6,7 @@
 using namespace engine;
 
 namespace {
-struct Host : MonoBehaviour {};
+struct Host : MonoBehaviour { };
 
 class RoutineTest : public EngineFixture {
 protected:
@@ -62,8 +62,14 @@ TEST_F(RoutineTest, ZeroWaitStillWaitsForTheNextFrame)
 TEST_F(RoutineTest, ScaledWaitIgnoresPausedTimeRealtimeDoesNot)
 {
     int scaled = 0, real = 0;
-    host->StartCoroutine([](int& c) -> Routine { co_await WaitForSeconds{0.1f}; ++c; }(scaled));
-    host->StartCoroutine([](int& c) -> Routine { co_await WaitForSecondsRealtime{0.1f}; ++c; }(real));
+    host->StartCoroutine([](int& c) -> Routine {
+        co_await WaitForSeconds{0.1f};
+        ++c;
+    }(scaled));
+    host->StartCoroutine([](int& c) -> Routine {
+        co_await WaitForSecondsRealtime{0.1f};
+        ++c;
+    }(real));
     Time::SetTimeScale(0.f);
     Frames(20);
     EXPECT_EQ(scaled, 0);

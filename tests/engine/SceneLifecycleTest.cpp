@@ -11,7 +11,7 @@ std::vector<std::string> g_calls;
 
 struct Recorder : MonoBehaviour {
     std::string id;
-    explicit Recorder(std::string i = "r") : id(std::move(i)) {}
+    explicit Recorder(std::string i = "r") : id(std::move(i)) { }
     void Awake() override { g_calls.push_back(id + ".Awake"); }
     void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
     void Start() override { g_calls.push_back(id + ".Start"); }
@@ -20,7 +20,7 @@ struct Recorder : MonoBehaviour {
     void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
 };
 
-struct NoUpdate : Component {};
+struct NoUpdate : Component { };
 
 using Calls = std::vector<std::string>;
 

@@ -11,7 +11,7 @@ namespace {
 using TransformWorldCacheTest = EngineFixture;
 
 // A transform kind of its own, to replace a plain one in place.
-class TaggedTransform : public Transform {};
+class TaggedTransform : public Transform { };
 
 // The world matrix worked out from the locals alone, without anything kept.
 Matrix4x4 FromLocals(const Transform& t)
@@ -60,25 +60,46 @@ TEST_F(TransformWorldCacheTest, EveryChangeAboveOrAtATransformRefreshesItsWorldV
         Chain chain = Chain::kept;
     };
     const Change changes[] = {
-        {"grandparent moves", [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform()->SetLocalPosition({40, -7, 3}); }},
-        {"grandparent turns", [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.transform()->SetEulerAngles({10, 70, -30}); }},
-        {"parent grows", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetLocalScale({2, 0.5f, 3}); }},
-        {"parent rotates", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->Rotate({0, 0, 45}); }},
-        {"parent set in world", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetPosition({-5, 9, 1}); }},
-        {"parent turned in world",
-         [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetRotation(Quaternion::Euler(30, 0, 60)); }},
-        {"child moves", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->Translate({1, 2, 3}); }},
+        {"grandparent moves",
+         [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+             g.transform()->SetLocalPosition({40, -7, 3});
+         }},
+        {"grandparent turns",
+         [](GameObject& g, GameObject&, GameObject&, GameObject&) {
+             g.transform()->SetEulerAngles({10, 70, -30});
+         }},
+        {"parent grows",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.transform()->SetLocalScale({2, 0.5f, 3});
+         }},
+        {"parent rotates",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.transform()->Rotate({0, 0, 45});
+         }},
+        {"parent set in world",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.transform()->SetPosition({-5, 9, 1});
+         }},
+        {"parent turned in world", [](GameObject&, GameObject& p, GameObject&,
+                                      GameObject&) { p.transform()->SetRotation(Quaternion::Euler(30, 0, 60)); }},
+        {"child moves",
+         [](GameObject&, GameObject&, GameObject& c, GameObject&) {
+             c.transform()->Translate({1, 2, 3});
+         }},
         {"child to another parent, world kept",
          [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), true); },
          Chain::changed},
         {"child to another parent, locals kept",
          [](GameObject&, GameObject&, GameObject& c, GameObject& o) { c.transform()->SetParent(o.transform(), false); },
          Chain::changed},
-        {"child to the root, locals kept", [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->SetParent(nullptr, false); },
+        {"child to the root, locals kept",
+         [](GameObject&, GameObject&, GameObject& c, GameObject&) { c.transform()->SetParent(nullptr, false); },
          Chain::changed},
-        {"parent reordered among siblings", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetAsFirstSibling(); },
+        {"parent reordered among siblings",
+         [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.transform()->SetAsFirstSibling(); },
          Chain::either},
-        {"grandparent kept across loads", [](GameObject& g, GameObject&, GameObject&, GameObject&) { SceneManager::DontDestroyOnLoad(&g); },
+        {"grandparent kept across loads",
+         [](GameObject& g, GameObject&, GameObject&, GameObject&) { SceneManager::DontDestroyOnLoad(&g); },
          Chain::either},
         {"parent's transform replaced, then moved",
          [](GameObject&, GameObject& p, GameObject&, GameObject&) {

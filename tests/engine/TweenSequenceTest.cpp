@@ -37,7 +37,7 @@ TEST_F(TweenSequenceTest, AppendJoinAndInsertPlaceTweensOnTheTimeline)
     Sequence s = tweens.NewSequence();
     s.Append(Linear(a, 10.f, 1.f)) // 0..1
         .Append(Linear(b, 10.f, 2.f)) // 1..3
-        .Join(Linear(c, 10.f, 1.f))   // with b: 1..2
+        .Join(Linear(c, 10.f, 1.f)) // with b: 1..2
         .Insert(0.5f, Linear(d, 10.f, 1.f)); // 0.5..1.5
     EXPECT_FLOAT_EQ(s.Duration(), 3.f);
     struct Case {
@@ -89,7 +89,7 @@ TEST_F(TweenSequenceTest, CallbacksIntervalsAndCompletionsComeInTimeOrder)
             .OnComplete(Note("sequence done"));
         EXPECT_FLOAT_EQ(s.Duration(), 1.25f);
         for (int i = 0; i < 200 && s.IsActive(); ++i) tweens.Advance(step, step);
-        const std::vector<std::string> expected = {"start",      "at 0.1", "x done", "after x",
+        const std::vector<std::string> expected = {"start",      "at 0.1", "x done",       "after x",
                                                    "after wait", "y done", "sequence done"};
         EXPECT_EQ(log, expected);
     }

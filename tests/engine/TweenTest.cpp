@@ -21,12 +21,13 @@ class TweenTest : public ::testing::Test {
 protected:
     Tween Float(Prop& p, float end, float duration)
     {
-        return tweens.To([&p] { return p.value; },
-                         [&p](float v) {
-                             p.value = v;
-                             ++p.writes;
-                         },
-                         end, duration)
+        return tweens
+            .To([&p] { return p.value; },
+                [&p](float v) {
+                    p.value = v;
+                    ++p.writes;
+                },
+                end, duration)
             .SetTarget(&p, [&p] { return p.alive; });
     }
     void Run(float seconds, float frame = kFrame)
@@ -246,8 +247,8 @@ TEST_F(TweenTest, PunchSwingsAwayAndComesBackToRest)
         SCOPED_TRACE("vibrato " + std::to_string(c.vibrato) + " elasticity " + std::to_string(c.elasticity));
         Prop p;
         p.value = 5.f;
-        Tween t = tweens.Punch([&p] { return p.value; }, [&p](float v) { p.value = v; }, 2.f, 1.f, c.vibrato,
-                               c.elasticity);
+        Tween t =
+            tweens.Punch([&p] { return p.value; }, [&p](float v) { p.value = v; }, 2.f, 1.f, c.vibrato, c.elasticity);
         float highest = 5.f, lowest = 5.f;
         bool firstMoveForward = false;
         for (int i = 0; i < 70; ++i) {

@@ -1,6 +1,6 @@
 #include "game/bot/BotBrain.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 BotView View(std::vector<BotPiece> falling, float plateX = 0.f, float topX = 0.f)
@@ -54,8 +54,7 @@ TEST(BotBrainTest, LowSkillReactsLaterAndTheSameSeedPlaysTheSame)
     int waited = 0;
     std::optional<float> a, b;
     while (!(a = slow.Decide(view, 1.f / 60.f))) ++waited;
-    while (!(b = again.Decide(view, 1.f / 60.f))) {
-    }
+    while (!(b = again.Decide(view, 1.f / 60.f))) { }
     EXPECT_GE(waited, 15);
     EXPECT_EQ(*a, *b);
 }

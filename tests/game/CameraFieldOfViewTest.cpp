@@ -56,7 +56,7 @@ TEST_F(CameraFieldOfViewTest, BothCamerasTakeTheViewAndEveryChangeIsAnnouncedInI
     Frames(3);
     EXPECT_EQ(announced.size(), 1u) << "nothing changed";
 
-    engine::Screen::SetSize(432, 960);  // aspect 0.45
+    engine::Screen::SetSize(432, 960); // aspect 0.45
     Frames(1);
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_NEAR(announced[1], 56.05f, 0.05f);

@@ -14,20 +14,23 @@ using namespace Quorvex::ContentReader;
 
 namespace {
 
-NoteData Note(float time) {
+NoteData Note(float time)
+{
     NoteData note;
     note.timeAppear = time;
     return note;
 }
 
-std::vector<std::uint8_t> ChartBytes(float bpm, std::vector<NoteData> easy) {
+std::vector<std::uint8_t> ChartBytes(float bpm, std::vector<NoteData> easy)
+{
     ChartContent chart;
     chart.bpm = bpm;
     chart.tabs.push_back(ChartTab{NoteTab::Easy, std::move(easy)});
     return ChartWriter::Write(chart);
 }
 
-std::filesystem::path DataFolder(const std::string& name) {
+std::filesystem::path DataFolder(const std::string& name)
+{
     const char* tmp = std::getenv("ZS_TEST_TMP");
     const auto dir = std::filesystem::path(tmp ? tmp : "/tmp") / name;
     std::filesystem::remove_all(dir);
@@ -35,14 +38,16 @@ std::filesystem::path DataFolder(const std::string& name) {
     return dir;
 }
 
-void WriteChart(const std::filesystem::path& data, const std::string& id, const std::vector<std::uint8_t>& bytes) {
+void WriteChart(const std::filesystem::path& data, const std::string& id, const std::vector<std::uint8_t>& bytes)
+{
     std::ofstream out(ChartTimingConverter::ChartPath(data.string(), id), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace
+} // namespace
 
-TEST(MusicChartConversion, GapsStartWithTheFirstTimeOrHalfASecondWhenItIsZero) {
+TEST(MusicChartConversion, GapsStartWithTheFirstTimeOrHalfASecondWhenItIsZero)
+{
     const JsonTrack atThree = ChartTimingConverter::MakeJsonTrack("s", {Note(3.f), Note(3.25f), Note(4.f)});
     EXPECT_EQ(atThree.name, "s");
     EXPECT_EQ(atThree.countBit, 3);
@@ -57,7 +62,8 @@ TEST(MusicChartConversion, GapsStartWithTheFirstTimeOrHalfASecondWhenItIsZero) {
     EXPECT_EQ(justAbove.listDeltaTimeAppearFromLibraryQuorvex[0], 0.00001f);
 }
 
-TEST(MusicChartConversion, ConvertsEveryReadableChartAndLogsTheOthers) {
+TEST(MusicChartConversion, ConvertsEveryReadableChartAndLogsTheOthers)
+{
     const auto data = DataFolder("MusicChartConversion");
     WriteChart(data, "first", ChartBytes(120.f, {Note(3.f), Note(3.5f)}));
     auto broken = ChartBytes(100.f, {Note(1.f)});
@@ -77,7 +83,8 @@ TEST(MusicChartConversion, ConvertsEveryReadableChartAndLogsTheOthers) {
     EXPECT_TRUE(log.Contains("bpm: 97.5"));
 }
 
-TEST(MusicChartConversion, AMissingChartOrAnUnsafeIdStopsTheConversion) {
+TEST(MusicChartConversion, AMissingChartOrAnUnsafeIdStopsTheConversion)
+{
     const auto data = DataFolder("MusicChartConversionMissing");
     WriteChart(data, "here", ChartBytes(120.f, {Note(3.f)}));
     const std::pair<const char*, const char*> cases[] = {
@@ -92,10 +99,10 @@ TEST(MusicChartConversion, AMissingChartOrAnUnsafeIdStopsTheConversion) {
         EXPECT_FALSE(ChartTimingConverter::CreateConfigJSONFile({"here", id}, data.string()));
         EXPECT_TRUE(log.Contains(logged));
     }
-    
 }
 
-TEST(MusicChartConversion, NoteListingHasOneLinePerNote) {
+TEST(MusicChartConversion, NoteListingHasOneLinePerNote)
+{
     NoteData a = Note(3.f);
     a.nodeID = 7;
     a.duration = 0.25f;
@@ -106,7 +113,6 @@ TEST(MusicChartConversion, NoteListingHasOneLinePerNote) {
     b.timeAppear = 3.5f;
     b.type = NoteDataType::Slash;
     b.isSlash = true;
-    EXPECT_EQ(NoteListLog::Describe({a, b}),
-              "0 \t3 \t\t\t7 0.25 2 1 Single False False 64\n"
-              "-0.5 \t3.5 \t\t\t7 0.25 2 1 Slash True False 64\n");
+    EXPECT_EQ(NoteListLog::Describe({a, b}), "0 \t3 \t\t\t7 0.25 2 1 Single False False 64\n"
+                                             "-0.5 \t3.5 \t\t\t7 0.25 2 1 Slash True False 64\n");
 }

@@ -12,7 +12,8 @@ using namespace Quorvex::ContentReader;
 
 namespace {
 
-NoteData Note(float time, std::int32_t id, std::int32_t lane = 0) {
+NoteData Note(float time, std::int32_t id, std::int32_t lane = 0)
+{
     NoteData note;
     note.timeAppear = time;
     note.nodeID = id;
@@ -23,7 +24,8 @@ NoteData Note(float time, std::int32_t id, std::int32_t lane = 0) {
     return note;
 }
 
-ChartContent SampleChart() {
+ChartContent SampleChart()
+{
     ChartContent chart;
     chart.bpm = 128.f;
     ChartTab easy{NoteTab::Easy, {Note(3.f, 0, 0), Note(3.25f, 1, 4), Note(3.25f, 2, 2), Note(4.5f, 3, 1)}};
@@ -44,7 +46,8 @@ struct Outcome {
     int calls = 0;
 };
 
-Outcome Read(const std::vector<std::uint8_t>& bytes, NoteTab tab = NoteTab::Easy) {
+Outcome Read(const std::vector<std::uint8_t>& bytes, NoteTab tab = NoteTab::Easy)
+{
     Outcome out;
     NoteGeneration::GetNotes(
         bytes, tab,
@@ -60,11 +63,13 @@ Outcome Read(const std::vector<std::uint8_t>& bytes, NoteTab tab = NoteTab::Easy
     return out;
 }
 
-void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
+{
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-void PutF32(std::vector<std::uint8_t>& bytes, std::size_t at, float value) {
+void PutF32(std::vector<std::uint8_t>& bytes, std::size_t at, float value)
+{
     std::uint32_t raw = 0;
     std::memcpy(&raw, &value, 4);
     PutU32(bytes, at, raw);
@@ -74,9 +79,10 @@ void PutF32(std::vector<std::uint8_t>& bytes, std::size_t at, float value) {
 constexpr std::size_t kEasyTab = 16 + 8 + 28;
 constexpr std::size_t kEasyNote0 = kEasyTab + 8;
 
-}  // namespace
+} // namespace
 
-TEST(MusicChartReader, GivesTheRequestedTabWithItsTempoBeforeReturning) {
+TEST(MusicChartReader, GivesTheRequestedTabWithItsTempoBeforeReturning)
+{
     const ChartContent chart = SampleChart();
     const auto bytes = ChartWriter::Write(chart);
     EXPECT_EQ(bytes.size(), 16u + 3 * 8 + 5 * 28);
@@ -97,7 +103,8 @@ TEST(MusicChartReader, GivesTheRequestedTabWithItsTempoBeforeReturning) {
     EXPECT_EQ(hard.error, "note chart: it has no Hard tab");
 }
 
-TEST(MusicChartReader, EveryTruncationIsAnErrorAndNeverAPartialChart) {
+TEST(MusicChartReader, EveryTruncationIsAnErrorAndNeverAPartialChart)
+{
     const auto bytes = ChartWriter::Write(SampleChart());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
         // A separate, exactly sized buffer so that ASan flags any read past its end.
@@ -109,7 +116,8 @@ TEST(MusicChartReader, EveryTruncationIsAnErrorAndNeverAPartialChart) {
     }
 }
 
-TEST(MusicChartReader, CorruptBuffersGoToTheErrorHandlerWithTheReason) {
+TEST(MusicChartReader, CorruptBuffersGoToTheErrorHandlerWithTheReason)
+{
     struct Case {
         const char* name;
         void (*damage)(std::vector<std::uint8_t>&);
@@ -124,7 +132,8 @@ TEST(MusicChartReader, CorruptBuffersGoToTheErrorHandlerWithTheReason) {
         {"nan tempo", [](auto& b) { PutF32(b, 8, std::nanf("")); }, "tempo"},
         {"total too large", [](auto& b) { PutU32(b, 12, 0xFFFFFFFFu); }, "truncated: the header announces"},
         {"total too small", [](auto& b) { PutU32(b, 12, 4); }, "the header counts 4 notes but the tabs hold 5"},
-        {"tab count too large", [](auto& b) { PutU32(b, kEasyTab + 4, 0x7FFFFFFFu); }, "tab Easy says 2147483647 notes"},
+        {"tab count too large", [](auto& b) { PutU32(b, kEasyTab + 4, 0x7FFFFFFFu); },
+         "tab Easy says 2147483647 notes"},
         {"unknown tab", [](auto& b) { b[kEasyTab] = 9; }, "unknown tab 9"},
         {"tab twice", [](auto& b) { b[kEasyTab] = 0; }, "tab SupperEasy appears twice"},
         {"note type", [](auto& b) { b[kEasyNote0 + 20] = 4; }, "unknown type or flag"},
@@ -147,7 +156,8 @@ TEST(MusicChartReader, CorruptBuffersGoToTheErrorHandlerWithTheReason) {
     }
 }
 
-TEST(MusicChartReader, FilterKeepsOneLane) {
+TEST(MusicChartReader, FilterKeepsOneLane)
+{
     const auto notes = SampleChart().tabs[1].notes;
     EXPECT_EQ(NoteGeneration::Filter(notes, NoteLine::All), notes);
     const auto lane5 = NoteGeneration::Filter(notes, NoteLine::LineFive);
@@ -156,7 +166,8 @@ TEST(MusicChartReader, FilterKeepsOneLane) {
     EXPECT_TRUE(NoteGeneration::Filter(notes, NoteLine::LineFour).empty());
 }
 
-TEST(MusicChartReader, TranslateSnapsTimesToTheGridOfTheTempo) {
+TEST(MusicChartReader, TranslateSnapsTimesToTheGridOfTheTempo)
+{
     // 120 bpm: a bar is 2 s, an eighth of it 0.25 s, a quarter 0.5 s.
     const std::vector<NoteData> notes{Note(3.1f, 0), Note(3.13f, 1), Note(3.376f, 2), Note(0.01f, 3)};
     const auto eighths = NoteGeneration::Translate(120.f, notes, GridSnap::OneByEight);

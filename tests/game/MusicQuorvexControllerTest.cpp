@@ -15,7 +15,8 @@ namespace {
 
 class QuorvexControllerTest : public EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         const char* tmp = std::getenv("ZS_TEST_TMP");
         data = std::filesystem::path(tmp ? tmp : "/tmp") / "QuorvexController";
@@ -23,12 +24,14 @@ protected:
         std::filesystem::create_directories(data / "Resources" / "MusicBin");
     }
 
-    void WriteChart(const std::string& id, std::vector<std::uint8_t> bytes) {
+    void WriteChart(const std::string& id, std::vector<std::uint8_t> bytes)
+    {
         std::ofstream out(ChartTimingConverter::ChartPath(data.string(), id), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    QuorvexController* Controller(const std::string& id) {
+    QuorvexController* Controller(const std::string& id)
+    {
         auto* controller = engine::GameObject::Create("Quorvex")->AddComponent<QuorvexController>();
         controller->nameTrack = id;
         controller->dataFolder = data.string();
@@ -38,7 +41,8 @@ protected:
     std::filesystem::path data;
 };
 
-std::vector<std::uint8_t> Chart() {
+std::vector<std::uint8_t> Chart()
+{
     ChartContent chart;
     chart.bpm = 120.f;
     NoteData a;
@@ -50,16 +54,17 @@ std::vector<std::uint8_t> Chart() {
     return ChartWriter::Write(chart);
 }
 
-}  // namespace
+} // namespace
 
-TEST_F(QuorvexControllerTest, ReadsAndLogsTheChartOneSecondAfterStart) {
+TEST_F(QuorvexControllerTest, ReadsAndLogsTheChartOneSecondAfterStart)
+{
     WriteChart("tune", Chart());
     auto* controller = Controller("tune");
     Frames(50);
     EXPECT_TRUE(controller->listNoteData.empty());
     Frames(20);
     ASSERT_EQ(controller->listNoteData.size(), 2u);
-    EXPECT_EQ(controller->_bpm, 120.f);
+    EXPECT_EQ(controller->bpm_, 120.f);
     EXPECT_TRUE(Logged("Total notes: 2"));
     EXPECT_TRUE(Logged("bpm: 120"));
     EXPECT_TRUE(Logged("0 \t3 \t\t\t0 0 0 0 Single False False 0\n-0.125 \t3.125 \t\t\t1 "));
@@ -68,7 +73,8 @@ TEST_F(QuorvexControllerTest, ReadsAndLogsTheChartOneSecondAfterStart) {
     EXPECT_FLOAT_EQ(controller->TranslateNoteData(controller->listNoteData, 120.f)[1].timeAppear, 3.25f);
 }
 
-TEST_F(QuorvexControllerTest, AMissingOrBrokenChartIsLoggedAndLeavesNoNotes) {
+TEST_F(QuorvexControllerTest, AMissingOrBrokenChartIsLoggedAndLeavesNoNotes)
+{
     auto broken = Chart();
     broken[0] = 'X';
     WriteChart("broken", broken);

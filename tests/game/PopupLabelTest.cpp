@@ -1,3 +1,4 @@
+#include "game/play/PopupLabel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +10,6 @@
 #include "game/core/DPPoolSceneObject.h"
 #include "game/core/UpdateManager.h"
 #include "game/play/MultiScore.h"
-#include "game/play/PopupLabel.h"
 #include "game/play/ScoreController.h"
 #include "game/scene/PopupBuilder.h"
 #include "support/EngineFixture.h"

@@ -60,8 +60,7 @@ TEST_F(ScorePraiseTest, EachCatchScoresTheRunningMultiplier)
     };
     for (const Case& c : {Case{"five in a row", {true, true, true, true, true}, 15, 5},
                           Case{"a miss between", {true, true, false, true}, 4, 1},
-                          Case{"ends on a miss", {true, true, true, false}, 6, 0},
-                          Case{"nothing", {}, 0, 0}}) {
+                          Case{"ends on a miss", {true, true, true, false}, 6, 0}, Case{"nothing", {}, 0, 0}}) {
         SCOPED_TRACE(c.name);
         score->Resets();
         for (bool caught : c.caught) score->SetCurrentScore(caught);
@@ -115,7 +114,8 @@ TEST_F(ScorePraiseTest, PopupsGoBackToThePoolWhenTheirAnimationEnds)
     };
     std::vector<Case> cases{
         {"score", [](MultiScore& m) { m.SetupScoreAfterAddOnTower(3, false); }, 1.7f, 40.f, false},
-        {"praise", [](MultiScore& m) { m.SetupGoodText("GREAT", false, {}, engine::Color::white()); }, 3.4f, 40.f, false},
+        {"praise", [](MultiScore& m) { m.SetupGoodText("GREAT", false, {}, engine::Color::white()); }, 3.4f, 40.f,
+         false},
         {"money", [](MultiScore& m) { m.SetupMoneyAfterClickSandwich(16, true, {}); }, 6.65f, 20.f, true},
     };
     for (const Case& c : cases) {

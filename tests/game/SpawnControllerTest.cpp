@@ -29,7 +29,7 @@ TEST_F(SpawnControllerTest, AFieldOfViewChangeMovesTheSpawnHeightAtOnce)
     cameras->CameraMain = engine::Camera::main();
     go->SetActive(true);
     auto* second = engine::GameObject::Create("Spawner2")->AddComponent<SpawnerController>();
-    Frames(1);  // starts: subscribes to the field of view
+    Frames(1); // starts: subscribes to the field of view
     float before = SpawnerController::spawnYEntity;
     engine::Screen::SetSize(432, 960);
     Frames(1);

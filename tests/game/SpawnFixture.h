@@ -120,11 +120,7 @@ protected:
         seen_ = 0;
         sound->audioSource->Play();
     }
-    template <typename S>
-    S* Strategy() const
-    {
-        return dynamic_cast<S*>(spawner->spawnerStrategy.get());
-    }
+    template <typename S> S* Strategy() const { return dynamic_cast<S*>(spawner->spawnerStrategy.get()); }
     std::vector<BaseEntity*> Alive(bool forks) const
     {
         std::vector<BaseEntity*> out;
@@ -155,8 +151,9 @@ protected:
         auto& list = spawner->spawnerStrategy->GetListEntity();
         for (size_t i = seen_; i < list.size(); ++i) {
             BaseEntity* e = list[i].get();
-            if (e) spawned.push_back({e->indexInBit, e->typeEntity, e->transform()->localPosition(), e->timeSpawn,
-                                      e->entityForEndSandwich, e->countNeedScore, list[i]});
+            if (e)
+                spawned.push_back({e->indexInBit, e->typeEntity, e->transform()->localPosition(), e->timeSpawn,
+                                   e->entityForEndSandwich, e->countNeedScore, list[i]});
         }
         seen_ = list.size();
     }
@@ -167,8 +164,7 @@ protected:
             Collect();
         }
     }
-    template <typename F>
-    bool RunUntilDone(F done, int maxFrames, float dt = 1.f / 60.f)
+    template <typename F> bool RunUntilDone(F done, int maxFrames, float dt = 1.f / 60.f)
     {
         for (int i = 0; i < maxFrames && !done(); ++i) Run(1, dt);
         return done();

@@ -32,7 +32,8 @@ TEST_F(SpawnLotOfSandwichesTest, UnreachableNotesAreSkippedAndDoNotCount)
     EXPECT_EQ(lot()->GetCountBits(), 40);
     EXPECT_EQ(player->maxScore, 40);
     EXPECT_EQ(lot()->plan.StackCount(), 6);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(lot()->plan.listTypeEntitiesForSpawn[static_cast<size_t>(i)], AllTypeEntity::none);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lot()->plan.listTypeEntitiesForSpawn[static_cast<size_t>(i)], AllTypeEntity::none);
     Run(60 * 25);
     auto food = Food();
     ASSERT_EQ(food.size(), 40u) << "every reachable note dropped its piece";
@@ -56,7 +57,8 @@ TEST_F(SpawnLotOfSandwichesTest, PiecesReachTheCatchLevelOnTheirNotes)
         // Uneven notes, some closer than a frame at 30 per second.
         std::vector<float> times;
         float t = 3.f;
-        for (int i = 0; i < 60; ++i) times.push_back(t += (i % 5 == 0 ? 0.61f : 0.013f + 0.07f * static_cast<float>(i % 3)));
+        for (int i = 0; i < 60; ++i)
+            times.push_back(t += (i % 5 == 0 ? 0.61f : 0.013f + 0.07f * static_cast<float>(i % 3)));
         Song(times);
         spawner->placeLateSpawnOnBeat = c.onBeat;
         StartRun();
@@ -66,10 +68,12 @@ TEST_F(SpawnLotOfSandwichesTest, PiecesReachTheCatchLevelOnTheirNotes)
         for (const auto& s : Food()) {
             float late = s.timeSpawn - sound->GetListTimeAppearForSpawnEntity(s.note);
             EXPECT_GT(late, 0.f);
-            float expectedY = SpawnerController::spawnYEntity - (c.onBeat ? sound->GetSpeedBySpeedBit(s.note) * late : 0.f);
+            float expectedY =
+                SpawnerController::spawnYEntity - (c.onBeat ? sound->GetSpeedBySpeedBit(s.note) * late : 0.f);
             EXPECT_NEAR(s.position.y, expectedY, 1e-3f) << s.note;
         }
-        auto errors = ArrivalLog::Errors([&](int note) { return static_cast<double>(times[static_cast<size_t>(note)]); });
+        auto errors =
+            ArrivalLog::Errors([&](int note) { return static_cast<double>(times[static_cast<size_t>(note)]); });
         EXPECT_EQ(errors.count, static_cast<int>(Food().size()));
         EXPECT_GT(errors.count, 40);
         EXPECT_LT(errors.maxMs, c.maxErrorMs);
@@ -81,7 +85,7 @@ TEST_F(SpawnLotOfSandwichesTest, PiecesReachTheCatchLevelOnTheirNotes)
 
 TEST_F(SpawnLotOfSandwichesTest, OneNoteAFrameInNoteOrder)
 {
-    Song(Even(40, 3.f, 0.001f));  // all due within one frame
+    Song(Even(40, 3.f, 0.001f)); // all due within one frame
     StartRun();
     // The first note follows a long pause and falls slower; the rest are due together.
     RunUntilDone([&] { return spawned.size() >= 2; }, 600);
@@ -189,7 +193,7 @@ TEST_F(SpawnLotOfSandwichesTest, TheForkTestRefusesWithoutFallingFoodAndRightBef
     Song(Even(40, 3.f, 0.5f));
     StartRun();
     auto* s = lot();
-    s->offSetWithoutFood = 0.f;  // no piece is ever too close
+    s->offSetWithoutFood = 0.f; // no piece is ever too close
     auto lead = [&] { return sound->GetListTimeAppearForSpawnEntity(s->indexBit) - sound->GetTimeClip(); };
     EXPECT_FALSE(s->TrySpawnBadFood()) << "nothing falls yet";
     ASSERT_TRUE(RunUntilDone([&] { return !Alive(false).empty() && lead() > 0.35f; }, 600));
@@ -215,7 +219,8 @@ TEST_F(SpawnLotOfSandwichesTest, AHardStopRemovesTheFoodAndEndsTheRunAtOnce)
     EXPECT_TRUE(lot()->bitEnd);
     EXPECT_TRUE(lot()->oneExit);
     EXPECT_FALSE(game->isPlayGame);
-    EXPECT_TRUE(Traced("TowerController.MoveLastPlateToTable(" + std::to_string(lot()->lastFactorForMoveSandwich) + ")") == 1);
+    EXPECT_TRUE(
+        Traced("TowerController.MoveLastPlateToTable(" + std::to_string(lot()->lastFactorForMoveSandwich) + ")") == 1);
     Run(30);
     EXPECT_EQ(Traced("TableController.SetFinalShowTransformParams"), 1) << "reported once";
 }
@@ -251,7 +256,7 @@ TEST_F(SpawnLotOfSandwichesTest, AfterAContinueTheRemovedNotesFallAgainInOrder)
     game->SetPauseOnGame(true, true);
     spawner->ClearFlyFood();
     EXPECT_EQ(lot()->indexBit, resumeAt);
-    game->SetPauseOnGame(false, true);  // the song rewinds 2 seconds
+    game->SetPauseOnGame(false, true); // the song rewinds 2 seconds
     size_t from = spawned.size();
     Run(60 * 8);
     std::vector<int> again, planned;

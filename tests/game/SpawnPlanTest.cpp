@@ -149,7 +149,8 @@ TEST_F(SpawnPlanTest, DenseNotesNeverLetThePauseEatTheStack)
     engine::Random::InitState(9);
     Build(0, 300, 0.01f);
     for (int s = 0; s < plan.StackCount(); ++s)
-        EXPECT_LE(plan.listSizeNoneSandwichs[static_cast<size_t>(s)], plan.listSizeSandwichs[static_cast<size_t>(s)] - 2);
+        EXPECT_LE(plan.listSizeNoneSandwichs[static_cast<size_t>(s)],
+                  plan.listSizeSandwichs[static_cast<size_t>(s)] - 2);
     ExpectWellFormed(300);
 }
 

@@ -1,5 +1,5 @@
-#include "engine/scene/Random.h"
 #include "game/spawn/SpawnZones.h"
+#include "engine/scene/Random.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST_F(SpawnZonesTest, PlayWidthFollowsTheScreenShape)
 
 TEST_F(SpawnZonesTest, ZoneOfAnXAndTheZoneNotFoundCase)
 {
-    const float border = 60.f, width = 40.f;  // zones (-60,-20) (-20,20) (20,60)
+    const float border = 60.f, width = 40.f; // zones (-60,-20) (-20,20) (20,60)
     struct Case {
         float x;
         int zone;

@@ -1,3 +1,4 @@
+#include "FrameWithSoundFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +11,6 @@
 #include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
-#include "FrameWithSoundFixture.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ protected:
         auto* barGo = engine::GameObject::Create("Bar");
         barGo->SetActive(false);
         bar = barGo->AddComponent<GUIUpStars>();
-        bar->viewBlockStars = engine::GameObject::Create("panel", barGo->transform())->AddComponent<engine::RectTransform>();
+        bar->viewBlockStars =
+            engine::GameObject::Create("panel", barGo->transform())->AddComponent<engine::RectTransform>();
         for (int i = 0; i < 3; ++i) {
             bar->listStar.emplace_back(engine::GameObject::Create("slot", barGo->transform())->transform());
             bar->listStarYellow.emplace_back(engine::GameObject::Create("lit", barGo->transform())->transform());
@@ -83,8 +84,8 @@ TEST_F(StarsProgressTest, SegmentsFillByThirdsAndStarsLightAtEachThird)
         int stars;
     };
     for (Case c : {Case{0.f, 0.f, 0.f, 0.f, 0}, Case{0.165f, 0.5f, 0.f, 0.f, 0}, Case{0.33f, 1.f, 0.f, 0.f, 0},
-                   Case{0.334f, 1.f, 0.0121f, 0.f, 1}, Case{0.5f, 1.f, 0.515f, 0.f, 1}, Case{0.67f, 1.f, 1.f, 0.0303f, 2},
-                   Case{0.99f, 1.f, 1.f, 1.f, 2}}) {
+                   Case{0.334f, 1.f, 0.0121f, 0.f, 1}, Case{0.5f, 1.f, 0.515f, 0.f, 1},
+                   Case{0.67f, 1.f, 1.f, 0.0303f, 2}, Case{0.99f, 1.f, 1.f, 1.f, 2}}) {
         At(c.progress);
         SCOPED_TRACE(c.progress);
         EXPECT_NEAR(lines[0]->fillAmount(), c.fill1, 0.002f);
@@ -119,7 +120,7 @@ TEST_F(StarsProgressTest, AHardStopKeepsTheStarsReached)
 TEST_F(StarsProgressTest, TheScoreCountsUpAndRestartsFromWhatIsShown)
 {
     bar->SetNewScore(10);
-    Frames(6);  // 0.1 s of 0.2
+    Frames(6); // 0.1 s of 0.2
     float shown = bar->shownScore();
     EXPECT_NEAR(shown, 5.f, 0.9f);
     bar->SetNewScore(20);

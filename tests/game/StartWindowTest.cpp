@@ -1,3 +1,4 @@
+#include "FrameWithSoundFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/input/Input.h"
@@ -14,7 +15,6 @@
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/LittleArrowStartModal.h"
-#include "FrameWithSoundFixture.h"
 
 namespace {
 
@@ -132,7 +132,8 @@ TEST_F(StartWindowTest, OpeningTwiceKeepsOneOfEachRoutine)
     EXPECT_TRUE(window->touchRoutineRunning());
     EXPECT_TRUE(window->arrowRoutineRunning());
     int left = 0;
-    for (int i = 0; i < pool->Spawned(); ++i) left += pool->GetSpawned(i)->GetComponent<LittleArrowStartModal>()->isLeft;
+    for (int i = 0; i < pool->Spawned(); ++i)
+        left += pool->GetSpawned(i)->GetComponent<LittleArrowStartModal>()->isLeft;
     EXPECT_EQ(left, pool->Spawned() / 2);
 }
 
@@ -144,7 +145,7 @@ TEST_F(StartWindowTest, AfterTheTouchTheArrowsFadeBackToThePool)
     ASSERT_FALSE(window->isFingerShow);
     EXPECT_GT(pool->Spawned(), 0);
     EXPECT_FALSE(window->arrowRoutineRunning());
-    Frames(13);  // the 0.2 s fade
+    Frames(13); // the 0.2 s fade
     EXPECT_EQ(pool->Spawned(), 0);
     Frames(60);
     EXPECT_EQ(pool->Spawned(), 0) << "no new arrows";

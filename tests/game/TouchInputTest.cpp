@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
-#include "game/core/UpdateManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/UpdateManager.h"
 #include "game/play/Constant.h"
 #include "game/play/ControlManager.h"
 #include "game/play/TouchController.h"
@@ -28,13 +28,12 @@ protected:
         ControlManager::IsTouch.Add(this, "log", [this](Vector2 p, bool down) {
             events.push_back(std::string(down ? "down " : "up ") + std::to_string(static_cast<int>(p.x)));
         });
-        ControlManager::IsMove.Add(this, "log", [this](Vector2 p) {
-            events.push_back("move " + std::to_string(static_cast<int>(p.x)));
-        });
+        ControlManager::IsMove.Add(
+            this, "log", [this](Vector2 p) { events.push_back("move " + std::to_string(static_cast<int>(p.x))); });
         ControlManager::IsSwipe.Add(this, "log", [this](ControlAction a) { swipes.push_back(a); });
         touch->actionTouchV3.Add(this, "log", [this](Vector3 p) { steered.push_back(p); });
         script = std::make_unique<engine::ScriptedInput>(*engine);
-        Frames(1);  // starts
+        Frames(1); // starts
     }
     void TearDown() override
     {
@@ -116,14 +115,16 @@ TEST_F(TouchInputTest, SwipesArePublishedOncePerDirectionChange)
 {
     struct Case {
         const char* name;
-        std::vector<std::pair<Vector2, Vector2>> drags;  // each drag is its own finger-down
+        std::vector<std::pair<Vector2, Vector2>> drags; // each drag is its own finger-down
         bool oneGesture;
         std::vector<ControlAction> swipes;
     };
     using A = ControlAction;
     std::vector<Case> cases{
         {"long up", {{{200, 100}, {200, 800}}}, true, {A::upSwipe}},
-        {"up down up", {{{200, 100}, {200, 500}}, {{200, 500}, {200, 100}}, {{200, 100}, {200, 500}}}, true,
+        {"up down up",
+         {{{200, 100}, {200, 500}}, {{200, 500}, {200, 100}}, {{200, 100}, {200, 500}}},
+         true,
          {A::upSwipe, A::downSwipe, A::upSwipe}},
         {"two ups", {{{200, 100}, {200, 500}}, {{200, 100}, {200, 500}}}, false, {A::upSwipe, A::upSwipe}},
         {"left then right", {{{400, 300}, {50, 300}}, {{50, 300}, {450, 300}}}, true, {A::leftSwipe, A::rightSwipe}},

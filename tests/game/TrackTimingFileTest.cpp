@@ -11,7 +11,8 @@
 
 namespace {
 
-JsonTrack Track(std::string name, std::vector<float> times, std::vector<float> gaps) {
+JsonTrack Track(std::string name, std::vector<float> times, std::vector<float> gaps)
+{
     JsonTrack track;
     track.name = std::move(name);
     track.countBit = static_cast<std::int32_t>(times.size());
@@ -20,22 +21,23 @@ JsonTrack Track(std::string name, std::vector<float> times, std::vector<float> g
     return track;
 }
 
-}  // namespace
+} // namespace
 
-TEST(TrackTimingFile, WritesCompactTextWithKeysInFieldOrder) {
+TEST(TrackTimingFile, WritesCompactTextWithKeysInFieldOrder)
+{
     JsonTracks tracks;
     tracks.listJsonTrack.push_back(Track("song01", {3.5f, 3.75f, 4.7f}, {3.5f, 0.25f, 0.95f}));
-    EXPECT_EQ(TrackTimingFile::Write(tracks),
-              R"({"listJsonTrack":[{"name":"song01","countBit":3,)"
-              R"("listTimeAppearFromLibraryQuorvex":[3.5,3.75,4.7],)"
-              R"("listDeltaTimeAppearFromLibraryQuorvex":[3.5,0.25,0.95]}]})");
+    EXPECT_EQ(TrackTimingFile::Write(tracks), R"({"listJsonTrack":[{"name":"song01","countBit":3,)"
+                                              R"("listTimeAppearFromLibraryQuorvex":[3.5,3.75,4.7],)"
+                                              R"("listDeltaTimeAppearFromLibraryQuorvex":[3.5,0.25,0.95]}]})");
     EXPECT_EQ(TrackTimingFile::Write(JsonTracks{}), R"({"listJsonTrack":[]})");
 }
 
-TEST(TrackTimingFile, LoadsEveryTrackWithItsGapRangeAndReportsNamesAndCounts) {
+TEST(TrackTimingFile, LoadsEveryTrackWithItsGapRangeAndReportsNamesAndCounts)
+{
     MusicLogCapture log;
     ConfigTracks config;
-    config.listInfoOneTrack.push_back(InfoOneTrack{});  // a stale record is dropped
+    config.listInfoOneTrack.push_back(InfoOneTrack{}); // a stale record is dropped
     const std::string text =
         R"({"listJsonTrack":[)"
         R"({"name":"a","countBit":3,"extra":1,"listTimeAppearFromLibraryQuorvex":[0,0.2,1.2],)"
@@ -51,11 +53,12 @@ TEST(TrackTimingFile, LoadsEveryTrackWithItsGapRangeAndReportsNamesAndCounts) {
     EXPECT_TRUE(a.listTimeAppearForSpawnEntity.empty());
     EXPECT_FLOAT_EQ(a.maxDelta, 1.0f);
     EXPECT_FLOAT_EQ(a.minDelta, 0.2f);
-    EXPECT_EQ(config.listInfoOneTrack[1].countBit, 7);  // as written, not recounted
+    EXPECT_EQ(config.listInfoOneTrack[1].countBit, 7); // as written, not recounted
     EXPECT_TRUE(log.Contains("a 3\nb 7\n"));
 }
 
-TEST(TrackTimingFile, SkipsBrokenTracksByNameAndKeepsTheRest) {
+TEST(TrackTimingFile, SkipsBrokenTracksByNameAndKeepsTheRest)
+{
     struct Case {
         const char* track;
         const char* logged;
@@ -87,7 +90,8 @@ TEST(TrackTimingFile, SkipsBrokenTracksByNameAndKeepsTheRest) {
     }
 }
 
-TEST(TrackTimingFile, TextThatIsNotATimingFileLeavesAnEmptyTable) {
+TEST(TrackTimingFile, TextThatIsNotATimingFileLeavesAnEmptyTable)
+{
     const std::pair<const char*, const char*> cases[] = {
         {"", "not valid JSON"},
         {R"({"listJsonTrack":[)", "not valid JSON"},
@@ -104,11 +108,12 @@ TEST(TrackTimingFile, TextThatIsNotATimingFileLeavesAnEmptyTable) {
         EXPECT_TRUE(log.Contains(logged));
     }
     ConfigTracks config;
-    EXPECT_TRUE(TrackTimingFile::LoadConfigFromJSON("{}", config));  // no tracks is still a timing file
+    EXPECT_TRUE(TrackTimingFile::LoadConfigFromJSON("{}", config)); // no tracks is still a timing file
     EXPECT_TRUE(config.listInfoOneTrack.empty());
 }
 
-TEST(TrackTimingFile, FileOnDiskRoundTripsExactly) {
+TEST(TrackTimingFile, FileOnDiskRoundTripsExactly)
+{
     const char* tmp = std::getenv("ZS_TEST_TMP");
     const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "TrackTimingFile";
     std::filesystem::create_directories(dir);
@@ -134,7 +139,8 @@ TEST(TrackTimingFile, FileOnDiskRoundTripsExactly) {
     EXPECT_TRUE(log.Contains("cannot write"));
 }
 
-TEST(TrackTimingFile, TheGameFindsTheTimingTextTheBuildWrote) {
+TEST(TrackTimingFile, TheGameFindsTheTimingTextTheBuildWrote)
+{
     const char* tmp = std::getenv("ZS_TEST_TMP");
     const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "TrackTimingResources";
     std::filesystem::remove_all(dir);
@@ -158,7 +164,10 @@ TEST(TrackTimingFile, TheGameFindsTheTimingTextTheBuildWrote) {
     const bool loadedWithoutFile = TrackTimingFile::LoadConfigFromResources(config);
 
     engine::Application::SetContentPath(oldContent);
-    if (oldGenerated) setenv("ZS_GENERATED_DIR", keptGenerated.c_str(), 1); else unsetenv("ZS_GENERATED_DIR");
+    if (oldGenerated)
+        setenv("ZS_GENERATED_DIR", keptGenerated.c_str(), 1);
+    else
+        unsetenv("ZS_GENERATED_DIR");
 
     EXPECT_TRUE(loaded);
     EXPECT_EQ(loadedTracks, 1u);

@@ -8,7 +8,8 @@
 
 namespace {
 
-InfoOneTrack Record(std::vector<float> times) {
+InfoOneTrack Record(std::vector<float> times)
+{
     JsonTrack track;
     track.name = "song";
     track.countBit = static_cast<std::int32_t>(times.size());
@@ -19,9 +20,10 @@ InfoOneTrack Record(std::vector<float> times) {
     return *TrackTimingFile::MakeInfoOneTrack(track);
 }
 
-}  // namespace
+} // namespace
 
-TEST(TrackTiming, SpeedGoesFromSlowestAfterTheLongestGapToFastestAfterTheShortest) {
+TEST(TrackTiming, SpeedGoesFromSlowestAfterTheLongestGapToFastestAfterTheShortest)
+{
     // gaps: 3 (longest), 0.2 (shortest), 1.6 (half way), 0.2
     const InfoOneTrack record = Record({3.f, 3.2f, 4.8f, 5.f});
     EXPECT_EQ(TrackTiming::GetSpeedBySpeedBit(record, 0), 180.f);
@@ -33,7 +35,8 @@ TEST(TrackTiming, SpeedGoesFromSlowestAfterTheLongestGapToFastestAfterTheShortes
     }
 }
 
-TEST(TrackTiming, AllGapsEqualGiveTheMiddleSpeed) {
+TEST(TrackTiming, AllGapsEqualGiveTheMiddleSpeed)
+{
     const InfoOneTrack record = Record({0.5f, 1.f, 1.5f});
     ASSERT_EQ(record.maxDelta, record.minDelta);
     for (int i = 0; i < 3; ++i) {
@@ -42,9 +45,10 @@ TEST(TrackTiming, AllGapsEqualGiveTheMiddleSpeed) {
     EXPECT_EQ(TrackTiming::GetSpeedBySpeedBit(Record({4.f}), 0), 215.f);
 }
 
-TEST(TrackTiming, RunListsSpawnEachPieceItsFallTimeBeforeItsNote) {
+TEST(TrackTiming, RunListsSpawnEachPieceItsFallTimeBeforeItsNote)
+{
     InfoOneTrack record = Record({3.f, 3.2f, 4.8f, 5.f});
-    record.listTimeAppearForSpawnEntity = {99.f};  // left over from the last run
+    record.listTimeAppearForSpawnEntity = {99.f}; // left over from the last run
     std::vector<float> speeds{1.f};
     std::vector<float> falls{1.f, 2.f};
     TrackTiming::CreateListTimeDeltaForBit(record, 450.f, speeds, falls);
@@ -56,31 +60,33 @@ TEST(TrackTiming, RunListsSpawnEachPieceItsFallTimeBeforeItsNote) {
     EXPECT_FLOAT_EQ(falls[1], 450.f / 250.f);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(falls[i], 450.f / speeds[i]);
-        EXPECT_FLOAT_EQ(record.listTimeAppearForSpawnEntity[i],
-                        record.listTimeAppearFromLibraryQuorvex[i] - falls[i]);
+        EXPECT_FLOAT_EQ(record.listTimeAppearForSpawnEntity[i], record.listTimeAppearFromLibraryQuorvex[i] - falls[i]);
         EXPECT_EQ(TrackTiming::GetListTimeAppearForSpawnEntity(record, static_cast<int>(i)),
                   record.listTimeAppearForSpawnEntity[i]);
     }
 }
 
-TEST(TrackTiming, LookupsByIndex) {
+TEST(TrackTiming, LookupsByIndex)
+{
     const InfoOneTrack record = Record({0.f, 0.25f, 1.f});
     EXPECT_FLOAT_EQ(TrackTiming::GetTimeByIndexBit(record, 2), 0.75f);
     EXPECT_FLOAT_EQ(TrackTiming::GetListDeltaTimeAppear(record, 1), 0.25f);
 
     MusicLogCapture log;
     EXPECT_EQ(TrackTiming::GetTimeByIndexBit(record, 3), 0.f);
-    EXPECT_EQ(TrackTiming::GetListTimeAppearForSpawnEntity(record, 0), 0.f);  // no run lists yet
+    EXPECT_EQ(TrackTiming::GetListTimeAppearForSpawnEntity(record, 0), 0.f); // no run lists yet
     EXPECT_TRUE(log.Contains("index 3 is outside the 3 notes of \"song\""));
 }
 
-TEST(TrackTiming, LastNoteTimeIsOneWithoutARecord) {
+TEST(TrackTiming, LastNoteTimeIsOneWithoutARecord)
+{
     EXPECT_EQ(TrackTiming::GetTimeLastBit(nullptr), 1.f);
     const InfoOneTrack record = Record({3.f, 7.25f});
     EXPECT_EQ(TrackTiming::GetTimeLastBit(&record), 7.25f);
 }
 
-TEST(TrackTiming, CurrentRecordIsFoundByNameOrIsTheLastOneInTestMode) {
+TEST(TrackTiming, CurrentRecordIsFoundByNameOrIsTheLastOneInTestMode)
+{
     ConfigTracks config;
     for (const char* name : {"one", "two", "two", "three"}) {
         InfoOneTrack info;

@@ -1,9 +1,9 @@
+#include "tools/content-server/ContentServer.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/File.h"
 #include "tests/net/PollUntil.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchDir.h"
-#include "tools/content-server/ContentServer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,8 @@ TEST(ContentServer, ServesTheFolderUnderItsPathAndNothingElse)
     auto missing = HttpRequest::Get(server.baseUrl() + "tune_99.mp3");
     auto climbing = HttpRequest::Get(server.baseUrl() + "..%2Fprivate.txt");
     auto outside = HttpRequest::Get(host + "/private.txt");
-    ASSERT_TRUE(zs_test::PollUntil([&] {
-        return good->isDone() && missing->isDone() && climbing->isDone() && outside->isDone();
-    }));
+    ASSERT_TRUE(zs_test::PollUntil(
+        [&] { return good->isDone() && missing->isDone() && climbing->isDone() && outside->isDone(); }));
     server.Stop();
     serving.join();
 

@@ -20,12 +20,10 @@ struct Outcome {
 Outcome RunGame(const std::vector<std::string>& args)
 {
     std::vector<char*> argv{const_cast<char*>(ZS_APP_BINARY)};
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
+    if (::pipe(fds) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -40,8 +38,7 @@ Outcome RunGame(const std::vector<std::string>& args)
         outcome.out.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
     int status = 0;
-    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        outcome.status = WEXITSTATUS(status);
+    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
     return outcome;
 }
 
@@ -57,7 +54,8 @@ TEST_F(DownloadCommandTest, DownloadedSongCountsAsAvailableOnTheNextLaunch)
     const auto song = EncodeTone(tone);
     server.Put("s3.mp3", song);
 
-    const Outcome ok = RunGame({"--headless", "--data-dir", dataDir, "--content-url", server.songsUrl(), "--download", "s3"});
+    const Outcome ok =
+        RunGame({"--headless", "--data-dir", dataDir, "--content-url", server.songsUrl(), "--download", "s3"});
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.out, dataDir + "/s3.mp3\n");
     EXPECT_EQ(engine::File::ReadAllBytes(dataDir + "/s3.mp3"), song);

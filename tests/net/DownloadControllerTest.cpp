@@ -67,8 +67,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("prefs.sqlite", 0) != 0)
-                names.push_back(name);
+            if (name.rfind("prefs.sqlite", 0) != 0) names.push_back(name);
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -87,7 +86,8 @@ TEST_F(DownloadControllerTest, AGoodDownloadKeepsTheServerBytesAndMakesTheSongAv
     for (std::size_t sent = 1; sent <= chunks; ++sent) {
         server.Release();
         const int atLeast = static_cast<int>(sent * LocalHttpServer::kChunk * 100 / bytes.size());
-        ASSERT_TRUE(RunUntil([&] { return !report.finished.empty() || report.percents.back() >= std::min(atLeast, 99); }));
+        ASSERT_TRUE(
+            RunUntil([&] { return !report.finished.empty() || report.percents.back() >= std::min(atLeast, 99); }));
     }
     ASSERT_TRUE(RunUntilFinished(report));
 
@@ -139,7 +139,8 @@ TEST_F(DownloadControllerTest, AFailedDownloadReportsFalseAndLeavesNothingBehind
         Report report;
         const auto before = Available();
         auto onClip = [&clips](engine::AudioClipPtr) { ++clips; };
-        downloads->StartCoroutine(DownloadController::IEnumDownloadTrack(c.id, onClip, report.OnPercent(), report.OnLoaded()));
+        downloads->StartCoroutine(
+            DownloadController::IEnumDownloadTrack(c.id, onClip, report.OnPercent(), report.OnLoaded()));
         ASSERT_TRUE(RunUntilFinished(report)) << c.id;
 
         EXPECT_EQ(report.finished, std::vector<bool>{false}) << c.id;
@@ -211,9 +212,9 @@ TEST_F(DownloadControllerTest, KeptAndBuiltInSongsLoadAsClipsNamedAfterTheirIds)
     std::vector<engine::AudioClipPtr> clips;
     auto onClip = [&clips](engine::AudioClipPtr clip) { clips.push_back(std::move(clip)); };
     downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s1", onClip));
-    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s2", onClip));     // not kept
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s2", onClip)); // not kept
     downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("broken", onClip)); // does not play
-    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("../s1", onClip));  // refused
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("../s1", onClip)); // refused
     Frames(3);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0]->name(), "s1");

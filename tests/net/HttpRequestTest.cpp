@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/Engine.h"
 #include "tests/net/PollUntil.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -127,8 +127,7 @@ TEST(HttpRequest, TheEngineFrameDrivesTransfersForEachNewEngine)
     for (int round = 0; round < 2; ++round) {
         engine::Engine frames;
         auto request = HttpRequest::Get(server.songsUrl() + "song.mp3");
-        for (int i = 0; i < 200000 && !request->isDone(); ++i)
-            frames.Tick(1.f / 60.f);
+        for (int i = 0; i < 200000 && !request->isDone(); ++i) frames.Tick(1.f / 60.f);
         EXPECT_TRUE(request->succeeded()) << "round " << round << ": " << request->error();
     }
 }

@@ -3,12 +3,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/File.h"
+#include "game/core/GP.h"
 #include "game/music/TrackTiming.h"
 #include "game/music/TrackTimingFile.h"
 #include "game/scene/MainSceneBuilder.h"
-#include "game/core/GP.h"
-#include <cmath>
 #include "tools/songrender/MidiSequence.h"
+#include <cmath>
 
 #include <algorithm>
 
@@ -31,13 +31,15 @@ void ExpectSpawnTimesNotNegative(InfoOneTrack record)
     EXPECT_GE(record.countBit, 161);
     EXPECT_LE(record.countBit, 1161);
     ASSERT_FALSE(record.listTimeAppearForSpawnEntity.empty());
-    EXPECT_GE(*std::min_element(record.listTimeAppearForSpawnEntity.begin(), record.listTimeAppearForSpawnEntity.end()), 0.f);
+    EXPECT_GE(*std::min_element(record.listTimeAppearForSpawnEntity.begin(), record.listTimeAppearForSpawnEntity.end()),
+              0.f);
 }
 } // namespace
 
 // What the build made from the recipes: every song decodes to its full length
 // and has its timing record. Skipped when the build does not make songs.
-TEST(BuiltSongs, EverySongDecodesAndHasItsTimingRecord) {
+TEST(BuiltSongs, EverySongDecodesAndHasItsTimingRecord)
+{
     const std::filesystem::path generated = engine::Application::generatedContentPath();
     if (!std::filesystem::exists(generated / "jsonTracks.txt")) {
         GTEST_SKIP() << "no songs in " << generated << " (built with ZS_BUILD_SONGS=OFF?)";

@@ -3,7 +3,8 @@
 #include <set>
 
 // The song catalogue and the song recipes describe the same 18 songs.
-TEST(SongCatalogue, MatchesTheRecipes) {
+TEST(SongCatalogue, MatchesTheRecipes)
+{
     const auto recipes = CommittedRecipes();
     const nlohmann::json catalogue = ContentJson("catalogue.json");
     ASSERT_TRUE(catalogue.is_object());
@@ -34,22 +35,24 @@ TEST(SongCatalogue, MatchesTheRecipes) {
     ASSERT_EQ(builtIn.size(), 4u);
     EXPECT_NE(std::find(builtIn.begin(), builtIn.end(), catalogue.at("defaultTrackId")), builtIn.end());
     for (const auto& id : builtIn) {
-        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.at("nameFileMp3") == id; });
+        const auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.at("nameFileMp3") == id; });
         ASSERT_NE(it, entries.end()) << id;
         EXPECT_EQ(it->at("typeOpen"), 0) << "a built-in song is open from the start";
     }
 }
 
 // The catalogue lists its members in the order the player data stores them.
-TEST(SongCatalogue, EntriesKeepTheirMemberOrder) {
+TEST(SongCatalogue, EntriesKeepTheirMemberOrder)
+{
     nlohmann::ordered_json catalogue;
     {
         std::ifstream in(std::string(ZS_CONTENT_DIR) + "/catalogue.json");
         catalogue = nlohmann::ordered_json::parse(in);
     }
-    const std::vector<std::string> members{"nameFileMp3", "dontUseThisTrack", "isDownloadTrack", "lastScore",
-                                           "moneyForOpen", "siblingIndex", "countStars", "typeTheme",
-                                           "typeOpen", "typeHit"};
+    const std::vector<std::string> members{"nameFileMp3",  "dontUseThisTrack", "isDownloadTrack", "lastScore",
+                                           "moneyForOpen", "siblingIndex",     "countStars",      "typeTheme",
+                                           "typeOpen",     "typeHit"};
     for (const auto& entry : catalogue.at("listOnePlateTrackInfo")) {
         std::vector<std::string> keys;
         for (const auto& [key, value] : entry.items()) keys.push_back(key);

@@ -10,7 +10,8 @@ using Quorvex::ContentReader::NoteTab;
 namespace {
 
 // Lengths of the runs of gaps of one kind (true: dense), in order.
-std::vector<std::pair<bool, int>> GapRuns(const std::vector<float>& times) {
+std::vector<std::pair<bool, int>> GapRuns(const std::vector<float>& times)
+{
     std::vector<std::pair<bool, int>> runs;
     for (std::size_t i = 1; i < times.size(); ++i) {
         const bool dense = times[i] - times[i - 1] < 0.45f;
@@ -20,9 +21,10 @@ std::vector<std::pair<bool, int>> GapRuns(const std::vector<float>& times) {
     return runs;
 }
 
-}  // namespace
+} // namespace
 
-TEST(SongGen, EveryCommittedRecipeMakesAPlayableChart) {
+TEST(SongGen, EveryCommittedRecipeMakesAPlayableChart)
+{
     const auto recipes = CommittedRecipes();
     ASSERT_EQ(recipes.size(), 18u);
     for (const auto& recipe : recipes) {
@@ -62,7 +64,8 @@ TEST(SongGen, EveryCommittedRecipeMakesAPlayableChart) {
     }
 }
 
-TEST(SongGen, TheSameRecipeGivesTheSameSongAndAnotherSeedAnother) {
+TEST(SongGen, TheSameRecipeGivesTheSameSongAndAnotherSeedAnother)
+{
     SongRecipe recipe = CommittedRecipes().front();
     const auto first = MidiFileWriter::Write(SongComposer::Compose(recipe));
     EXPECT_EQ(MidiFileWriter::Write(SongComposer::Compose(recipe)), first);
@@ -70,7 +73,8 @@ TEST(SongGen, TheSameRecipeGivesTheSameSongAndAnotherSeedAnother) {
     EXPECT_NE(MidiFileWriter::Write(SongComposer::Compose(recipe)), first);
 }
 
-TEST(SongGen, MidiFileHoldsEveryNoteAtItsTime) {
+TEST(SongGen, MidiFileHoldsEveryNoteAtItsTime)
+{
     const Song song = SongComposer::Compose(CommittedRecipes().at(2));
     const auto bytes = MidiFileWriter::Write(song);
     std::string error;
@@ -91,7 +95,8 @@ TEST(SongGen, MidiFileHoldsEveryNoteAtItsTime) {
     EXPECT_NEAR(sequence->endSeconds, song.LengthSeconds(), 1e-9);
 }
 
-TEST(SongGen, ChartCheckNamesWhatIsWrong) {
+TEST(SongGen, ChartCheckNamesWhatIsWrong)
+{
     const Song good = SongComposer::Compose(CommittedRecipes().front());
     struct Case {
         const char* name;
@@ -115,7 +120,8 @@ TEST(SongGen, ChartCheckNamesWhatIsWrong) {
     }
 }
 
-TEST(SongGen, RecipesAreCheckedBeforeComposing) {
+TEST(SongGen, RecipesAreCheckedBeforeComposing)
+{
     const nlohmann::json good = nlohmann::json::parse(R"({"id":"s1","title":"T","artist":"A","seed":1,"tempo":120,
         "key":"C","mode":"major","lengthSeconds":120,"theme":"CAKE","instruments":{"melody":0,"chords":4,"bass":33}})");
     std::string error;

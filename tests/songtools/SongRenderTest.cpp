@@ -7,8 +7,8 @@
 #include "tools/songgen/MidiFileWriter.h"
 #include "tools/songgen/SongChart.h"
 #include "tools/songgen/SongComposer.h"
-#include "tools/songrender/Mp3Encoder.h"
 #include "tools/songrender/MidiSequence.h"
+#include "tools/songrender/Mp3Encoder.h"
 #include "tools/songrender/RenderCache.h"
 #include "tools/songrender/SynthRenderer.h"
 #include "tools/songrender/WavWriter.h"
@@ -20,16 +20,18 @@ namespace {
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 // First frame whose left or right sample reaches the threshold, or -1.
-long FirstOnset(const std::vector<float>& interleaved, float threshold) {
+long FirstOnset(const std::vector<float>& interleaved, float threshold)
+{
     for (std::size_t i = 0; i < interleaved.size(); ++i) {
         if (std::fabs(interleaved[i]) >= threshold) return static_cast<long>(i / 2);
     }
     return -1;
 }
 
-}  // namespace
+} // namespace
 
-TEST(SongRender, MidiThatDoesNotParseIsRefusedWithAReason) {
+TEST(SongRender, MidiThatDoesNotParseIsRefusedWithAReason)
+{
     Song song;
     song.parts.push_back(SongPart{"Lead", 0, 0, 100, 64, 40, {SongNote{0, 480, 60, 90}, SongNote{480, 480, 62, 90}}});
     song.endTick = 1920;
@@ -46,7 +48,7 @@ TEST(SongRender, MidiThatDoesNotParseIsRefusedWithAReason) {
     EXPECT_FALSE(MidiSequence::Parse(smpte, error));
     EXPECT_NE(error.find("ticks per beat"), std::string::npos);
     auto overlong = bytes;
-    overlong[18] = 0x7F;  // first track's length far beyond the file
+    overlong[18] = 0x7F; // first track's length far beyond the file
     EXPECT_FALSE(MidiSequence::Parse(overlong, error));
     EXPECT_NE(error.find("cut short"), std::string::npos) << error;
 }
@@ -54,9 +56,10 @@ TEST(SongRender, MidiThatDoesNotParseIsRefusedWithAReason) {
 // One short song through every step the build takes: composition, MIDI, chart,
 // timing file, rendering, WAV, MP3 and decoding. The song's first sound is
 // heard where the chart and the timing record put its first note.
-TEST(SongRender, WholePipelineKeepsTheFirstNoteOnTime) {
+TEST(SongRender, WholePipelineKeepsTheFirstNoteOnTime)
+{
     SongRecipe recipe = CommittedRecipes().front();
-    recipe.lengthSeconds = 10;  // two phrases, about 20 s
+    recipe.lengthSeconds = 10; // two phrases, about 20 s
     const Song song = SongComposer::Compose(recipe);
     const auto dir = ScratchFolder("SongRenderPipeline");
 
@@ -96,7 +99,8 @@ TEST(SongRender, WholePipelineKeepsTheFirstNoteOnTime) {
     EXPECT_NEAR(decoded / 44100.0, firstNote, 0.002);
 }
 
-TEST(SongRender, CacheKnowsWhatAnOutputWasMadeFrom) {
+TEST(SongRender, CacheKnowsWhatAnOutputWasMadeFrom)
+{
     const auto dir = ScratchFolder("SongRenderCache");
     const std::string out = (dir / "a.mp3").string();
     const std::string key = RenderCache::Key({1, 2, 3}, "v1 sf 192");

@@ -10,7 +10,8 @@
 #include <sstream>
 
 // The committed recipes and a scratch folder for files the tests write.
-inline std::vector<SongRecipe> CommittedRecipes() {
+inline std::vector<SongRecipe> CommittedRecipes()
+{
     std::ifstream in(std::string(ZS_CONTENT_DIR) + "/songs/recipes.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -20,14 +21,16 @@ inline std::vector<SongRecipe> CommittedRecipes() {
     return recipes ? *recipes : std::vector<SongRecipe>{};
 }
 
-inline nlohmann::json ContentJson(const std::string& relative) {
+inline nlohmann::json ContentJson(const std::string& relative)
+{
     std::ifstream in(std::string(ZS_CONTENT_DIR) + "/" + relative);
     std::stringstream text;
     text << in.rdbuf();
     return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
-inline std::filesystem::path ScratchFolder(const std::string& name) {
+inline std::filesystem::path ScratchFolder(const std::string& name)
+{
     const char* tmp = std::getenv("ZS_TEST_TMP");
     const auto dir = std::filesystem::path(tmp ? tmp : "/tmp") / name;
     std::filesystem::remove_all(dir);

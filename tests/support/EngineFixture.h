@@ -29,8 +29,7 @@ protected:
         for (int i = 0; i < n; ++i) engine->Tick(dt);
     }
     // Runs frames until `done` or the limit; returns whether it became true.
-    template <typename F>
-    bool RunUntil(F done, int maxFrames = 100000, float dt = 1.f / 60.f)
+    template <typename F> bool RunUntil(F done, int maxFrames = 100000, float dt = 1.f / 60.f)
     {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;

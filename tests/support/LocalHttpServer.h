@@ -143,8 +143,7 @@ private:
         const int chunkIndex = static_cast<int>(offset / kChunk);
         std::unique_lock<std::mutex> lock(mutex_);
         gate_.wait(lock, [&] { return stopping_ || released_ > chunkIndex; });
-        if (stopping_)
-            return false;
+        if (stopping_) return false;
         lock.unlock();
         return sink.write(bytes.data() + offset, std::min(kChunk, bytes.size() - offset));
     }

@@ -17,8 +17,7 @@ inline std::string ScratchDir(const std::string& tag = "")
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + tag;
     for (char& c : name) {
-        if (c == '/')
-            c = '_';
+        if (c == '/') c = '_';
     }
     const std::filesystem::path dir = base / name;
     std::filesystem::remove_all(dir);

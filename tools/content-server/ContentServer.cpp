@@ -2,7 +2,8 @@
 
 #include <httplib.h>
 
-ContentServer::ContentServer(std::string folder) : folder_(std::move(folder)), server_(std::make_unique<httplib::Server>())
+ContentServer::ContentServer(std::string folder)
+    : folder_(std::move(folder)), server_(std::make_unique<httplib::Server>())
 {
     server_->set_mount_point("/zestrolla", folder_);
     server_->set_file_extension_and_mimetype_mapping("mp3", "audio/mpeg");
@@ -24,17 +25,8 @@ int ContentServer::Bind(int port)
     return port_;
 }
 
-void ContentServer::Serve()
-{
-    server_->listen_after_bind();
-}
+void ContentServer::Serve() { server_->listen_after_bind(); }
 
-void ContentServer::Stop()
-{
-    server_->stop();
-}
+void ContentServer::Stop() { server_->stop(); }
 
-std::string ContentServer::baseUrl() const
-{
-    return "http://127.0.0.1:" + std::to_string(port_) + kFolderPath;
-}
+std::string ContentServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + kFolderPath; }

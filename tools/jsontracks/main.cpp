@@ -19,13 +19,15 @@ using Quorvex::ContentReader::NoteData;
 using Quorvex::ContentReader::NoteGeneration;
 using Quorvex::ContentReader::NoteTab;
 
-int Usage() {
+int Usage()
+{
     std::cerr << "usage: jsontracks show CHART.bin\n"
                  "       jsontracks convert DATA_DIR OUT.txt ID...\n";
     return 2;
 }
 
-int Show(const std::string& path) {
+int Show(const std::string& path)
+{
     const auto bytes = engine::File::ReadAllBytes(path);
     if (!bytes) {
         engine::Debug::LogError("jsontracks: cannot read " + path);
@@ -42,16 +44,18 @@ int Show(const std::string& path) {
     return read ? 0 : 1;
 }
 
-int Convert(const std::string& dataFolder, const std::string& out, const std::vector<std::string>& ids) {
+int Convert(const std::string& dataFolder, const std::string& out, const std::vector<std::string>& ids)
+{
     const auto tracks = ChartTimingConverter::CreateConfigJSONFile(ids, dataFolder);
     if (!tracks || !TrackTimingFile::WriteFile(out, *tracks)) return 1;
     // A chart the reader refused is left out of the file, and the build should say so.
     return tracks->listJsonTrack.size() == ids.size() ? 0 : 1;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "show") return Show(args[1]);
     if (args.size() >= 4 && args[0] == "convert") {

@@ -39,10 +39,10 @@ int main(int argc, char** argv)
     float factorScale = 0.0001f;
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
-        float* target = flag == "--factor-second" ? &factorSecond
+        float* target = flag == "--factor-second"    ? &factorSecond
                         : flag == "--delta-max-beat" ? &deltaMaxBeat
-                        : flag == "--factor-scale" ? &factorScale
-                                                   : nullptr;
+                        : flag == "--factor-scale"   ? &factorScale
+                                                     : nullptr;
         if (target == nullptr || i + 1 >= argc || !ReadFloat(argv[++i], *target)) {
             return Usage();
         }

@@ -7,9 +7,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/GlRenderer.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/Window.h"
 
 using namespace engine;
@@ -42,8 +42,8 @@ int main(int argc, char** argv)
         if (std::getenv("MODELSHEET_PARTS") != nullptr) {
             for (const ModelPart& part : model->parts()) {
                 const MeshBounds pb = part.mesh.bounds();
-                std::printf("      %5zu  y %.1f..%.1f  size %.1f x %.1f\n", part.mesh.triangleCount(), pb.min.y, pb.max.y,
-                            pb.size().x, pb.size().z);
+                std::printf("      %5zu  y %.1f..%.1f  size %.1f x %.1f\n", part.mesh.triangleCount(), pb.min.y,
+                            pb.max.y, pb.size().x, pb.size().z);
             }
         }
         const MeshBounds b = model->bounds();
@@ -51,7 +51,8 @@ int main(int argc, char** argv)
         // Each model in its own square viewport, seen from the front and a little above like in play.
         const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
         CameraView view;
-        view.viewport = {static_cast<float>(col) / cols, static_cast<float>(rows - 1 - row) / rows, 1.f / cols, 1.f / rows};
+        view.viewport = {static_cast<float>(col) / cols, static_cast<float>(rows - 1 - row) / rows, 1.f / cols,
+                         1.f / rows};
         view.eye = {0.f, extent * 0.55f, -extent * 1.6f};
         view.view = glm::lookAtLH(view.eye, glm::vec3(0.f), {0.f, 1.f, 0.f});
         view.projection = glm::perspective(glm::radians(44.f), 1.f, 1.f, 5000.f);

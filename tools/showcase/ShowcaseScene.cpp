@@ -41,7 +41,8 @@ std::vector<std::string> FoodOf(const std::string& theme)
     return out;
 }
 
-GameObject* ModelObject(const std::string& name, const std::string& model, Vector3 position, Transform* parent = nullptr)
+GameObject* ModelObject(const std::string& name, const std::string& model, Vector3 position,
+                        Transform* parent = nullptr)
 {
     GameObject* go = GameObject::Create(name, parent);
     go->AddComponent<MeshRenderer>(model);
@@ -71,7 +72,7 @@ Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 positio
     outline->SetEffectDistance({4, -4});
     return label;
 }
-}  // namespace
+} // namespace
 
 void ShowcaseScene::Build(const ShowcaseSettings& settings)
 {
@@ -118,8 +119,8 @@ void ShowcaseScene::BuildFalling(const ShowcaseSettings& settings)
         const float x = -90.f + 90.f * static_cast<float>(i % 3);
         const float y = 120.f - 70.f * static_cast<float>(i / 3 % 5) - 25.f * static_cast<float>(i % 3);
         const bool fork = i % 7 == 6;
-        GameObject* piece = ModelObject("Falling" + std::to_string(i), fork ? "fork" : food[static_cast<std::size_t>(i) % food.size()],
-                                  {x, y, 0.f});
+        GameObject* piece = ModelObject("Falling" + std::to_string(i),
+                                        fork ? "fork" : food[static_cast<std::size_t>(i) % food.size()], {x, y, 0.f});
         piece->transform()->SetEulerAngles({fork ? 0.f : -35.f, 20.f * static_cast<float>(i), fork ? 15.f : 0.f});
         auto* f = piece->AddComponent<Faller>();
         f->speed = fork ? 300.f : 160.f + 10.f * static_cast<float>(i % 4);
@@ -142,15 +143,20 @@ void ShowcaseScene::BuildInterface(const ShowcaseSettings& settings)
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(FillMethod::Horizontal);
     bar->SetFillAmount(0.6f);
-    score = Label("Score", t, {0.5f, 1.f}, {0, -200}, "1\xE2\x80\x8A" "234", 90);
+    score = Label("Score", t, {0.5f, 1.f}, {0, -200},
+                  "1\xE2\x80\x8A"
+                  "234",
+                  90);
     for (int i = 0; i < settings.popups; ++i) {
-        Text* popup = Label("Popup", t, {0.5f, 0.5f}, {-200.f + 200.f * static_cast<float>(i % 3), 100.f - 60.f * static_cast<float>(i / 3)},
+        Text* popup = Label("Popup", t, {0.5f, 0.5f},
+                            {-200.f + 200.f * static_cast<float>(i % 3), 100.f - 60.f * static_cast<float>(i / 3)},
                             i % 2 == 0 ? "+" + std::to_string(i + 1) : "\xD0\x9E\xD0\x9A!", 60);
         // Rise and fade, over and over.
         popup->gameObject()->AddComponent<Animator>()->SetClip([popup, i](GameObject& go, float time) {
             const float phase = std::fmod(time + 0.3f * static_cast<float>(i), 1.5f) / 1.5f;
             auto* rt = go.GetComponent<RectTransform>();
-            rt->SetAnchoredPosition({rt->anchoredPosition().x, 100.f - 60.f * static_cast<float>(i / 3) + 120.f * phase});
+            rt->SetAnchoredPosition(
+                {rt->anchoredPosition().x, 100.f - 60.f * static_cast<float>(i / 3) + 120.f * phase});
             Color c = popup->color();
             c.a = 1.f - phase;
             popup->SetColor(c);

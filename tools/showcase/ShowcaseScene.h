@@ -8,7 +8,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Text;
-}  // namespace engine
+} // namespace engine
 
 // A scene made from the procedural models alone: the theme's backdrop, the plate with a stack of
 // food, food falling in columns, a fork, and an interface with a score, a star bar and popups.

@@ -24,11 +24,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--theme" && hasValue) settings.theme = argv[++i];
-        else if (arg == "--frames" && hasValue) frames = std::atoi(argv[++i]);
-        else if (arg == "--screenshot" && hasValue) screenshot = argv[++i];
-        else if (arg == "--report" && hasValue) report = argv[++i];
-        else if (arg == "--until-release") untilRelease = true;
+        if (arg == "--theme" && hasValue)
+            settings.theme = argv[++i];
+        else if (arg == "--frames" && hasValue)
+            frames = std::atoi(argv[++i]);
+        else if (arg == "--screenshot" && hasValue)
+            screenshot = argv[++i];
+        else if (arg == "--report" && hasValue)
+            report = argv[++i];
+        else if (arg == "--until-release")
+            untilRelease = true;
         else {
             std::fprintf(stderr, "showcase: unknown argument %s\n", arg.c_str());
             return 2;
@@ -52,7 +57,8 @@ int main(int argc, char** argv)
         int after = -1;
         for (int ran = 0; (frames <= 0 || ran < frames) && after != 0 && !eng.quitRequested(); ++ran) {
             platform->Run(1);
-            const bool released = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended;
+            const bool released =
+                engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended;
             if (released && after < 0) after = 10;
             if (after > 0) --after;
         }

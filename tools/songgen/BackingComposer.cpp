@@ -15,28 +15,36 @@ constexpr int kCrash = 49;
 constexpr int kRide = 51;
 constexpr int kEighth = 240;
 
-}  // namespace
+} // namespace
 
 BackingComposer::BackingComposer(const Harmony& harmony, SongRandom& random, std::string drums)
-    : harmony_(harmony), random_(random), drums_(std::move(drums)),
-      bassStyle_(random.Range(0, 3)), chordStyle_(random.Range(0, 3)) {}
+    : harmony_(harmony),
+      random_(random),
+      drums_(std::move(drums)),
+      bassStyle_(random.Range(0, 3)),
+      chordStyle_(random.Range(0, 3))
+{ }
 
-void BackingComposer::Add(Song& song, int part, int tick, int length, int pitch, int velocity) {
+void BackingComposer::Add(Song& song, int part, int tick, int length, int pitch, int velocity)
+{
     const int humanised = std::clamp(velocity + random_.Range(-6, 7), 1, 127);
     song.parts[static_cast<std::size_t>(part)].notes.push_back(SongNote{tick, length, pitch, humanised});
 }
 
-void BackingComposer::Hit(Song& song, int tick, int pitch, int velocity) {
+void BackingComposer::Hit(Song& song, int tick, int pitch, int velocity)
+{
     Add(song, drumsPart, tick, 60, pitch, velocity);
 }
 
-void BackingComposer::AddBar(Song& song, int tick, int degree, bool dense, int barInPhrase) {
+void BackingComposer::AddBar(Song& song, int tick, int degree, bool dense, int barInPhrase)
+{
     AddBass(song, tick, degree, dense);
     AddChords(song, tick, degree, dense);
     AddDrums(song, tick, dense, barInPhrase);
 }
 
-void BackingComposer::AddBass(Song& song, int tick, int degree, bool dense) {
+void BackingComposer::AddBass(Song& song, int tick, int degree, bool dense)
+{
     const int root = harmony_.Pitch(degree, 2);
     const int fifth = harmony_.Pitch(degree + 4, 2);
     if (!dense) {
@@ -56,7 +64,8 @@ void BackingComposer::AddBass(Song& song, int tick, int degree, bool dense) {
     }
 }
 
-void BackingComposer::Chord(Song& song, int tick, int length, int degree, int velocity) {
+void BackingComposer::Chord(Song& song, int tick, int length, int degree, int velocity)
+{
     for (const int step : Harmony::ChordSteps(degree)) {
         int pitch = harmony_.Pitch(step, 4);
         while (pitch >= 67) pitch -= 12;
@@ -65,7 +74,8 @@ void BackingComposer::Chord(Song& song, int tick, int length, int degree, int ve
     }
 }
 
-void BackingComposer::AddChords(Song& song, int tick, int degree, bool dense) {
+void BackingComposer::AddChords(Song& song, int tick, int degree, bool dense)
+{
     if (!dense) {
         Chord(song, tick, 1880, degree, 56);
     } else if (chordStyle_ == 0) {
@@ -78,7 +88,8 @@ void BackingComposer::AddChords(Song& song, int tick, int degree, bool dense) {
     }
 }
 
-void BackingComposer::AddDrums(Song& song, int tick, bool dense, int barInPhrase) {
+void BackingComposer::AddDrums(Song& song, int tick, bool dense, int barInPhrase)
+{
     if (dense) {
         AddDenseDrums(song, tick, barInPhrase);
         return;
@@ -89,12 +100,15 @@ void BackingComposer::AddDrums(Song& song, int tick, bool dense, int barInPhrase
     for (int slot = 2; slot < 8; slot += 2) Hit(song, tick + slot * kEighth, kClosedHat, 46);
 }
 
-void BackingComposer::AddDenseDrums(Song& song, int tick, int barInPhrase) {
+void BackingComposer::AddDenseDrums(Song& song, int tick, int barInPhrase)
+{
     const bool fourFloor = drums_ == "fourfloor";
     const bool halfTime = drums_ == "halftime";
     for (int slot = 0; slot < 8; ++slot) {
         const int at = tick + slot * kEighth;
-        const bool kick = fourFloor ? slot % 2 == 0 : halfTime ? (slot == 0 || slot == 3) : (slot == 0 || slot == 4 || (slot == 5 && barInPhrase % 2 == 1));
+        const bool kick = fourFloor  ? slot % 2 == 0
+                          : halfTime ? (slot == 0 || slot == 3)
+                                     : (slot == 0 || slot == 4 || (slot == 5 && barInPhrase % 2 == 1));
         const bool snare = halfTime ? slot == 4 : (slot == 2 || slot == 6);
         if (kick) Hit(song, at, kKick, 100);
         if (snare) Hit(song, at, fourFloor ? kClap : kSnare, 92);
@@ -109,7 +123,8 @@ void BackingComposer::AddDenseDrums(Song& song, int tick, int barInPhrase) {
     }
 }
 
-void BackingComposer::AddEnding(Song& song, int tick) {
+void BackingComposer::AddEnding(Song& song, int tick)
+{
     Chord(song, tick, 1900, 0, 60);
     Add(song, bassPart, tick, 1900, harmony_.Pitch(0, 2), 96);
     Hit(song, tick, kKick, 100);

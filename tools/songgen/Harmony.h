@@ -6,7 +6,7 @@
 // steps from the tonic (step 7 is the tonic an octave up), so every note stays in key.
 class Harmony {
 public:
-    Harmony(int keyPitchClass, bool minor) : key_(keyPitchClass), minor_(minor) {}
+    Harmony(int keyPitchClass, bool minor) : key_(keyPitchClass), minor_(minor) { }
 
     // MIDI pitch of a scale step, with the tonic of the given octave (4: the tonic near middle C).
     int Pitch(int step, int octave) const;

@@ -7,7 +7,8 @@ namespace {
 
 int Mod7(int step) { return ((step % 7) + 7) % 7; }
 
-void SetLengths(std::vector<ThemeNote>& notes, int unit) {
+void SetLengths(std::vector<ThemeNote>& notes, int unit)
+{
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const int next = i + 1 < notes.size() ? notes[i + 1].offset : MelodyComposer::phraseTicks;
         const int gap = next - notes[i].offset;
@@ -15,16 +16,18 @@ void SetLengths(std::vector<ThemeNote>& notes, int unit) {
     }
 }
 
-}  // namespace
+} // namespace
 
-std::vector<ThemeNote> MelodyComposer::Compose(bool dense, const std::vector<int>& chords) {
+std::vector<ThemeNote> MelodyComposer::Compose(bool dense, const std::vector<int>& chords)
+{
     auto notes = dense ? DenseRhythm() : SparseRhythm();
     AddPitches(notes, dense, chords);
     SetLengths(notes, grid_.unit);
     return notes;
 }
 
-std::vector<ThemeNote> MelodyComposer::DenseRhythm() {
+std::vector<ThemeNote> MelodyComposer::DenseRhythm()
+{
     const bool sixteenths = grid_.unit < SongGrid::eighth;
     const int shortestRun = sixteenths ? 6 : 4;
     const int longestRun = sixteenths ? 12 : 8;
@@ -47,7 +50,8 @@ std::vector<ThemeNote> MelodyComposer::DenseRhythm() {
     return notes;
 }
 
-std::vector<ThemeNote> MelodyComposer::SparseRhythm() {
+std::vector<ThemeNote> MelodyComposer::SparseRhythm()
+{
     const std::vector<int> gaps{grid_.minHold, grid_.minHold, grid_.minHold + 240, grid_.minHold + 480};
     const int last = phraseTicks - grid_.minHold;
     std::vector<ThemeNote> notes;
@@ -57,12 +61,14 @@ std::vector<ThemeNote> MelodyComposer::SparseRhythm() {
     return notes;
 }
 
-bool MelodyComposer::IsChordTone(int step, int degree) {
+bool MelodyComposer::IsChordTone(int step, int degree)
+{
     const int s = Mod7(step);
     return s == Mod7(degree) || s == Mod7(degree + 2) || s == Mod7(degree + 4);
 }
 
-int MelodyComposer::NearestChordTone(int step, int degree) {
+int MelodyComposer::NearestChordTone(int step, int degree)
+{
     for (int distance = 0; distance < 7; ++distance) {
         if (IsChordTone(step + distance, degree)) return step + distance;
         if (IsChordTone(step - distance, degree)) return step - distance;
@@ -70,7 +76,8 @@ int MelodyComposer::NearestChordTone(int step, int degree) {
     return step;
 }
 
-int MelodyComposer::ChordToneNear(int step, int degree) {
+int MelodyComposer::ChordToneNear(int step, int degree)
+{
     std::vector<int> candidates;
     for (int s = std::max(lowestStep, step - 4); s <= std::min(highestStep, step + 4); ++s) {
         if (IsChordTone(s, degree) && s != step) candidates.push_back(s);
@@ -82,7 +89,8 @@ int MelodyComposer::ChordToneNear(int step, int degree) {
     return random_.Pick(candidates);
 }
 
-void MelodyComposer::AddPitches(std::vector<ThemeNote>& notes, bool dense, const std::vector<int>& chords) {
+void MelodyComposer::AddPitches(std::vector<ThemeNote>& notes, bool dense, const std::vector<int>& chords)
+{
     int step = NearestChordTone(2, chords.front());
     int direction = random_.Chance(0.5) ? 1 : -1;
     for (auto& note : notes) {
@@ -103,7 +111,8 @@ void MelodyComposer::AddPitches(std::vector<ThemeNote>& notes, bool dense, const
     }
 }
 
-int MelodyComposer::Lane(int step) {
+int MelodyComposer::Lane(int step)
+{
     const int span = highestStep - lowestStep + 1;
     return std::clamp((step - lowestStep) * 5 / span, 0, 4);
 }

@@ -10,8 +10,8 @@
 struct ThemeNote {
     int offset = 0;
     int length = 0;
-    int step = 0;  // scale step from the tonic
-    int run = 0;   // which run of the theme (a dense theme has several)
+    int step = 0; // scale step from the tonic
+    int run = 0; // which run of the theme (a dense theme has several)
     int order = 0; // index within that run
 };
 
@@ -23,7 +23,7 @@ public:
     static constexpr int highestStep = 9;
     static constexpr int phraseTicks = 4 * 1920;
 
-    MelodyComposer(const SongGrid& grid, SongRandom& random) : grid_(grid), random_(random) {}
+    MelodyComposer(const SongGrid& grid, SongRandom& random) : grid_(grid), random_(random) { }
 
     std::vector<ThemeNote> Compose(bool dense, const std::vector<int>& chords);
 

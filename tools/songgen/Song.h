@@ -14,7 +14,7 @@ struct SongNote {
 struct SongPart {
     std::string name;
     int channel = 0;
-    int program = 0;  // ignored on the drum channel
+    int program = 0; // ignored on the drum channel
     int volume = 100;
     int pan = 64;
     int reverb = 40;
@@ -26,9 +26,9 @@ struct LeadNote {
     int tick = 0;
     int length = 0;
     int pitch = 0;
-    int lane = 0;     // 0 to 4, from the pitch
-    int passage = 0;  // index of the dense or sparse passage it belongs to
-    int order = 0;    // index within that passage
+    int lane = 0; // 0 to 4, from the pitch
+    int passage = 0; // index of the dense or sparse passage it belongs to
+    int order = 0; // index within that passage
 };
 
 struct Song {

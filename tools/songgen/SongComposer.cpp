@@ -15,7 +15,8 @@ struct Themes {
     std::vector<std::vector<ThemeNote>> dense;
 };
 
-Themes MakeThemes(const Harmony& harmony, const SongGrid& grid, SongRandom& random) {
+Themes MakeThemes(const Harmony& harmony, const SongGrid& grid, SongRandom& random)
+{
     Themes themes;
     themes.sparseChords = random.Pick(harmony.Progressions());
     themes.denseChords = random.Pick(harmony.Progressions());
@@ -27,7 +28,8 @@ Themes MakeThemes(const Harmony& harmony, const SongGrid& grid, SongRandom& rand
     return themes;
 }
 
-std::vector<SongPart> MakeParts(const SongRecipe& recipe) {
+std::vector<SongPart> MakeParts(const SongRecipe& recipe)
+{
     return {
         SongPart{"Melody", 0, recipe.melodyProgram, 108, 64, 50, {}},
         SongPart{"Bass", 1, recipe.bassProgram, 100, 60, 20, {}},
@@ -36,24 +38,27 @@ std::vector<SongPart> MakeParts(const SongRecipe& recipe) {
     };
 }
 
-int PhraseCount(const Song& song, const SongRecipe& recipe, int leadIn) {
+int PhraseCount(const Song& song, const SongRecipe& recipe, int leadIn)
+{
     const double phrase = song.Seconds(4 * Song::ticksPerBar);
-    const double room = recipe.lengthSeconds - song.Seconds(leadIn) - song.Seconds(Song::ticksPerBar) -
-                        SongComposer::tailSeconds;
+    const double room =
+        recipe.lengthSeconds - song.Seconds(leadIn) - song.Seconds(Song::ticksPerBar) - SongComposer::tailSeconds;
     return std::max(2, static_cast<int>(std::lround(room / phrase)));
 }
 
 // Themes repeat: sparse phrases take turns between their two themes, dense
 // phrases play the first theme twice for each time of the second.
-const std::vector<ThemeNote>& ThemeFor(const Themes& themes, int phrase) {
+const std::vector<ThemeNote>& ThemeFor(const Themes& themes, int phrase)
+{
     const int turn = phrase / 2;
     return phrase % 2 == 0 ? themes.sparse[static_cast<std::size_t>(turn % 2)]
                            : themes.dense[static_cast<std::size_t>(turn % 3 == 2 ? 1 : 0)];
 }
 
-}  // namespace
+} // namespace
 
-Song SongComposer::Compose(const SongRecipe& recipe) {
+Song SongComposer::Compose(const SongRecipe& recipe)
+{
     SongRandom random(recipe.seed);
     Song song;
     song.microsPerBeat = static_cast<int>(std::lround(60e6 / recipe.tempo));
@@ -76,14 +81,16 @@ Song SongComposer::Compose(const SongRecipe& recipe) {
         }
         const auto& theme = ThemeFor(themes, phrase);
         for (const auto& note : theme) {
-            song.lead.push_back(LeadNote{start + note.offset, note.length, harmony.Pitch(note.step, recipe.melodyOctave),
-                                         MelodyComposer::Lane(note.step), passage + note.run, note.order});
+            song.lead.push_back(LeadNote{start + note.offset, note.length,
+                                         harmony.Pitch(note.step, recipe.melodyOctave), MelodyComposer::Lane(note.step),
+                                         passage + note.run, note.order});
         }
         passage += theme.back().run + 1;
     }
     const int ending = leadIn + phrases * 4 * Song::ticksPerBar;
     backing.AddEnding(song, ending);
-    song.lead.push_back(LeadNote{ending, 1900, harmony.Pitch(0, recipe.melodyOctave), MelodyComposer::Lane(0), passage, 0});
+    song.lead.push_back(
+        LeadNote{ending, 1900, harmony.Pitch(0, recipe.melodyOctave), MelodyComposer::Lane(0), passage, 0});
     for (const auto& note : song.lead) {
         song.parts[0].notes.push_back(SongNote{note.tick, note.length, note.pitch, note.order == 0 ? 104 : 92});
     }

@@ -12,7 +12,8 @@ namespace {
 
 // An unchanged file is only touched: the build sees it as made, and whatever
 // was made from it is still valid.
-bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+{
     std::error_code ignored;
     if (const auto old = engine::File::ReadAllBytes(path); old && *old == bytes) {
         std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
@@ -22,10 +23,11 @@ bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& by
     return engine::File::WriteAllBytes(path, bytes, &error);
 }
 
-}  // namespace
+} // namespace
 
 bool SongFiles::Write(const SongRecipe& recipe, const std::string& midiPath, const std::string& chartPath,
-                      std::string& error) {
+                      std::string& error)
+{
     const Song song = SongComposer::Compose(recipe);
     const auto chart = SongChart::Make(song);
     const auto problems = SongChart::Check(song, chart);

@@ -2,7 +2,8 @@
 
 #include "tools/songgen/Song.h"
 
-SongGrid SongGrid::ForMicrosPerBeat(int microsPerBeat) {
+SongGrid SongGrid::ForMicrosPerBeat(int microsPerBeat)
+{
     const double eighthSeconds = microsPerBeat / 2e6;
     SongGrid grid;
     grid.unit = eighthSeconds <= longestDense + 1e-9 ? eighth : eighth / 2;
@@ -14,7 +15,8 @@ SongGrid SongGrid::ForMicrosPerBeat(int microsPerBeat) {
     return grid;
 }
 
-int SongGrid::NextAfterHold(int tick) const {
+int SongGrid::NextAfterHold(int tick) const
+{
     const int earliest = tick + minHold;
     return (earliest + eighth - 1) / eighth * eighth;
 }

@@ -1,6 +1,7 @@
 #include "tools/songgen/SongRandom.h"
 
-std::uint64_t SongRandom::Next() {
+std::uint64_t SongRandom::Next()
+{
     state_ += 0x9E3779B97F4A7C15ull;
     std::uint64_t z = state_;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -8,7 +9,8 @@ std::uint64_t SongRandom::Next() {
     return z ^ (z >> 31);
 }
 
-int SongRandom::Range(int low, int high) {
+int SongRandom::Range(int low, int high)
+{
     if (high <= low) {
         return low;
     }
@@ -16,6 +18,4 @@ int SongRandom::Range(int low, int high) {
     return low + static_cast<int>(Next() % span);
 }
 
-bool SongRandom::Chance(double probability) {
-    return static_cast<double>(Next() >> 11) * 0x1.0p-53 < probability;
-}
+bool SongRandom::Chance(double probability) { return static_cast<double>(Next() >> 11) * 0x1.0p-53 < probability; }

@@ -7,7 +7,7 @@
 // on every machine and compiler (no standard distributions involved).
 class SongRandom {
 public:
-    explicit SongRandom(std::uint64_t seed) : state_(seed) {}
+    explicit SongRandom(std::uint64_t seed) : state_(seed) { }
 
     std::uint64_t Next();
     // A whole number in [low, high).
@@ -15,8 +15,8 @@ public:
     // True with the given probability.
     bool Chance(double probability);
 
-    template <class T>
-    const T& Pick(const std::vector<T>& items) {
+    template <class T> const T& Pick(const std::vector<T>& items)
+    {
         return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
     }
 

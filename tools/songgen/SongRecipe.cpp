@@ -11,14 +11,15 @@ const std::array<const char*, 12> kKeys{"C", "C#", "D", "Eb", "E", "F", "F#", "G
 const std::array<const char*, 5> kThemes{"SNDW", "BURGER", "SUSHI", "FRUIT", "CAKE"};
 const std::array<const char*, 3> kDrums{"pop", "fourfloor", "halftime"};
 
-template <std::size_t N>
-bool OneOf(const std::array<const char*, N>& names, const std::string& value) {
+template <std::size_t N> bool OneOf(const std::array<const char*, N>& names, const std::string& value)
+{
     return std::any_of(names.begin(), names.end(), [&](const char* name) { return value == name; });
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-std::string CheckRecipe(const SongRecipe& r) {
+std::string CheckRecipe(const SongRecipe& r)
+{
     if (!engine::SafeFileName::IsValid(r.id)) return "id \"" + r.id + "\" is not a plain file name";
     if (r.title.empty() || r.artist.empty()) return "title and artist must not be empty";
     if (!InRange(r.tempo, 90, 150)) return "tempo " + std::to_string(r.tempo) + " is not between 90 and 150";
@@ -34,14 +35,16 @@ std::string CheckRecipe(const SongRecipe& r) {
     return {};
 }
 
-}  // namespace
+} // namespace
 
-int SongRecipe::KeyPitchClass() const {
+int SongRecipe::KeyPitchClass() const
+{
     const auto it = std::find_if(kKeys.begin(), kKeys.end(), [&](const char* name) { return key == name; });
     return it == kKeys.end() ? 0 : static_cast<int>(it - kKeys.begin());
 }
 
-std::optional<SongRecipe> SongRecipe::FromJson(const nlohmann::json& json, std::string& error) {
+std::optional<SongRecipe> SongRecipe::FromJson(const nlohmann::json& json, std::string& error)
+{
     SongRecipe r;
     try {
         json.at("id").get_to(r.id);
@@ -70,7 +73,8 @@ std::optional<SongRecipe> SongRecipe::FromJson(const nlohmann::json& json, std::
     return r;
 }
 
-std::optional<std::vector<SongRecipe>> SongRecipe::ListFromJson(const nlohmann::json& json, std::string& error) {
+std::optional<std::vector<SongRecipe>> SongRecipe::ListFromJson(const nlohmann::json& json, std::string& error)
+{
     if (!json.is_object() || !json.contains("songs") || !json["songs"].is_array()) {
         error = "recipes: expected an object with a \"songs\" array";
         return std::nullopt;

@@ -11,13 +11,15 @@
 
 namespace {
 
-int Usage() {
+int Usage()
+{
     std::cerr << "usage: songgen --recipe ONE.json --midi OUT.mid --chart OUT.bin\n"
                  "       songgen --recipes recipes.json --out DIR\n";
     return 2;
 }
 
-std::optional<nlohmann::json> ReadJson(const std::string& path) {
+std::optional<nlohmann::json> ReadJson(const std::string& path)
+{
     const auto text = engine::File::ReadAllText(path);
     if (!text) {
         std::cerr << "songgen: cannot read " << path << "\n";
@@ -31,7 +33,8 @@ std::optional<nlohmann::json> ReadJson(const std::string& path) {
     return json;
 }
 
-bool WriteOne(const SongRecipe& recipe, const std::string& midi, const std::string& chart) {
+bool WriteOne(const SongRecipe& recipe, const std::string& midi, const std::string& chart)
+{
     std::string error;
     if (!SongFiles::Write(recipe, midi, chart, error)) {
         std::cerr << "songgen: " << error << "\n";
@@ -40,7 +43,8 @@ bool WriteOne(const SongRecipe& recipe, const std::string& midi, const std::stri
     return true;
 }
 
-int Run(const std::map<std::string, std::string>& args) {
+int Run(const std::map<std::string, std::string>& args)
+{
     std::string error;
     if (args.count("--recipe") && args.count("--midi") && args.count("--chart")) {
         const auto json = ReadJson(args.at("--recipe"));
@@ -61,16 +65,19 @@ int Run(const std::map<std::string, std::string>& args) {
         const std::string out = args.at("--out");
         bool ok = true;
         for (const auto& recipe : *recipes) {
-            ok = WriteOne(recipe, out + "/songs/" + recipe.id + ".mid", out + "/Resources/MusicBin/" + recipe.id + ".bin") && ok;
+            ok = WriteOne(recipe, out + "/songs/" + recipe.id + ".mid",
+                          out + "/Resources/MusicBin/" + recipe.id + ".bin") &&
+                 ok;
         }
         return ok ? 0 : 1;
     }
     return Usage();
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::map<std::string, std::string> args;
     for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
     if (argc % 2 == 0) return Usage();

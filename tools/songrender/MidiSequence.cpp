@@ -13,21 +13,24 @@ struct TickMessage {
     MidiMessage message;
 };
 
-bool IsNoteOff(const MidiMessage& m) {
+bool IsNoteOff(const MidiMessage& m)
+{
     const int kind = m.status & 0xF0;
     return kind == 0x80 || (kind == 0x90 && m.data2 == 0);
 }
 
 class Cursor {
 public:
-    Cursor(std::span<const std::uint8_t> bytes, std::string& error) : bytes_(bytes), error_(error) {}
+    Cursor(std::span<const std::uint8_t> bytes, std::string& error) : bytes_(bytes), error_(error) { }
 
-    bool Byte(std::uint8_t& value) {
+    bool Byte(std::uint8_t& value)
+    {
         if (at_ >= bytes_.size()) return Fail("the file ends in the middle of an event");
         value = bytes_[at_++];
         return true;
     }
-    bool BigEndian(int size, std::uint32_t& value) {
+    bool BigEndian(int size, std::uint32_t& value)
+    {
         value = 0;
         for (int i = 0; i < size; ++i) {
             std::uint8_t b = 0;
@@ -36,7 +39,8 @@ public:
         }
         return true;
     }
-    bool VarLength(std::uint32_t& value) {
+    bool VarLength(std::uint32_t& value)
+    {
         value = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b = 0;
@@ -46,12 +50,14 @@ public:
         }
         return Fail("a variable-length number is longer than 4 bytes");
     }
-    bool Skip(std::size_t count) {
+    bool Skip(std::size_t count)
+    {
         if (bytes_.size() - at_ < count) return Fail("a chunk or event runs past the end of the file");
         at_ += count;
         return true;
     }
-    bool Fail(const std::string& text) {
+    bool Fail(const std::string& text)
+    {
         error_ = "midi: " + text;
         return false;
     }
@@ -70,7 +76,8 @@ struct Reader {
     std::map<std::uint64_t, std::uint32_t>& tempos;
     std::uint64_t endTick = 0;
 
-    bool Meta(std::uint64_t tick) {
+    bool Meta(std::uint64_t tick)
+    {
         std::uint8_t type = 0;
         std::uint32_t length = 0;
         if (!in.Byte(type) || !in.VarLength(length)) return false;
@@ -83,7 +90,8 @@ struct Reader {
         return true;
     }
 
-    bool Track(int track, std::size_t end) {
+    bool Track(int track, std::size_t end)
+    {
         std::uint64_t tick = 0;
         std::uint8_t running = 0;
         while (in.At() < end) {
@@ -121,7 +129,8 @@ struct Reader {
     }
 };
 
-double SecondsAt(std::uint64_t tick, const std::map<std::uint64_t, std::uint32_t>& tempos, std::uint32_t division) {
+double SecondsAt(std::uint64_t tick, const std::map<std::uint64_t, std::uint32_t>& tempos, std::uint32_t division)
+{
     double seconds = 0.0;
     std::uint64_t from = 0;
     std::uint32_t tempo = 500000;
@@ -134,9 +143,10 @@ double SecondsAt(std::uint64_t tick, const std::map<std::uint64_t, std::uint32_t
     return seconds + static_cast<double>(tick - from) * tempo / division / 1e6;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<MidiSequence> MidiSequence::Parse(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<MidiSequence> MidiSequence::Parse(std::span<const std::uint8_t> bytes, std::string& error)
+{
     Cursor in(bytes, error);
     std::uint32_t magic = 0, length = 0, format = 0, tracks = 0, division = 0;
     if (!in.BigEndian(4, magic) || magic != 0x4D546864 || !in.BigEndian(4, length) || length < 6) {

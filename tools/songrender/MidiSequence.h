@@ -17,7 +17,7 @@ struct MidiMessage {
 
 struct MidiSequence {
     std::vector<MidiMessage> messages;
-    double endSeconds = 0.0;  // the latest end-of-track
+    double endSeconds = 0.0; // the latest end-of-track
 
     // Reads a standard MIDI file (format 0 or 1, ticks per beat, any tempo map).
     // Anything malformed gives nothing and the reason in error; no read passes the buffer.

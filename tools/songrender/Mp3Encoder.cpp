@@ -11,7 +11,8 @@ struct LameDeleter {
     void operator()(lame_global_flags* flags) const { lame_close(flags); }
 };
 
-bool Configure(lame_global_flags* lame, int sampleRate, int kbps, std::size_t frames) {
+bool Configure(lame_global_flags* lame, int sampleRate, int kbps, std::size_t frames)
+{
     lame_set_in_samplerate(lame, sampleRate);
     lame_set_out_samplerate(lame, sampleRate);
     lame_set_num_channels(lame, 2);
@@ -25,10 +26,11 @@ bool Configure(lame_global_flags* lame, int sampleRate, int kbps, std::size_t fr
     return lame_init_params(lame) >= 0;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::vector<std::uint8_t>> Mp3Encoder::Encode(const std::vector<float>& samples, int sampleRate,
-                                                            int kbps, std::string& error) {
+std::optional<std::vector<std::uint8_t>> Mp3Encoder::Encode(const std::vector<float>& samples, int sampleRate, int kbps,
+                                                            std::string& error)
+{
     std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
     const std::size_t frames = samples.size() / 2;
     if (!lame || !Configure(lame.get(), sampleRate, kbps, frames)) {
@@ -55,6 +57,7 @@ std::optional<std::vector<std::uint8_t>> Mp3Encoder::Encode(const std::vector<fl
     }
     mp3.insert(mp3.end(), buffer.begin(), buffer.begin() + tail);
     const std::size_t tag = lame_get_lametag_frame(lame.get(), buffer.data(), buffer.size());
-    if (tag > 0 && tag <= mp3.size()) std::copy(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(tag), mp3.begin());
+    if (tag > 0 && tag <= mp3.size())
+        std::copy(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(tag), mp3.begin());
     return mp3;
 }

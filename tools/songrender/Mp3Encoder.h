@@ -10,6 +10,6 @@
 // back exactly the samples that went in.
 class Mp3Encoder {
 public:
-    static std::optional<std::vector<std::uint8_t>> Encode(const std::vector<float>& samples, int sampleRate,
-                                                           int kbps, std::string& error);
+    static std::optional<std::vector<std::uint8_t>> Encode(const std::vector<float>& samples, int sampleRate, int kbps,
+                                                           std::string& error);
 };

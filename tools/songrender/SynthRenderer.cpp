@@ -15,30 +15,44 @@ struct SettingsDeleter {
     void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
 };
 
-void Send(fluid_synth_t* synth, const MidiMessage& m) {
+void Send(fluid_synth_t* synth, const MidiMessage& m)
+{
     const int channel = m.status & 0x0F;
     switch (m.status & 0xF0) {
-        case 0x80: fluid_synth_noteoff(synth, channel, m.data1); break;
-        case 0x90:
-            if (m.data2 == 0) fluid_synth_noteoff(synth, channel, m.data1);
-            else fluid_synth_noteon(synth, channel, m.data1, m.data2);
-            break;
-        case 0xB0: fluid_synth_cc(synth, channel, m.data1, m.data2); break;
-        case 0xC0: fluid_synth_program_change(synth, channel, m.data1); break;
-        case 0xE0: fluid_synth_pitch_bend(synth, channel, m.data1 | (m.data2 << 7)); break;
-        default: break;
+    case 0x80:
+        fluid_synth_noteoff(synth, channel, m.data1);
+        break;
+    case 0x90:
+        if (m.data2 == 0)
+            fluid_synth_noteoff(synth, channel, m.data1);
+        else
+            fluid_synth_noteon(synth, channel, m.data1, m.data2);
+        break;
+    case 0xB0:
+        fluid_synth_cc(synth, channel, m.data1, m.data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth, channel, m.data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth, channel, m.data1 | (m.data2 << 7));
+        break;
+    default:
+        break;
     }
 }
 
-long long BlockOf(const MidiMessage& m) {
+long long BlockOf(const MidiMessage& m)
+{
     const double frame = m.seconds * SynthRenderer::sampleRate;
     return std::llround(frame / SynthRenderer::blockFrames) * SynthRenderer::blockFrames;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::vector<float>> SynthRenderer::Render(const MidiSequence& sequence, const std::string& soundfont,
-                                                        std::string& error) {
+                                                        std::string& error)
+{
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
     fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
@@ -62,7 +76,8 @@ std::optional<std::vector<float>> SynthRenderer::Render(const MidiSequence& sequ
     return samples;
 }
 
-void SynthRenderer::Normalise(std::vector<float>& samples) {
+void SynthRenderer::Normalise(std::vector<float>& samples)
+{
     float peak = 0.f;
     for (const float s : samples) peak = std::max(peak, std::fabs(s));
     if (peak <= 0.f) return;

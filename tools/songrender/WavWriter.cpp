@@ -6,15 +6,17 @@
 
 namespace {
 
-void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int size) {
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int size)
+{
     for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 void Tag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
-}  // namespace
+} // namespace
 
-std::vector<std::uint8_t> WavWriter::Write(const std::vector<float>& samples, int sampleRate) {
+std::vector<std::uint8_t> WavWriter::Write(const std::vector<float>& samples, int sampleRate)
+{
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
@@ -23,8 +25,8 @@ std::vector<std::uint8_t> WavWriter::Write(const std::vector<float>& samples, in
     Tag(out, "WAVE");
     Tag(out, "fmt ");
     Put(out, 16, 4);
-    Put(out, 1, 2);  // PCM
-    Put(out, 2, 2);  // stereo
+    Put(out, 1, 2); // PCM
+    Put(out, 2, 2); // stereo
     Put(out, static_cast<std::uint32_t>(sampleRate), 4);
     Put(out, static_cast<std::uint32_t>(sampleRate) * 4, 4);
     Put(out, 4, 2);

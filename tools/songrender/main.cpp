@@ -2,8 +2,8 @@
 //   songrender IN.mid OUT.mp3 [--wav OUT.wav] [--soundfont FILE.sf2] [--kbps N]
 // An output already rendered from the same MIDI bytes and settings is kept as it is.
 #include "engine/storage/File.h"
-#include "tools/songrender/Mp3Encoder.h"
 #include "tools/songrender/MidiSequence.h"
+#include "tools/songrender/Mp3Encoder.h"
 #include "tools/songrender/RenderCache.h"
 #include "tools/songrender/SynthRenderer.h"
 #include "tools/songrender/WavWriter.h"
@@ -22,18 +22,21 @@ struct Options {
     int kbps = 192;
 };
 
-int Fail(const std::string& text) {
+int Fail(const std::string& text)
+{
     std::cerr << "songrender: " << text << "\n";
     return 1;
 }
 
-bool Save(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+bool Save(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+{
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return engine::File::WriteAllBytes(path, bytes, &error);
 }
 
-int Render(const Options& options) {
+int Render(const Options& options)
+{
     if (options.kbps < 128 || options.kbps > 320) return Fail("--kbps must be 128 to 320");
     const auto midi = engine::File::ReadAllBytes(options.midi);
     if (!midi) return Fail("cannot read " + options.midi);
@@ -58,9 +61,10 @@ int Render(const Options& options) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options options;
     std::vector<std::string> positional;
     std::map<std::string, std::string*> named{{"--wav", &options.wav}, {"--soundfont", &options.soundfont}};

@@ -87,7 +87,7 @@ Model Pickle()
     });
     return m;
 }
-}  // namespace
+} // namespace
 
 void BurgerModels::Register(ModelLibrary& library)
 {
@@ -99,4 +99,4 @@ void BurgerModels::Register(ModelLibrary& library)
     library.Register("burgerPickle", Pickle);
 }
 
-}  // namespace engine
+} // namespace engine

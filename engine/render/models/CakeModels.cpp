@@ -121,7 +121,7 @@ Model Mix()
     AddBerries(m, 0x2F3A7A, 3, 5.f, 3.f);
     return m;
 }
-}  // namespace
+} // namespace
 
 void CakeModels::Register(ModelLibrary& library)
 {
@@ -136,4 +136,4 @@ void CakeModels::Register(ModelLibrary& library)
     library.Register("cakeDessertStrawberry", Strawberry);
 }
 
-}  // namespace engine
+} // namespace engine

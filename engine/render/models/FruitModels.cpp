@@ -73,8 +73,7 @@ Model Pineapple()
     m.Add(MB::Washer(6.f, 23.f, 6.f, 28), K::Rgb(0xF6D13B));
     m.Add(MB::Washer(21.f, 23.5f, 6.4f, 28), K::Rgb(0xC98B26));
     for (const glm::vec3& p : K::Ring(12, 14.f, 3.2f)) {
-        m.Add(MB::Box({8.f, 0.5f, 0.8f}), K::Rgb(0xFBE68A),
-              K::At(p.x, p.y, p.z, -glm::degrees(std::atan2(p.z, p.x))));
+        m.Add(MB::Box({8.f, 0.5f, 0.8f}), K::Rgb(0xFBE68A), K::At(p.x, p.y, p.z, -glm::degrees(std::atan2(p.z, p.x))));
     }
     return m;
 }
@@ -112,7 +111,7 @@ Model Swirl(const char* name, std::uint32_t color, std::uint32_t accent)
     m.Add(MB::Cone(4.f, 4.f, 12), K::Rgb(color), K::At(0.f, 6.f, 0.f));
     return m;
 }
-}  // namespace
+} // namespace
 
 void FruitModels::Register(ModelLibrary& library)
 {
@@ -127,4 +126,4 @@ void FruitModels::Register(ModelLibrary& library)
     library.Register("fruitZavitok2", [] { return Swirl("fruitZavitok2", 0xF6A6C1, 0xFBD3E0); });
 }
 
-}  // namespace engine
+} // namespace engine

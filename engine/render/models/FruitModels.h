@@ -9,4 +9,4 @@ public:
     static void Register(ModelLibrary& library);
 };
 
-}  // namespace engine
+} // namespace engine

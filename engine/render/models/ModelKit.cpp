@@ -63,8 +63,7 @@ float ModelKit::Wobble(int index)
 
 MeshData ModelKit::FlatDisc(float radius, float thickness, float top, int segments)
 {
-    return MeshBuilder::Cylinder(radius, thickness, segments)
-        .Transformed(At(0.f, top - thickness * 0.5f, 0.f));
+    return MeshBuilder::Cylinder(radius, thickness, segments).Transformed(At(0.f, top - thickness * 0.5f, 0.f));
 }
 
 MeshData ModelKit::FlatShape(const Outline2D::Points& outline, float thickness, float top)
@@ -72,4 +71,4 @@ MeshData ModelKit::FlatShape(const Outline2D::Points& outline, float thickness, 
     return MeshBuilder::Extrude(outline, thickness).Transformed(At(0.f, top - thickness * 0.5f, 0.f));
 }
 
-}  // namespace engine
+} // namespace engine

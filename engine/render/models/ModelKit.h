@@ -30,4 +30,4 @@ public:
     static MeshData FlatShape(const Outline2D::Points& outline, float thickness, float top);
 };
 
-}  // namespace engine
+} // namespace engine

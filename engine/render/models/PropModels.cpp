@@ -14,8 +14,15 @@ Model Plate()
 {
     Model m("plate");
     // Foot ring, a flat well and a rim rising to the edge; 7 units thick like a plate in the stack.
-    m.Add(MB::Lathe({{0.f, -3.5f}, {20.f, -3.5f}, {22.f, -2.f}, {26.f, -1.5f}, {36.f, 1.5f}, {38.f, 3.5f},
-                     {36.5f, 3.5f}, {26.f, 0.5f}, {0.f, 0.5f}},
+    m.Add(MB::Lathe({{0.f, -3.5f},
+                     {20.f, -3.5f},
+                     {22.f, -2.f},
+                     {26.f, -1.5f},
+                     {36.f, 1.5f},
+                     {38.f, 3.5f},
+                     {36.5f, 3.5f},
+                     {26.f, 0.5f},
+                     {0.f, 0.5f}},
                     36),
           K::Rgb(0xF6F6F2));
     m.Add(MB::Torus(34.f, 0.7f, 36, 4), K::Rgb(0x4F7FC4), K::At(0.f, 2.7f, 0.f, 0.f, {1.f, 0.5f, 1.f}));
@@ -64,7 +71,7 @@ Model Tree()
     }
     return m;
 }
-}  // namespace
+} // namespace
 
 void PropModels::Register(ModelLibrary& library)
 {
@@ -74,4 +81,4 @@ void PropModels::Register(ModelLibrary& library)
     library.Register("tree", Tree);
 }
 
-}  // namespace engine
+} // namespace engine

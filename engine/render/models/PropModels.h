@@ -10,4 +10,4 @@ public:
     static void Register(ModelLibrary& library);
 };
 
-}  // namespace engine
+} // namespace engine

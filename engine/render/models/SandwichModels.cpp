@@ -22,7 +22,8 @@ Model Cheese()
 {
     Model m("sndwCheese");
     m.Add(MB::RoundedSlab(46.f, 46.f, 3.f, 2.f), K::Rgb(0xF8C630), K::At(0.f, 0.f, 0.f, 12.f));
-    const auto holes = std::vector<glm::vec3>{{-10, 1.4f, -8}, {9, 1.4f, 6}, {-4, 1.4f, 12}, {13, 1.4f, -12}, {2, 1.4f, -2}};
+    const auto holes =
+        std::vector<glm::vec3>{{-10, 1.4f, -8}, {9, 1.4f, 6}, {-4, 1.4f, 12}, {13, 1.4f, -12}, {2, 1.4f, -2}};
     m.Add(K::Scatter(MB::Caps(Outline2D::Circle(3.2f, 10), 0.6f), holes), K::Rgb(0xDDA21A));
     return m;
 }
@@ -47,10 +48,7 @@ Model ThreeRounds(const char* name, const Rounds& r)
     return m;
 }
 
-Model Cucumber()
-{
-    return ThreeRounds("sndwCucumber", {90.f, 0x3C7A28, 0xCDE69E, 0xF1F6D8, K::Bit(0.9f), 4.5f, 6});
-}
+Model Cucumber() { return ThreeRounds("sndwCucumber", {90.f, 0x3C7A28, 0xCDE69E, 0xF1F6D8, K::Bit(0.9f), 4.5f, 6}); }
 
 Model Omelette()
 {
@@ -87,7 +85,8 @@ Model Salad()
 
 Model Sausage()
 {
-    return ThreeRounds("sndwSausage", {-90.f, 0x8C2E36, 0xD0606A, 0xF4C2C2, MB::Caps(Outline2D::Circle(1.2f, 6), 0.4f), 5.5f, 5});
+    return ThreeRounds("sndwSausage",
+                       {-90.f, 0x8C2E36, 0xD0606A, 0xF4C2C2, MB::Caps(Outline2D::Circle(1.2f, 6), 0.4f), 5.5f, 5});
 }
 
 Model Tomato()
@@ -104,7 +103,7 @@ Model Tomato()
     m.Add(MB::Cylinder(3.2f, 5.4f, 10), K::Rgb(0xE8463A));
     return m;
 }
-}  // namespace
+} // namespace
 
 void SandwichModels::Register(ModelLibrary& library)
 {
@@ -118,4 +117,4 @@ void SandwichModels::Register(ModelLibrary& library)
     library.Register("sndwTomato", Tomato);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -21,8 +21,7 @@ void AddRice(Model& m, float width, float depth, float height, float top)
     for (int i = 0; i < 22; ++i) {
         grains.push_back({K::Wobble(i) * width * 0.4f, top, K::Wobble(i + 50) * depth * 0.35f});
     }
-    m.Add(K::Scatter(K::Bit(1.f).Transformed(K::At(0, 0, 0, 0, {2.f, 0.9f, 1.f})), grains),
-          K::Rgb(0xFFFFFF));
+    m.Add(K::Scatter(K::Bit(1.f).Transformed(K::At(0, 0, 0, 0, {2.f, 0.9f, 1.f})), grains), K::Rgb(0xFFFFFF));
 }
 
 // The slab of fish or seafood that lies on the rice, with stripes across it.
@@ -95,7 +94,8 @@ Model Roe()
     m.Add(MB::Cylinder(18.f, 10.f, 28), K::Rgb(kRice), K::At(0.f, -2.f, 0.f));
     std::vector<glm::vec3> eggs;
     for (int ring = 0; ring < 3; ++ring) {
-        for (const glm::vec3& p : K::Ring(12 - ring * 4, 14.f - 5.f * static_cast<float>(ring), 4.f + 1.5f * static_cast<float>(ring), 10.f * static_cast<float>(ring))) {
+        for (const glm::vec3& p : K::Ring(12 - ring * 4, 14.f - 5.f * static_cast<float>(ring),
+                                          4.f + 1.5f * static_cast<float>(ring), 10.f * static_cast<float>(ring))) {
             eggs.push_back(p);
         }
     }
@@ -113,7 +113,7 @@ Model Wasabi()
     m.Add(MB::Cone(3.f, 4.f, 10), K::Rgb(0xB6D35A), K::At(0.f, 5.5f, 0.f));
     return m;
 }
-}  // namespace
+} // namespace
 
 void SushiModels::Register(ModelLibrary& library)
 {
@@ -128,4 +128,4 @@ void SushiModels::Register(ModelLibrary& library)
     library.Register("sushiWassabi", Wasabi);
 }
 
-}  // namespace engine
+} // namespace engine

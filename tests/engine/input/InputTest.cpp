@@ -27,7 +27,7 @@ protected:
     }
     std::unique_ptr<ScriptedInput> script;
 };
-}  // namespace
+} // namespace
 
 TEST_F(InputTest, TouchGoesThroughBeganMovedStationaryEnded)
 {
@@ -117,10 +117,10 @@ TEST_F(InputTest, KeyDownAndUpLastOneFrameWhileHeldLastsAndRepeatIsNoNewPress)
     for (int i = 0; i < 6; ++i) {
         Frames(1);
         seen.push_back({Input::GetKeyDown(KeyCode::S), Input::GetKey(KeyCode::S), Input::GetKeyUp(KeyCode::S)});
-        if (Time::frameCount() == 3) Input::QueueKey(KeyCode::S, true);  // auto-repeat from the keyboard
+        if (Time::frameCount() == 3) Input::QueueKey(KeyCode::S, true); // auto-repeat from the keyboard
     }
-    const bool expected[6][3] = {{false, false, false}, {true, true, false}, {false, true, false},
-                                 {false, true, false}, {false, false, true}, {false, false, false}};
+    const bool expected[6][3] = {{false, false, false}, {true, true, false},  {false, true, false},
+                                 {false, true, false},  {false, false, true}, {false, false, false}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(seen[i].down, expected[i][0]) << "frame " << i + 1;
         EXPECT_EQ(seen[i].held, expected[i][1]) << "frame " << i + 1;

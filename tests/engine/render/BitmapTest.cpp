@@ -20,7 +20,7 @@ std::filesystem::path Scratch(const std::string& name)
     std::filesystem::create_directories(dir);
     return dir / name;
 }
-}  // namespace
+} // namespace
 
 TEST(Bitmap, PngRoundTripKeepsEveryPixel)
 {
@@ -61,7 +61,7 @@ TEST(Bitmap, FlipAndBlend)
     image.Blend(0, 0, {255, 0, 0, 128});
     EXPECT_NEAR(image.At(0, 0).r, 128, 1);
     EXPECT_EQ(image.At(0, 0).a, 255);
-    image.Blend(-1, 9, {1, 2, 3, 255});  // outside: ignored
+    image.Blend(-1, 9, {1, 2, 3, 255}); // outside: ignored
 }
 
 TEST(ImagePainter, DiscCoversItsInsideSoftensItsEdgeAndLeavesTheRest)
@@ -70,7 +70,7 @@ TEST(ImagePainter, DiscCoversItsInsideSoftensItsEdgeAndLeavesTheRest)
     ImagePainter(image).Disc({20, 20}, 9.5f, {255, 255, 255, 255});
     EXPECT_EQ(image.At(20, 20).r, 255);
     EXPECT_EQ(image.At(2, 2).r, 0);
-    const int edge = image.At(29, 20).r;  // the circle's edge runs through this pixel's centre
+    const int edge = image.At(29, 20).r; // the circle's edge runs through this pixel's centre
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
 }

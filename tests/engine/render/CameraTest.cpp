@@ -34,7 +34,7 @@ void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-2f)
     EXPECT_NEAR(a.y, b.y, tol);
     EXPECT_NEAR(a.z, b.z, tol);
 }
-}  // namespace
+} // namespace
 
 TEST_F(CameraTest, MainIsTheTaggedCameraAndAspectFollowsTheScreen)
 {
@@ -77,7 +77,8 @@ TEST_F(CameraTest, RotatedAndMovedCameraRoundTrips)
         ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen);
     }
     // Looking down a little: the screen centre at depth d is d along the camera's forward.
-    ExpectNear(camera->ScreenToWorldPoint({270, 480, 100}), camera->transform()->position() + camera->transform()->forward() * 100.f);
+    ExpectNear(camera->ScreenToWorldPoint({270, 480, 100}),
+               camera->transform()->position() + camera->transform()->forward() * 100.f);
 }
 
 TEST_F(CameraTest, FrustumSeesWhatIsOnScreenOnly)
@@ -92,11 +93,11 @@ TEST_F(CameraTest, FrustumSeesWhatIsOnScreenOnly)
     };
     const Case cases[] = {
         {{0, 0, 0}, {1, 1, 1}, true},
-        {{0, halfHeight + 5, 0}, {1, 1, 1}, false},    // just above the top edge
-        {{0, halfHeight + 5, 0}, {1, 10, 1}, true},    // reaching into view
+        {{0, halfHeight + 5, 0}, {1, 1, 1}, false}, // just above the top edge
+        {{0, halfHeight + 5, 0}, {1, 10, 1}, true}, // reaching into view
         {{-halfHeight * 0.5625f - 3, 0, 0}, {1, 1, 1}, false},
-        {{0, 0, -600}, {5, 5, 5}, false},              // behind the camera
-        {{0, 0, 1500}, {5, 5, 5}, false},              // beyond the far plane
+        {{0, 0, -600}, {5, 5, 5}, false}, // behind the camera
+        {{0, 0, 1500}, {5, 5, 5}, false}, // beyond the far plane
         {{0, -halfHeight + 1, 0}, {0, 0, 0}, true},
     };
     for (const Case& c : cases) {

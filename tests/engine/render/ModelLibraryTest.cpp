@@ -11,14 +11,51 @@ using namespace engine;
 
 namespace {
 // Every kind that can fall, plus the props of the scene.
-const std::vector<std::string> kModelNames = {
-    "plate", "fork", "sndwBread", "sndwCheese", "sndwCucumber", "sndwOmelette", "sndwOnion", "sndwSalad",
-    "sndwSausage", "sndwTomato", "burgerBeefCutlet", "burgerBun", "burgerBun2", "burgerCheese2",
-    "burgerChickenCutlet", "burgerPickle", "cakeCake", "cakeCakeStuffed", "cakeDessertBanana", "cakeDessertBerry",
-    "cakeDessertHeart", "cakeDessertKiwi", "cakeDessertMix", "cakeDessertOrange", "cakeDessertStrawberry",
-    "fruitDragon", "fruitKiwano", "fruitKiwi", "fruitMelon", "fruitOrange", "fruitPineapple", "fruitWatermelon",
-    "fruitZavitok1", "fruitZavitok2", "sushiAcne", "sushiAvocado", "sushiOctopus", "sushiRice", "sushiSalmon",
-    "sushiScallop", "sushiShrimp", "sushiTuna", "sushiWassabi", "table", "tree"};
+const std::vector<std::string> kModelNames = {"plate",
+                                              "fork",
+                                              "sndwBread",
+                                              "sndwCheese",
+                                              "sndwCucumber",
+                                              "sndwOmelette",
+                                              "sndwOnion",
+                                              "sndwSalad",
+                                              "sndwSausage",
+                                              "sndwTomato",
+                                              "burgerBeefCutlet",
+                                              "burgerBun",
+                                              "burgerBun2",
+                                              "burgerCheese2",
+                                              "burgerChickenCutlet",
+                                              "burgerPickle",
+                                              "cakeCake",
+                                              "cakeCakeStuffed",
+                                              "cakeDessertBanana",
+                                              "cakeDessertBerry",
+                                              "cakeDessertHeart",
+                                              "cakeDessertKiwi",
+                                              "cakeDessertMix",
+                                              "cakeDessertOrange",
+                                              "cakeDessertStrawberry",
+                                              "fruitDragon",
+                                              "fruitKiwano",
+                                              "fruitKiwi",
+                                              "fruitMelon",
+                                              "fruitOrange",
+                                              "fruitPineapple",
+                                              "fruitWatermelon",
+                                              "fruitZavitok1",
+                                              "fruitZavitok2",
+                                              "sushiAcne",
+                                              "sushiAvocado",
+                                              "sushiOctopus",
+                                              "sushiRice",
+                                              "sushiSalmon",
+                                              "sushiScallop",
+                                              "sushiShrimp",
+                                              "sushiTuna",
+                                              "sushiWassabi",
+                                              "table",
+                                              "tree"};
 
 bool NormalsAreUnit(const MeshData& mesh)
 {
@@ -50,7 +87,7 @@ bool IndicesInRange(const MeshData& mesh)
     }
     return mesh.indices.size() % 3 == 0;
 }
-}  // namespace
+} // namespace
 
 TEST(ModelLibrary, EveryKindAndPropHasASeveralColouredModel)
 {

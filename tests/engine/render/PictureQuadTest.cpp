@@ -18,8 +18,8 @@ Bitmap Label()
 }
 
 // The interface's quad layout: A B C, A C D with A at the lower left (picture bottom).
-std::vector<Vertex2D> Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec2 ua, glm::vec2 ub,
-                           glm::vec2 uc, glm::vec2 ud)
+std::vector<Vertex2D> Quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc,
+                           glm::vec2 ud)
 {
     const Vertex2D va{{a, 0.f}, ua}, vb{{b, 0.f}, ub}, vc{{c, 0.f}, uc}, vd{{d, 0.f}, ud};
     return {va, vb, vc, va, vc, vd};
@@ -33,7 +33,7 @@ std::vector<Vertex2D> StraightQuad()
 
 // Where picture coordinates land for the untrimmed straight quad.
 glm::vec2 StraightAt(glm::vec2 uv) { return {10.f + uv.x * 100.f, 30.f + uv.y * 20.f}; }
-}  // namespace
+} // namespace
 
 TEST(PictureInfo, FindsTheInkBoxAndOpacity)
 {
@@ -93,7 +93,8 @@ TEST(PictureQuad, TrimLeavesWhatItCannotCutAndDropsBlankPictures)
     EXPECT_EQ(fan[0].position, fanBefore[0].position);
 
     // A picture laid askew on its quad is left alone too.
-    std::vector<Vertex2D> sheared = Quad({10, 50}, {10, 30}, {110, 30}, {110, 50}, {0, 1}, {0.5f, 0}, {1, 0}, {0.5f, 1});
+    std::vector<Vertex2D> sheared =
+        Quad({10, 50}, {10, 30}, {110, 30}, {110, 50}, {0, 1}, {0.5f, 0}, {1, 0}, {0.5f, 1});
     const std::vector<Vertex2D> shearedBefore = sheared;
     EXPECT_TRUE(PictureQuad::TrimToInk(sheared, info));
     EXPECT_EQ(sheared[1].position, shearedBefore[1].position);

@@ -43,11 +43,11 @@ protected:
 };
 
 using Calls = std::vector<std::string>;
-}  // namespace
+} // namespace
 
 TEST_F(Visibility, EnteringAndLeavingTheViewCallsBackOncePerChange)
 {
-    piece->transform()->SetPosition({0, 400, 0});  // above the top edge
+    piece->transform()->SetPosition({0, 400, 0}); // above the top edge
     Frames(2);
     EXPECT_TRUE(watcher->calls.empty());
     EXPECT_FALSE(renderer->isVisible());

@@ -1,5 +1,5 @@
-#include "engine/log/Debug.h"
 #include "engine/storage/Application.h"
+#include "engine/log/Debug.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "tests/support/ScratchDir.h"
@@ -48,10 +48,16 @@ TEST(Application, OpenUrlTakesOnlyWebAddresses)
     engine::Debug::SetCapture([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     Application::SetHeadless(true);
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/zestrolla/privacy", true}, {"HTTP://example.org", true},
-        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://", false},
-        {"https:///path", false}, {"https://a.org/x y", false}, {"https://a.org/\n--x", false},
-        {"-https://a.org", false}, {"", false},
+        {"https://example.org/zestrolla/privacy", true},
+        {"HTTP://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://a.org/x y", false},
+        {"https://a.org/\n--x", false},
+        {"-https://a.org", false},
+        {"", false},
     };
     for (const auto& [url, opens] : cases) {
         lines.clear();

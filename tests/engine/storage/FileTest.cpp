@@ -26,8 +26,7 @@ TEST(File, WriteCreatesThenReplacesAndLeavesNoTemporaryFile)
     const std::string dir = zs_test::ScratchDir();
     const std::string path = dir + "/song.mp3";
     std::vector<std::uint8_t> first(70000);
-    for (std::size_t i = 0; i < first.size(); ++i)
-        first[i] = static_cast<std::uint8_t>(i * 31);
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = static_cast<std::uint8_t>(i * 31);
     ASSERT_TRUE(File::WriteAllBytes(path, first));
     EXPECT_TRUE(File::Exists(path));
     EXPECT_EQ(File::ReadAllBytes(path), first);
@@ -70,12 +69,11 @@ TEST(File, ReadingWhatIsNotAFileGivesNothing)
 TEST(SafeFileName, AcceptsOnlyPlainFileNames)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"song_01", true}, {"Track-2.v1", true}, {"a", true}, {"9", true}, {"x..y", true},
-        {"", false}, {".hidden", false}, {"..", false}, {"../prefs", false}, {"a/b", false},
-        {"a\\b", false}, {"/etc/passwd", false}, {"song?x=1", false}, {"song#1", false},
-        {"with space", false}, {"new\nline", false}, {"caf\xC3\xA9", false}, {"%2e%2e", false},
+        {"song_01", true},    {"Track-2.v1", true},   {"a", true},         {"9", true},         {"x..y", true},
+        {"", false},          {".hidden", false},     {"..", false},       {"../prefs", false}, {"a/b", false},
+        {"a\\b", false},      {"/etc/passwd", false}, {"song?x=1", false}, {"song#1", false},   {"with space", false},
+        {"new\nline", false}, {"caf\xC3\xA9", false}, {"%2e%2e", false},
     };
-    for (const auto& [name, safe] : cases)
-        EXPECT_EQ(engine::SafeFileName::IsValid(name), safe) << '"' << name << '"';
+    for (const auto& [name, safe] : cases) EXPECT_EQ(engine::SafeFileName::IsValid(name), safe) << '"' << name << '"';
     EXPECT_FALSE(engine::SafeFileName::IsValid(std::string_view("a\0b", 3)));
 }

@@ -13,10 +13,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
-std::string KeyOf(int round, int index)
-{
-    return "r" + std::to_string(round) + ".k" + std::to_string(index);
-}
+std::string KeyOf(int round, int index) { return "r" + std::to_string(round) + ".k" + std::to_string(index); }
 
 // The child writes keys as fast as it can and reports each one on the pipe only after
 // the write returned, so every index the parent reads names a committed value.
@@ -24,28 +21,36 @@ std::string KeyOf(int round, int index)
 {
     for (int index = 0;; ++index) {
         switch (index % 3) {
-        case 0: PlayerPrefs::SetInt(KeyOf(round, index), index * 7 + round); break;
-        case 1: PlayerPrefs::SetFloat(KeyOf(round, index), static_cast<float>(index) + 0.25f); break;
-        default: PlayerPrefs::SetString(KeyOf(round, index), "value " + std::to_string(index)); break;
+        case 0:
+            PlayerPrefs::SetInt(KeyOf(round, index), index * 7 + round);
+            break;
+        case 1:
+            PlayerPrefs::SetFloat(KeyOf(round, index), static_cast<float>(index) + 0.25f);
+            break;
+        default:
+            PlayerPrefs::SetString(KeyOf(round, index), "value " + std::to_string(index));
+            break;
         }
         PlayerPrefs::SetInt("r" + std::to_string(round) + ".last", index);
-        if (::write(reportFd, &index, sizeof index) != sizeof index)
-            ::_exit(1);
+        if (::write(reportFd, &index, sizeof index) != sizeof index) ::_exit(1);
     }
 }
 
-bool ReadIndex(int fd, int& index)
-{
-    return ::read(fd, &index, sizeof index) == sizeof index;
-}
+bool ReadIndex(int fd, int& index) { return ::read(fd, &index, sizeof index) == sizeof index; }
 
 void ExpectCommitted(int round, int index)
 {
     const std::string key = KeyOf(round, index);
     switch (index % 3) {
-    case 0: EXPECT_EQ(PlayerPrefs::GetInt(key, -1), index * 7 + round) << key; break;
-    case 1: EXPECT_EQ(PlayerPrefs::GetFloat(key, -1.f), static_cast<float>(index) + 0.25f) << key; break;
-    default: EXPECT_EQ(PlayerPrefs::GetString(key), "value " + std::to_string(index)) << key; break;
+    case 0:
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), index * 7 + round) << key;
+        break;
+    case 1:
+        EXPECT_EQ(PlayerPrefs::GetFloat(key, -1.f), static_cast<float>(index) + 0.25f) << key;
+        break;
+    default:
+        EXPECT_EQ(PlayerPrefs::GetString(key), "value " + std::to_string(index)) << key;
+        break;
     }
 }
 
@@ -72,8 +77,7 @@ TEST(PlayerPrefsCrash, EveryCommittedWriteSurvivesAKillAtARandomMoment)
         const int killAfter = std::uniform_int_distribution<int>(1, 400)(random);
         int last = -1;
         int index = 0;
-        while (last + 1 < killAfter && ReadIndex(fds[0], index))
-            last = index;
+        while (last + 1 < killAfter && ReadIndex(fds[0], index)) last = index;
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -86,8 +90,7 @@ TEST(PlayerPrefsCrash, EveryCommittedWriteSurvivesAKillAtARandomMoment)
         // The store opens and holds every value of this round and of the earlier ones.
         for (int r = 0; r <= round; ++r) {
             EXPECT_GE(PlayerPrefs::GetInt("r" + std::to_string(r) + ".last", -1), committedPerRound[r]);
-            for (int i = 0; i <= committedPerRound[r]; ++i)
-                ExpectCommitted(r, i);
+            for (int i = 0; i <= committedPerRound[r]; ++i) ExpectCommitted(r, i);
         }
     }
     PlayerPrefs::Close();

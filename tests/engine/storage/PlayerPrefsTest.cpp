@@ -1,7 +1,7 @@
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/File.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,7 @@ protected:
         dir = zs_test::ScratchDir();
         Application::SetPersistentDataPath(dir);
         engine::Debug::SetCapture([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error)
-                errors.push_back(line);
+            if (level == engine::LogLevel::Error) errors.push_back(line);
         });
     }
     void TearDown() override
@@ -42,8 +41,8 @@ std::string JournalMode(const std::string& path)
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr);
-    std::string mode = sqlite3_step(statement) == SQLITE_ROW
-        ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    std::string mode =
+        sqlite3_step(statement) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return mode;

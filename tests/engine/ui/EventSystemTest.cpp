@@ -21,7 +21,7 @@ protected:
     Vector2 Center() const { return canvas->size() * 0.5f; }
     std::vector<std::string> clicks;
 };
-}  // namespace
+} // namespace
 
 TEST_F(Pointers, TapClicksTheTopMostButtonOnly)
 {
@@ -31,7 +31,7 @@ TEST_F(Pointers, TapClicksTheTopMostButtonOnly)
     EXPECT_EQ(clicks, (std::vector<std::string>{"above"}));
     Tap(Center() + Vector2{120, 0});
     EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
-    Tap(Center() + Vector2{400, 0});  // nothing there
+    Tap(Center() + Vector2{400, 0}); // nothing there
     EXPECT_EQ(clicks.size(), 2u);
 }
 
@@ -59,10 +59,10 @@ TEST_F(Pointers, LockedControlsAndGroupsDecideWhatAPressDoes)
     panel->transform()->SetAsLastSibling();
     Button* inPanel = MakeButton("inPanel", {0, 0}, {100, 100}, clicks, panel);
 
-    group->SetInteractable(false);  // still catches the tap, but the button stays quiet
+    group->SetInteractable(false); // still catches the tap, but the button stays quiet
     Tap(Center());
     EXPECT_TRUE(clicks.empty());
-    group->SetBlocksRaycasts(false);  // now the tap falls through to what is below
+    group->SetBlocksRaycasts(false); // now the tap falls through to what is below
     Tap(Center());
     EXPECT_EQ(clicks, (std::vector<std::string>{"under"}));
     group->SetInteractable(true);

@@ -7,7 +7,7 @@
 using namespace engine;
 
 namespace {
-class Layout : public UiFixture {};
+class Layout : public UiFixture { };
 
 void ExpectCorners(const RectTransform* rt, Vector2 min, Vector2 max, float tol = 0.01f)
 {
@@ -17,7 +17,7 @@ void ExpectCorners(const RectTransform* rt, Vector2 min, Vector2 max, float tol 
     EXPECT_NEAR(c[2].x, max.x, tol);
     EXPECT_NEAR(c[2].y, max.y, tol);
 }
-}  // namespace
+} // namespace
 
 TEST_F(Layout, CanvasScaleBlendsWidthAndHeightAndKeepsTheReferenceSizeOnAMatchingScreen)
 {
@@ -44,7 +44,7 @@ TEST_F(Layout, AnchorsPivotAndPositionPlaceTheRectangle)
 {
     canvas->SetMatchWidthOrHeight(0.f);
     Screen::SetSize(1000, 2000);
-    canvas->SetReferenceResolution({1000, 2000});  // one canvas unit per pixel
+    canvas->SetReferenceResolution({1000, 2000}); // one canvas unit per pixel
     struct Case {
         Vector2 anchorMin, anchorMax, pivot, position, size;
         Vector2 min, max;
@@ -53,8 +53,8 @@ TEST_F(Layout, AnchorsPivotAndPositionPlaceTheRectangle)
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 975}, {550, 1025}},
         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20}, {110, 70}},
         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {890, 1940}, {990, 1990}},
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100}, {20, 50}, {980, 1950}},     // stretched, inset
-        {{0, 1}, {1, 1}, {0.5f, 1.f}, {0, -30}, {0, 200}, {0, 1770}, {1000, 1970}},    // a top bar
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100}, {20, 50}, {980, 1950}}, // stretched, inset
+        {{0, 1}, {1, 1}, {0.5f, 1.f}, {0, -30}, {0, 200}, {0, 1770}, {1000, 1970}}, // a top bar
     };
     for (const Case& c : cases) {
         auto* rt = Box("box", c.position, c.size);

@@ -18,18 +18,22 @@ int InkColumns(const Bitmap& b)
     }
     return columns;
 }
-}  // namespace
+} // namespace
 
 TEST(TextRasterizer, DrawsLatinCyrillicAndHairSpacedNumbers)
 {
-    for (const char* text : {"Score", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "1\xE2\x80\x8A" "234"}) {
+    for (const char* text : {"Score", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
+                             "1\xE2\x80\x8A"
+                             "234"}) {
         const auto b = TextRasterizer::Render(text, {32});
         ASSERT_NE(b, nullptr) << text;
         EXPECT_GT(b->height(), 20) << text;
         EXPECT_GT(InkColumns(*b), 20) << text;
     }
     // The hair space is narrower than a normal space.
-    const auto hair = TextRasterizer::Render("1\xE2\x80\x8A" "2", {32});
+    const auto hair = TextRasterizer::Render("1\xE2\x80\x8A"
+                                             "2",
+                                             {32});
     const auto normal = TextRasterizer::Render("1 2", {32});
     EXPECT_LT(hair->width(), normal->width());
 }

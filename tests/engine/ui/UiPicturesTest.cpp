@@ -15,7 +15,7 @@ int Opaque(const Bitmap& b)
     }
     return n;
 }
-}  // namespace
+} // namespace
 
 TEST(UiPictures, EveryPictureIsPaintedOnceAndShowsSomething)
 {

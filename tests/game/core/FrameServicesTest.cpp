@@ -11,8 +11,8 @@
 using namespace engine;
 
 namespace {
-struct Pinned : MonoSingleton<Pinned> {};
-struct Keeper : Quorvex::Utils::SingletonMono<Keeper> {};
+struct Pinned : MonoSingleton<Pinned> { };
+struct Keeper : Quorvex::Utils::SingletonMono<Keeper> { };
 struct Counter {
     int made = 0;
 };
@@ -61,7 +61,7 @@ TEST_F(FrameServices, DispatchFollowsTheListAsItWasWhenTheFrameBegan)
 TEST_F(FrameServices, DispatcherSurvivesSceneChanges)
 {
     Frames(1);
-    EXPECT_TRUE(UpdateManager::_onScene);
+    EXPECT_TRUE(UpdateManager::onScene_);
     EXPECT_EQ(UpdateManager::Single()->gameObject()->scene(), SceneManager::persistentScene());
 }
 
@@ -136,10 +136,7 @@ TEST_F(FrameServices, SingletonMonoMakesABracketedObjectAndReplacesADestroyedOne
     EXPECT_EQ(second->name(), "[@Keeper]");
 }
 
-TEST(FrameServicesNoEngine, SingletonMonoGivesNothingOutsideARunningGame)
-{
-    EXPECT_EQ(Keeper::instance(), nullptr);
-}
+TEST(FrameServicesNoEngine, SingletonMonoGivesNothingOutsideARunningGame) { EXPECT_EQ(Keeper::instance(), nullptr); }
 
 TEST(FrameServicesNoEngine, PlainSingletonIsMadeOnceOnFirstUse)
 {

@@ -77,8 +77,9 @@ TEST_F(GameController, StartShowsTheMenuAndSelectsTheMainGameType)
     logic->SetNewTypeGame(TypeGame::oneTower);
     Frames(1);
     EXPECT_EQ(logic->GetCurrentTypeGame(), TypeGame::lotOfSandwiches);
-    EXPECT_EQ(CallTrace::calls(), (Calls{"PlayerInfoManager.StartFromController", "TutorialController.StartFromController",
-                                         "GUIMainMenu.ReturnToMenu(false)", "GUIMoney.StartFromController(false)"}));
+    EXPECT_EQ(CallTrace::calls(),
+              (Calls{"PlayerInfoManager.StartFromController", "TutorialController.StartFromController",
+                     "GUIMainMenu.ReturnToMenu(false)", "GUIMoney.StartFromController(false)"}));
 }
 
 TEST_F(GameController, PauseIsStoredThenBroadcastInSubscriptionOrder)

@@ -205,7 +205,8 @@ TEST(ObjectPoolClass, KeepsPlainObjectsLastInFirstOut)
     EXPECT_EQ(Pool::Spawn([](const std::string& s) { return s == "zz"; }), nullptr);
     auto last = Pool::Spawn([&](std::string& s) { told.push_back("in " + s); });
     EXPECT_EQ(*last, "c");
-    auto both = Pool::Spawn([](const std::string&) { return true; }, [&](std::string& s) { told.push_back("in " + s); });
+    auto both =
+        Pool::Spawn([](const std::string&) { return true; }, [&](std::string& s) { told.push_back("in " + s); });
     EXPECT_EQ(*both, "a");
     EXPECT_TRUE(Pool::cache.empty());
     EXPECT_EQ(told, (std::vector<std::string>{"out b", "in c", "in a"}));

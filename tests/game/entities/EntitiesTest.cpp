@@ -5,7 +5,7 @@ using engine::Vector3;
 
 namespace {
 
-class EntitiesTest : public StackFixture {};
+class EntitiesTest : public StackFixture { };
 
 TEST_F(EntitiesTest, StackCheckToleranceDependsOnWhatIsBelowAndOnTheKind)
 {
@@ -16,16 +16,16 @@ TEST_F(EntitiesTest, StackCheckToleranceDependsOnWhatIsBelowAndOnTheKind)
         float dx, dy; // from the top of the stack
         bool passes;
     } cases[] = {
-        {0, AllTypeEntity::sndwCheese, 40.f, 5.f, true},    // bare plate before the first catch
+        {0, AllTypeEntity::sndwCheese, 40.f, 5.f, true}, // bare plate before the first catch
         {0, AllTypeEntity::sndwCheese, 41.f, 5.f, false},
         {0, AllTypeEntity::sndwCheese, -40.f, 5.f, true},
-        {3, AllTypeEntity::sndwCheese, 23.f, 5.f, true},    // on food, and on the bare plate after a sandwich left
+        {3, AllTypeEntity::sndwCheese, 23.f, 5.f, true}, // on food, and on the bare plate after a sandwich left
         {3, AllTypeEntity::sndwCheese, 24.f, 5.f, false},
         {0, AllTypeEntity::fork, 200.f, 5.f, true},
         {0, AllTypeEntity::fork, 201.f, 5.f, false},
         {3, AllTypeEntity::fork, 115.f, 5.f, true},
         {3, AllTypeEntity::fork, 116.f, 5.f, false},
-        {3, AllTypeEntity::sndwCheese, 0.f, -10.f, false},  // a whole piece height below the top
+        {3, AllTypeEntity::sndwCheese, 0.f, -10.f, false}, // a whole piece height below the top
         {3, AllTypeEntity::sndwCheese, 0.f, -9.5f, true},
     };
     Vector3 top = plate()->transform()->position();
@@ -74,7 +74,8 @@ TEST_F(EntitiesTest, PlateSlidUnderAPieceAtTheLastMomentCatchesItAtEveryFrameRat
             plate()->SetNewPositionPlate({0.f, 0.f, 0.f});
             Frames(2, 1.f / fps);
             Food* f = Drop(AllTypeEntity::sndwCheese, {200.f, -150.f - phase, 0.f}, 180.f);
-            RunUntil([&] { return f->transform()->position().y < plate()->transform()->position().y + 14.f; }, 500, 1.f / fps);
+            RunUntil([&] { return f->transform()->position().y < plate()->transform()->position().y + 14.f; }, 500,
+                     1.f / fps);
             plate()->SetNewPositionPlate({200.f, 0.f, 0.f});
             ASSERT_TRUE(RunUntil([&] { return f->iTouchedTower; }, 500, 1.f / fps)) << fps;
             EXPECT_TRUE(f->iOnTower) << fps << " " << phase;
@@ -99,7 +100,7 @@ TEST_F(EntitiesTest, MissedPieceBouncesOffAndIsCountedOnce)
     EXPECT_EQ(tower->countFoodInTower, 0);
 
     ASSERT_TRUE(RunUntil([&] { return !go; }, 600)); // thrown away, removed below the floor line
-    EXPECT_EQ(texts.size(), 1u);                     // one "FAIL" only, though it also fell past the plate
+    EXPECT_EQ(texts.size(), 1u); // one "FAIL" only, though it also fell past the plate
     EXPECT_FALSE(texts[0].good);
     EXPECT_EQ(scores, std::vector<bool>{false});
 }
@@ -126,8 +127,8 @@ TEST_F(EntitiesTest, ForkTineCostsALifeAnywhereItsBodyNever)
         std::vector<bool> scores;
     } cases[] = {
         {300.f, true, 4, {false, false}}, // the tine: a life even far off-centre
-        {300.f, false, 5, {}},            // the body far off: nothing but the bounce
-        {50.f, false, 5, {false}},        // the body within the fork's tolerance resets the multiplier
+        {300.f, false, 5, {}}, // the body far off: nothing but the bounce
+        {50.f, false, 5, {false}}, // the body within the fork's tolerance resets the multiplier
     };
     for (const Case& c : cases) {
         player->Resets();
@@ -222,7 +223,7 @@ TEST_F(EntitiesTest, SidePushKeepsAPieceOutOfTheStack)
     StartRun();
     Food* f = Drop(AllTypeEntity::sndwCheese, {30.f, GP::defaultPosV3Plate.y, 0.f}, 0.f);
     f->iTouchedTower = true; // neither falls nor is judged: only the side push acts
-    Frames(1);                // first frame: no cast direction yet
+    Frames(1); // first frame: no cast direction yet
     EXPECT_FLOAT_EQ(f->transform()->position().x, 30.f);
     EXPECT_FLOAT_EQ(f->lastFactor, -1.f); // right of the plate: the next cast runs leftwards
     Frames(2);
@@ -279,7 +280,8 @@ TEST_F(EntitiesTest, LookAndCollidersFollowTheKind)
 
 TEST_F(EntitiesTest, RandomMiddleKindNeverRepeatsTheLastOne)
 {
-    for (int i = 0; i < 50; ++i) EXPECT_NE(BaseEntity::GetRandomTypeEntity(AllTypeEntity::sndwCheese), AllTypeEntity::sndwCheese);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_NE(BaseEntity::GetRandomTypeEntity(AllTypeEntity::sndwCheese), AllTypeEntity::sndwCheese);
     helper->currentFoodInfoInTypeTheme.midlleListTypeEntity = {AllTypeEntity::sndwCheese};
     EXPECT_EQ(BaseEntity::GetRandomTypeEntity(AllTypeEntity::sndwCheese), AllTypeEntity::sndwCheese);
     helper->currentFoodInfoInTypeTheme.midlleListTypeEntity.clear();
@@ -313,7 +315,8 @@ TEST_F(EntitiesTest, PieceCaughtAboveTheCatchLevelGetsItsProjectedArrival)
     for (int i = 0; i < 6; ++i) Catch(); // the stack's top is now above the catch level
     ArrivalLog::Clear();
     double spawn = engine::Time::timeAsDouble();
-    Food* f = Drop(AllTypeEntity::sndwCheese, {plate()->transform()->position().x, ArrivalLog::kCatchLevelY + 150.f, 0.f}, 300.f);
+    Food* f = Drop(AllTypeEntity::sndwCheese,
+                   {plate()->transform()->position().x, ArrivalLog::kCatchLevelY + 150.f, 0.f}, 300.f);
     f->timeSpawn = static_cast<float>(spawn);
     ASSERT_TRUE(RunUntil([&] { return f->iOnTower; }, 200));
     ASSERT_EQ(ArrivalLog::entries().size(), 1u);

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "game/core/GP.h"
 #include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
@@ -78,10 +78,11 @@ protected:
         ViewBlock v;
         v.typeEntity = kind;
         v.scaleInView = scale;
-        v.viewEntity = {"model", [](engine::GameObject& root) {
-                            root.transform()->SetLocalScale({2.f, 2.f, 2.f});
-                            engine::GameObject::Create("mesh", root.transform())->AddComponent<engine::MeshRenderer>("plate");
-                        }};
+        v.viewEntity = {
+            "model", [](engine::GameObject& root) {
+                root.transform()->SetLocalScale({2.f, 2.f, 2.f});
+                engine::GameObject::Create("mesh", root.transform())->AddComponent<engine::MeshRenderer>("plate");
+            }};
         return v;
     }
 
@@ -94,7 +95,8 @@ protected:
         table->parentPointOnTable = engine::GameObject::Create("points", root->transform())->transform();
         for (int i = 0; i < 6; ++i) {
             auto* marker = engine::GameObject::Create("point" + std::to_string(i), table->parentPointOnTable);
-            marker->transform()->SetPosition({-100.f + 40.f * static_cast<float>(i), -300.f, 300.f + 20.f * static_cast<float>(i)});
+            marker->transform()->SetPosition(
+                {-100.f + 40.f * static_cast<float>(i), -300.f, 300.f + 20.f * static_cast<float>(i)});
         }
         table->parentForPlates = engine::GameObject::Create("plates", root->transform())->transform();
         table->parentForEntity = engine::GameObject::Create("PlayArea")->transform();

@@ -152,8 +152,10 @@ TEST_F(TableTest, TreesFollowTheTheme)
     struct Case {
         TypeTheme theme;
         bool s, u, f;
-    } cases[] = {{TypeTheme::SUSHI, false, true, false}, {TypeTheme::FRUIT, false, false, true},
-                 {TypeTheme::BURGER, false, false, false}, {TypeTheme::SNDW, true, false, false},
+    } cases[] = {{TypeTheme::SUSHI, false, true, false},
+                 {TypeTheme::FRUIT, false, false, true},
+                 {TypeTheme::BURGER, false, false, false},
+                 {TypeTheme::SNDW, true, false, false},
                  {static_cast<TypeTheme>(7), true, false, false}}; // unknown: unchanged
     for (const Case& c : cases) {
         table->SetTreeByTheme(c.theme);

@@ -6,7 +6,7 @@ using engine::Vector3;
 
 namespace {
 
-class TowerTest : public StackFixture {};
+class TowerTest : public StackFixture { };
 
 TEST_F(TowerTest, SwayLimitGrowsUpTheStackAndVanishesDeepBelowTheTop)
 {
@@ -14,8 +14,8 @@ TEST_F(TowerTest, SwayLimitGrowsUpTheStackAndVanishesDeepBelowTheTop)
         int n, index;
         float limit;
     } cases[] = {
-        {5, 1, 6.455f},   {14, 14, 24.152f}, {15, 1, 9.129f}, {15, 15, 25.820f},
-        {20, 4, 0.f},     {20, 5, 6.455f},   {20, 20, 25.820f},
+        {5, 1, 6.455f}, {14, 14, 24.152f}, {15, 1, 9.129f},   {15, 15, 25.820f},
+        {20, 4, 0.f},   {20, 5, 6.455f},   {20, 20, 25.820f},
     };
     for (const Case& c : cases) {
         tower->countFoodInTower = c.n;
@@ -116,7 +116,9 @@ TEST_F(TowerTest, PiecesDeepBelowTheTopSnapToTheirPlace)
     plate()->SetNewPositionPlate({40.f, 0.f, 0.f});
     Frames(1);
     // 18 - index > 15 only for index 1 and 2.
-    for (int i : {0, 1}) EXPECT_FLOAT_EQ(stack[static_cast<size_t>(i)]->transform()->position().x, stack[static_cast<size_t>(i)]->needPosition.x);
+    for (int i : {0, 1})
+        EXPECT_FLOAT_EQ(stack[static_cast<size_t>(i)]->transform()->position().x,
+                        stack[static_cast<size_t>(i)]->needPosition.x);
     EXPECT_GT(std::fabs(stack[5]->transform()->position().x - stack[5]->needPosition.x), 0.5f);
 }
 

@@ -26,8 +26,8 @@ TEST(LoudnessAnalysis, SlicesSumAbsoluteValuesFirstSliceHoldsOneMore)
     EXPECT_EQ(a.sliceTotals, (std::vector<float>{3, 4, 0, 6}));
     EXPECT_FLOAT_EQ(a.max, 6.f);
     EXPECT_EQ(a.beatTimes, (std::vector<float>{0.6f}));
-    EXPECT_EQ(a.logLines, (std::vector<std::string>{"10 1", " d = 18", "t= 2", "4", "max = 6", "0.6f,\n",
-                                                    "кол битов = 1"}));
+    EXPECT_EQ(a.logLines,
+              (std::vector<std::string>{"10 1", " d = 18", "t= 2", "4", "max = 6", "0.6f,\n", "кол битов = 1"}));
 }
 
 TEST(LoudnessAnalysis, SilenceMakesEverySliceABeatAndBadInputIsRefused)
@@ -41,7 +41,7 @@ TEST(LoudnessAnalysis, SilenceMakesEverySliceABeatAndBadInputIsRefused)
     EXPECT_FALSE(LoudnessAnalysis::Run(*Clip({1, 2}, 10), 0.f, 0.5f).error.empty());
 }
 
-class AudioSyncerTest : public EngineFixture {};
+class AudioSyncerTest : public EngineFixture { };
 
 TEST_F(AudioSyncerTest, BarsOfASecondRunReplaceTheFirst)
 {

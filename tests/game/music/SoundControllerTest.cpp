@@ -1,7 +1,7 @@
+#include "game/music/SoundController.h"
 #include "game/core/MainLogic.h"
 #include "game/music/InterfaceSounds.h"
 #include "game/music/MusicLinks.h"
-#include "game/music/SoundController.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
@@ -39,7 +39,8 @@ InfoOneTrack Record(const std::string& name, std::vector<float> times)
     r.countBit = static_cast<int>(times.size());
     float previous = 0.f;
     for (float t : times) {
-        r.listDeltaTimeAppearFromLibraryQuorvex.push_back(r.listTimeAppearFromLibraryQuorvex.empty() ? t : t - previous);
+        r.listDeltaTimeAppearFromLibraryQuorvex.push_back(r.listTimeAppearFromLibraryQuorvex.empty() ? t
+                                                                                                     : t - previous);
         r.listTimeAppearFromLibraryQuorvex.push_back(t);
         previous = t;
     }
@@ -86,14 +87,15 @@ protected:
     void StartAndPrime(const std::string& id)
     {
         sound->StartFromController(id);
-        ASSERT_TRUE(RunUntil([&] { return !sound->audioSource->isPlaying() && sound->GetTimeClip() == 0.0001f &&
-                                          sound->audioSource->volume() > 0.f; }, 120))
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return !sound->audioSource->isPlaying() && sound->GetTimeClip() == 0.0001f &&
+                       sound->audioSource->volume() > 0.f;
+            },
+            120))
             << "song did not prime";
     }
-    void PlayFirst()
-    {
-        sound->StartCoroutine(sound->IEnumPlayLevelFirst());
-    }
+    void PlayFirst() { sound->StartCoroutine(sound->IEnumPlayLevelFirst()); }
     void PlayFor(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.f))); }
 
     std::shared_ptr<engine::HeadlessAudioDevice> device;

@@ -72,7 +72,7 @@ protected:
     Transform* background = nullptr;
     int staleClicks = 0;
 };
-}  // namespace
+} // namespace
 
 TEST_F(SceneView, BackgroundScalesWithTheFieldOfViewInTheSameFrame)
 {
@@ -80,7 +80,7 @@ TEST_F(SceneView, BackgroundScalesWithTheFieldOfViewInTheSameFrame)
     EXPECT_NEAR(background->localScale().x, 48.4f, 1e-3f);
     EXPECT_NEAR(background->localScale().y, 48.4f, 1e-3f);
     EXPECT_NEAR(background->localScale().z, 48.4f / 2208.f, 1e-6f);
-    Screen::SetSize(432, 960);  // narrower: the camera controller widens the view
+    Screen::SetSize(432, 960); // narrower: the camera controller widens the view
     Frames(1);
     const float fov = cameraController->GetCameraSize();
     EXPECT_GT(fov, 44.f);
@@ -137,7 +137,7 @@ TEST_F(SceneView, TapPromptStartsHiddenFadesInAfterAPauseAndHidesAgain)
     EXPECT_FALSE(prompt->gameObject()->activeSelf());
     EXPECT_EQ(prompt->alpha(), 0.f);
     EXPECT_EQ(staleClicks, 0);
-    view->HiddenTextTap();  // already hidden: nothing happens
+    view->HiddenTextTap(); // already hidden: nothing happens
     EXPECT_FALSE(prompt->gameObject()->activeSelf());
 }
 
@@ -172,7 +172,7 @@ protected:
         return Sprite::Create(name, std::make_shared<Bitmap>(4, 4));
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Backgrounds, CrossFadesToANewPictureAndIgnoresTheSameOne)
 {
@@ -195,7 +195,7 @@ TEST_F(Backgrounds, CrossFadesToANewPictureAndIgnoresTheSameOne)
     EXPECT_EQ(c->img1->color().a, 0.f);
     EXPECT_EQ(c->img2->color(), Color::white());
 
-    c->SetBackground(sushi, 0.5f);  // the same picture: no fade, no swap
+    c->SetBackground(sushi, 0.5f); // the same picture: no fade, no swap
     EXPECT_EQ(c->currentImg.get(), c->img2.get());
     Frames(5);
     EXPECT_EQ(c->img2->color().a, 1.f);
@@ -223,7 +223,7 @@ protected:
     {
         SceneView::SetUp();
         piece = GameObject::Create("piece");
-        piece->transform()->SetPosition({0, 400, 0});  // above the view
+        piece->transform()->SetPosition({0, 400, 0}); // above the view
         piece->SetActive(false);
         entity = piece->AddComponent<BaseEntity>();
         tilt = piece->AddComponent<RotateController>();
@@ -242,7 +242,7 @@ protected:
     BaseEntity* entity = nullptr;
     RotateController* tilt = nullptr;
 };
-}  // namespace
+} // namespace
 
 TEST_F(Tilt, StartsTiltedWhenSeenAndLevelsOutAtTheEndHeight)
 {
@@ -265,15 +265,16 @@ TEST_F(Tilt, AModelThatReachesThePieceLaterIsSeen)
 {
     struct Case {
         const char* what;
-        std::function<GameObject*(GameObject* bare)> prepare;  // the model, not yet below the piece or hidden
+        std::function<GameObject*(GameObject* bare)> prepare; // the model, not yet below the piece or hidden
         std::function<void(GameObject* bare, GameObject* model)> reveal;
     };
     const std::vector<Case> cases = {
-        {"a renderer added to its child", [](GameObject* bare) { return GameObject::Create("model", bare->transform()); },
+        {"a renderer added to its child",
+         [](GameObject* bare) { return GameObject::Create("model", bare->transform()); },
          [](GameObject*, GameObject* model) { model->AddComponent<MeshRenderer>("sndwBread"); }},
         {"a model moved under it",
          [](GameObject*) {
-             GameObject* model = GameObject::Create("loose");  // in view on its own, not part of the piece
+             GameObject* model = GameObject::Create("loose"); // in view on its own, not part of the piece
              model->transform()->SetPosition({0, 200, 0});
              model->AddComponent<MeshRenderer>("sndwBread");
              return model;
@@ -291,7 +292,7 @@ TEST_F(Tilt, AModelThatReachesThePieceLaterIsSeen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject* bare = GameObject::Create("bare");
-        bare->transform()->SetPosition({0, 200, 0});  // in view, with nothing to draw yet
+        bare->transform()->SetPosition({0, 200, 0}); // in view, with nothing to draw yet
         auto* bareTilt = bare->AddComponent<RotateController>();
         GameObject* model = c.prepare(bare);
         Frames(2);
@@ -299,7 +300,7 @@ TEST_F(Tilt, AModelThatReachesThePieceLaterIsSeen)
         c.reveal(bare, model);
         Frames(2);
         EXPECT_TRUE(bareTilt->seen());
-        Object::DestroyImmediate(bare);  // the model with it: it is below the piece now
+        Object::DestroyImmediate(bare); // the model with it: it is below the piece now
     }
 }
 
@@ -315,7 +316,7 @@ TEST_F(Tilt, ABouncedPieceKeepsItsTilt)
     piece->transform()->SetPosition({0, -150, 0});
     Frames(3);
     EXPECT_NEAR(TiltX(), before, 0.01f);
-    entity->iOnTower = true;  // caught after all: it levels again
+    entity->iOnTower = true; // caught after all: it levels again
     Frames(1);
     EXPECT_NEAR(TiltX(), 10.f + 30.f * 50.f / 400.f, 0.01f);
 }
@@ -323,12 +324,12 @@ TEST_F(Tilt, ABouncedPieceKeepsItsTilt)
 TEST_F(SceneView, AnimatorStopsAfterTheDelayOffScreenAndRestartsOnScreen)
 {
     auto* go = GameObject::Create("finger");
-    go->transform()->SetPosition({0, 900, 0});  // off screen
+    go->transform()->SetPosition({0, 900, 0}); // off screen
     go->SetActive(false);
     go->AddComponent<MeshRenderer>("fork");
     auto* animator = go->AddComponent<Animator>();
     auto* off = go->AddComponent<AnimatorVisibleOff>();
-    off->TimeDelay = 0.05f;  // below 0.1: becomes 0.2
+    off->TimeDelay = 0.05f; // below 0.1: becomes 0.2
     go->SetActive(true);
     Frames(2);
     EXPECT_TRUE(animator->enabled());

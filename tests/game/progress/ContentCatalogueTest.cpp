@@ -1,7 +1,7 @@
+#include "game/progress/ContentCatalogue.h"
 #include "engine/storage/SafeFileName.h"
 #include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
-#include "game/progress/ContentCatalogue.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 #include <set>
@@ -23,22 +23,25 @@ TEST_F(ContentCatalogueTest, ShippedCatalogueHasFourBuiltInSongsAndATitleForEver
         ids.insert(info.nameFileMp3);
     }
     EXPECT_EQ(ids.size(), catalogue->listOnePlateTrackInfo.size());
-    for (const auto& id : catalogue->builtInTrackIds)
-        EXPECT_TRUE(ids.count(id)) << id;
-    EXPECT_TRUE(std::count(catalogue->builtInTrackIds.begin(), catalogue->builtInTrackIds.end(), catalogue->defaultTrackId));
+    for (const auto& id : catalogue->builtInTrackIds) EXPECT_TRUE(ids.count(id)) << id;
+    EXPECT_TRUE(
+        std::count(catalogue->builtInTrackIds.begin(), catalogue->builtInTrackIds.end(), catalogue->defaultTrackId));
 
     // A first launch with it: the built-in songs are the available ones, with their titles.
     catalogue->ApplyTo(*manager);
     manager->StartFromController();
     EXPECT_EQ(Available(), catalogue->builtInTrackIds);
-    EXPECT_EQ(manager->GetNameSongByNameTrack(catalogue->defaultTrackId), catalogue->titles.at(catalogue->defaultTrackId));
+    EXPECT_EQ(manager->GetNameSongByNameTrack(catalogue->defaultTrackId),
+              catalogue->titles.at(catalogue->defaultTrackId));
     engine::Application::SetContentPath("");
 }
 
 TEST_F(ContentCatalogueTest, ACatalogueMissingAPartIsRefusedWithTheReason)
 {
     const char* texts[] = {
-        "", "{}", R"({"builtInTrackIds":[],"defaultTrackId":"a","listOnePlateTrackInfo":[]})",
+        "",
+        "{}",
+        R"({"builtInTrackIds":[],"defaultTrackId":"a","listOnePlateTrackInfo":[]})",
         R"({"builtInTrackIds":"a","defaultTrackId":"a","listOnePlateTrackInfo":[],"titles":{}})",
         R"({"builtInTrackIds":[],"defaultTrackId":"a","listOnePlateTrackInfo":[],"titles":{"a":1}})",
     };

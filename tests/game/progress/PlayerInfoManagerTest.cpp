@@ -28,8 +28,7 @@ protected:
         std::set<std::string> seen;
         for (uint64_t seed = 1; seed <= 60; ++seed) {
             engine::Random::InitState(seed);
-            if (const OnePlateTrackInfo* info = manager->GetNextPriorySong())
-                seen.insert(info->nameFileMp3);
+            if (const OnePlateTrackInfo* info = manager->GetNextPriorySong()) seen.insert(info->nameFileMp3);
         }
         return seen;
     }
@@ -85,8 +84,7 @@ TEST_F(PlayerInfoManagerTest, StoredCatalogueReplacesTheContentAndAvailabilityIs
     manager->LoadAllData();
 
     Ids order;
-    for (const auto& info : manager->listOnePlateTrackInfo)
-        order.push_back(info.nameFileMp3);
+    for (const auto& info : manager->listOnePlateTrackInfo) order.push_back(info.nameFileMp3);
     EXPECT_EQ(order, (Ids{"b1", "s1", "s2", "s3", "b2", "x9"}));
     EXPECT_EQ(Available(), (Ids{"b1", "s2", "x9"}));
     EXPECT_EQ(MarkedAvailable(), (Ids{"b1", "s2", "s3", "x9"})); // s3 keeps its stored flag
@@ -109,8 +107,13 @@ TEST_F(PlayerInfoManagerTest, EmptyStoredTextsReadLikeMissingKeys)
 TEST_F(PlayerInfoManagerTest, UnreadableStoredCatalogueKeepsTheContentAndACopyOfTheText)
 {
     const std::string texts[] = {
-        "{", "[]", "null", "{\"other\":[]}", "{\"listOnePlateTrackInfo\":5}",
-        "{\"listOnePlateTrackInfo\":[7]}", "{\"listOnePlateTrackInfo\":[{\"lastScore\":\"high\"}]}",
+        "{",
+        "[]",
+        "null",
+        "{\"other\":[]}",
+        "{\"listOnePlateTrackInfo\":5}",
+        "{\"listOnePlateTrackInfo\":[7]}",
+        "{\"listOnePlateTrackInfo\":[{\"lastScore\":\"high\"}]}",
         "{\"listOnePlateTrackInfo\":[{\"dontUseThisTrack\":1}]}",
     };
     for (const std::string& text : texts) {
@@ -167,9 +170,9 @@ TEST_F(PlayerInfoManagerTest, SavedTextListsTheTenMembersInOrderAndReadsBackTheS
 
 TEST_F(PlayerInfoManagerTest, ReadingIgnoresUnknownMembersAndKeepsFreshValuesForMissingOrUnknownNumbers)
 {
-    const auto read = SaveWrapper::FromJson(
-        "{\"extra\":1,\"listOnePlateTrackInfo\":[{\"nameFileMp3\":\"s1\",\"future\":{\"a\":1},"
-        "\"lastScore\":77,\"typeTheme\":9,\"typeOpen\":-1,\"typeHit\":2}]}");
+    const auto read =
+        SaveWrapper::FromJson("{\"extra\":1,\"listOnePlateTrackInfo\":[{\"nameFileMp3\":\"s1\",\"future\":{\"a\":1},"
+                              "\"lastScore\":77,\"typeTheme\":9,\"typeOpen\":-1,\"typeHit\":2}]}");
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->listOnePlateTrackInfo.size(), 1u);
     OnePlateTrackInfo expected = Entry("s1");
@@ -210,12 +213,19 @@ TEST_F(PlayerInfoManagerTest, SuggestionPrefersVideoSongsThenAffordableOnesThenA
     auto withdrawnAds = Entry("w", TypeOpen::ads);
     withdrawnAds.dontUseThisTrack = true;
     const Case cases[] = {
-        {"video songs first", {Entry("b1", TypeOpen::ads), Entry("a1", TypeOpen::ads), Entry("a2", TypeOpen::ads),
-                               Entry("m1", TypeOpen::money, 0), Entry("o1")}, 1000, {"a1", "a2"}},
-        {"affordable next", {Entry("b1"), Entry("m1", TypeOpen::money, 100), Entry("m2", TypeOpen::money, 101),
-                             Entry("o1"), withdrawnAds}, 100, {"m1"}},
-        {"then any usable other song", {Entry("b1"), Entry("m1", TypeOpen::money, 100), Entry("o1"), withdrawnAds},
-         0, {"m1", "o1"}},
+        {"video songs first",
+         {Entry("b1", TypeOpen::ads), Entry("a1", TypeOpen::ads), Entry("a2", TypeOpen::ads),
+          Entry("m1", TypeOpen::money, 0), Entry("o1")},
+         1000,
+         {"a1", "a2"}},
+        {"affordable next",
+         {Entry("b1"), Entry("m1", TypeOpen::money, 100), Entry("m2", TypeOpen::money, 101), Entry("o1"), withdrawnAds},
+         100,
+         {"m1"}},
+        {"then any usable other song",
+         {Entry("b1"), Entry("m1", TypeOpen::money, 100), Entry("o1"), withdrawnAds},
+         0,
+         {"m1", "o1"}},
         {"one usable song: nothing", {Entry("b1", TypeOpen::ads), withdrawnAds}, 0, {}},
         {"empty catalogue: nothing", {}, 0, {}},
     };

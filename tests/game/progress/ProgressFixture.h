@@ -50,8 +50,13 @@ protected:
 
     static std::vector<OnePlateTrackInfo> ContentList()
     {
-        return {Entry("b1"), Entry("b2"), Entry("s1", TypeOpen::money, 300), Entry("b3"),
-                Entry("s2", TypeOpen::ads), Entry("b4", TypeOpen::money, 100), Entry("s3")};
+        return {Entry("b1"),
+                Entry("b2"),
+                Entry("s1", TypeOpen::money, 300),
+                Entry("b3"),
+                Entry("s2", TypeOpen::ads),
+                Entry("b4", TypeOpen::money, 100),
+                Entry("s3")};
     }
 
     std::vector<std::string> Available() const { return ProgressLinks::AvailableTracks(); }
@@ -60,8 +65,7 @@ protected:
     {
         std::vector<std::string> ids;
         for (const auto& info : manager->listOnePlateTrackInfo) {
-            if (info.isDownloadTrack)
-                ids.push_back(info.nameFileMp3);
+            if (info.isDownloadTrack) ids.push_back(info.nameFileMp3);
         }
         return ids;
     }

@@ -30,8 +30,8 @@ protected:
 
 TEST_F(ReplayTest, TheReplayAfterAResultPlaysTheSameSongToItsEndAgain)
 {
-    const auto song = std::filesystem::path(engine::Application::generatedContentPath()) / "TrackInBuild" /
-                      "song04_melon_drift.mp3";
+    const auto song =
+        std::filesystem::path(engine::Application::generatedContentPath()) / "TrackInBuild" / "song04_melon_drift.mp3";
     if (!std::filesystem::exists(song)) GTEST_SKIP() << "songs not built";
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);

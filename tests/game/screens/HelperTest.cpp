@@ -1,8 +1,8 @@
+#include "game/screens/Helper.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/File.h"
 #include "game/core/GP.h"
 #include "game/progress/PlayerInfoManager.h"
-#include "game/screens/Helper.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScratchDir.h"
 
@@ -114,8 +114,8 @@ TEST(HelperSpacing, GroupsOfThreeDigitsFromTheRight)
         std::string in, out;
     };
     for (const Case& c : {Case{"0", "0"}, Case{"999", "999"}, Case{"1000", "1" + h + "000"},
-                          Case{"1234567", "1" + h + "234" + h + "567"}, Case{"100000", "100" + h + "000"},
-                          Case{"", ""}, Case{"12a4", "12a4"}})
+                          Case{"1234567", "1" + h + "234" + h + "567"}, Case{"100000", "100" + h + "000"}, Case{"", ""},
+                          Case{"12a4", "12a4"}})
         EXPECT_EQ(Helper::ConvertToStringSpace(c.in), c.out) << c.in;
 }
 
