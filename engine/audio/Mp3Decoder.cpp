@@ -2,15 +2,21 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <sys/types.h>
 
 namespace engine {
 
 namespace {
+
+double g_maxSeconds = 20.0 * 60.0;
 
 struct MemoryReader {
     std::span<const std::uint8_t> bytes;
@@ -96,13 +102,28 @@ bool Configure(mpg123_handle* mh)
     return true;
 }
 
-bool ReadAll(mpg123_handle* mh, std::vector<float>& pcm, std::string& reason)
+std::string LimitText()
+{
+    const double minutes = g_maxSeconds / 60.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%g %s", minutes >= 1.0 ? minutes : g_maxSeconds,
+                  minutes >= 1.0 ? "minutes" : "s");
+    return text;
+}
+
+// Grows with what the stream really holds; `maxFloats` keeps an endless or
+// overlong stream from taking all the memory.
+bool ReadAll(mpg123_handle* mh, std::size_t maxFloats, std::vector<float>& pcm, std::string& reason)
 {
     std::vector<unsigned char> chunk(64 * 1024);
     for (;;) {
         size_t done = 0;
         const int rc = mpg123_read(mh, chunk.data(), chunk.size(), &done);
         const std::size_t floats = done / sizeof(float);
+        if (pcm.size() + floats > maxFloats) {
+            reason = "the song is longer than the limit of " + LimitText();
+            return false;
+        }
         const auto* begin = reinterpret_cast<const float*>(chunk.data());
         pcm.insert(pcm.end(), begin, begin + floats);
         if (rc == MPG123_DONE) {
@@ -134,9 +155,7 @@ bool EndsEarly(mpg123_handle* mh, off_t expected, std::size_t frames, std::strin
     return true;
 }
 
-} // namespace
-
-AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
+AudioClipPtr DecodeBytes(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
 {
     if (bytes.empty()) {
         Fail(error, name, "no data");
@@ -162,12 +181,11 @@ AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string
         return nullptr;
     }
     std::vector<float> pcm;
+    // Only checked against what was decoded: a forged header must not size anything.
     const off_t expected = mpg123_length(mh);
-    if (expected > 0) {
-        pcm.reserve(static_cast<std::size_t>(expected) * static_cast<std::size_t>(channels));
-    }
+    const double maxFloats = std::max(0.0, g_maxSeconds) * static_cast<double>(rate) * channels;
     std::string reason;
-    if (!ReadAll(mh, pcm, reason)) {
+    if (!ReadAll(mh, static_cast<std::size_t>(std::min(maxFloats, 1e15)), pcm, reason)) {
         Fail(error, name, reason);
         return nullptr;
     }
@@ -181,6 +199,24 @@ AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string
     }
     return std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), channels, std::move(pcm));
 }
+
+} // namespace
+
+AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
+{
+    try {
+        return DecodeBytes(bytes, name, error);
+    } catch (const std::bad_alloc&) {
+        Fail(error, name, "out of memory");
+    } catch (const std::exception& e) {
+        Fail(error, name, e.what());
+    }
+    return nullptr;
+}
+
+void Mp3Decoder::SetMaxSeconds(double seconds) { g_maxSeconds = seconds; }
+
+double Mp3Decoder::maxSeconds() { return g_maxSeconds; }
 
 AudioClipPtr Mp3Decoder::DecodeFile(const std::string& path, std::string name, std::string* error)
 {

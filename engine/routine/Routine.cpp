@@ -61,21 +61,36 @@ P::WaitAwaiter P::await_transform(WaitWhile&& w)
     return {};
 }
 
-P::ChildAwaiter P::await_transform(Routine&& nested) { return ChildAwaiter{nested.Release()}; }
+P::ChildAwaiter P::await_transform(Routine&& nested) { return ChildAwaiter{nested.Release(), {}}; }
 
-bool P::ChildAwaiter::await_suspend(Handle self)
+bool P::ChildAwaiter::await_suspend(Handle me)
 {
-    P& me = self.promise();
-    me.wait = Wait::Child;
-    me.child = child;
-    child.promise().parent = self;
+    self = me;
+    P& mine = me.promise();
+    mine.wait = Wait::Child;
+    mine.child = child;
+    child.promise().parent = me;
     child.resume();
     if (!child.done()) return true;
-    ReportError(child.promise());
-    me.child = {};
-    me.wait = Wait::None;
+    PassErrorUp(child, me);
+    mine.child = {};
+    mine.wait = Wait::None;
     child.destroy();
     return false;
+}
+
+void P::ChildAwaiter::await_resume() const
+{
+    if (!self || !self.promise().childError) return;
+    const std::exception_ptr error = self.promise().childError;
+    self.promise().childError = nullptr;
+    std::rethrow_exception(error);
+}
+
+void Routine::PassErrorUp(Handle child, Handle parent)
+{
+    parent.promise().childError = child.promise().error;
+    child.promise().error = nullptr;
 }
 
 bool Routine::Ready(const promise_type& p)
@@ -118,9 +133,12 @@ bool Routine::Resume(Handle h, Handle root)
     h.promise().wait = Wait::None;
     h.resume();
     while (h.done()) {
-        ReportError(h.promise());
-        if (h == root) return false;
+        if (h == root) {
+            ReportError(h.promise());
+            return false;
+        }
         Handle parent = h.promise().parent;
+        PassErrorUp(h, parent);
         parent.promise().child = {};
         parent.promise().wait = Wait::None;
         h.destroy();

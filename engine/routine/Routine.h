@@ -21,7 +21,9 @@ struct WaitWhile {
 };
 
 // A routine that waits across frames: a C++20 coroutine returning Routine.
-// `co_await OtherRoutine()` runs the nested routine to its end.
+// `co_await OtherRoutine()` runs the nested routine to its end; an error that stops the
+// nested routine is thrown again at that `co_await`, so whoever waits for it hears of it.
+// An error that stops the outermost routine is logged.
 class Routine {
 public:
     struct promise_type;
@@ -37,6 +39,8 @@ public:
         Handle child;
         Handle parent;
         std::exception_ptr error;
+        // A nested routine's error, rethrown where this routine awaited it.
+        std::exception_ptr childError;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -55,9 +59,10 @@ public:
         };
         struct ChildAwaiter {
             Handle child;
+            Handle self;
             bool await_ready() const noexcept { return !child || child.done(); }
-            bool await_suspend(Handle self);
-            void await_resume() const noexcept { }
+            bool await_suspend(Handle me);
+            void await_resume() const;
         };
 
         WaitAwaiter await_transform(NextFrame);
@@ -92,6 +97,7 @@ public:
 private:
     static bool Ready(const promise_type& p);
     static void ReportError(promise_type& p);
+    static void PassErrorUp(Handle child, Handle parent);
     static bool Resume(Handle h, Handle root);
 
     Handle handle_;

@@ -286,10 +286,14 @@ void SoundController::GetAudioClipByName(const std::string& fileNameMP3, ClipHan
 engine::Routine SoundController::IEnumLoadTrackFromDevice(std::string id, ClipHandler handler)
 {
     bool delivered = false;
-    co_await MusicLinks::LoadTrackFromDevice(id, [&](const engine::AudioClipPtr& clip) {
-        delivered = true;
-        DeliverClip(id, clip, handler);
-    });
+    try {
+        co_await MusicLinks::LoadTrackFromDevice(id, [&](const engine::AudioClipPtr& clip) {
+            delivered = true;
+            DeliverClip(id, clip, handler);
+        });
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("SoundController: loading song \"" + id + "\" stopped: " + e.what());
+    }
     if (!delivered) {
         DeliverClip(id, nullptr, handler);
     }

@@ -94,10 +94,22 @@ engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandl
     }
     bool kept = false;
     if (request->succeeded())
-        kept = KeepDownload(id, request->TakeData(), onClip);
+        kept = KeepDownloadSafely(id, request->TakeData(), onClip);
     else
         Debug::LogWarning("DownloadController: download of " + request->url() + " failed: " + request->error());
     if (onLoaded) onLoaded(kept);
+}
+
+// Whatever goes wrong while keeping the file, the caller hears "not loaded".
+bool DownloadController::KeepDownloadSafely(const std::string& id, std::vector<std::uint8_t> bytes,
+                                            const ClipHandler& onClip)
+{
+    try {
+        return KeepDownload(id, std::move(bytes), onClip);
+    } catch (const std::exception& e) {
+        Debug::LogError("DownloadController: the download of " + id + " could not be kept: " + e.what());
+        return false;
+    }
 }
 
 bool DownloadController::KeepDownload(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip)

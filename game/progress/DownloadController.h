@@ -36,5 +36,6 @@ public:
 
 private:
     static bool IsUsableId(const std::string& id, const char* operation);
+    static bool KeepDownloadSafely(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip);
     static bool KeepDownload(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip);
 };

@@ -1,6 +1,7 @@
 #include "ToneEncoder.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mp3Decoder.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,30 @@ TEST(AudioClipLoad, BadInputGivesAnErrorAndNoClip)
     std::string error;
     EXPECT_FALSE(AudioClip::LoadFromFile("/nonexistent/song8.mp3", &error));
     EXPECT_NE(error.find("song8"), std::string::npos) << error;
+}
+
+// A header that claims about 10^12 samples sizes nothing: the file is refused as cut off,
+// at once and without reserving memory for the claim.
+TEST(AudioClipLoad, ForgedLengthInTheInfoFrameIsRefused)
+{
+    const auto forged = ForgeFrameCount(EncodeTone(ToneShape{44100, 2, 20000, 0}), 0xFFFFFFF0u);
+    ASSERT_FALSE(forged.empty());
+    std::string error;
+    EXPECT_FALSE(AudioClip::LoadFromBytes(forged, "forged", &error));
+    EXPECT_NE(error.find("ends early"), std::string::npos) << error;
+}
+
+TEST(AudioClipLoad, SongLongerThanTheLimitIsRefused)
+{
+    const double kept = engine::Mp3Decoder::maxSeconds();
+    EXPECT_EQ(kept, 20.0 * 60.0);
+    engine::Mp3Decoder::SetMaxSeconds(0.5);
+    std::string error;
+    const auto clip = AudioClip::LoadFromBytes(EncodeTone(ToneShape{44100, 2, 44100, 0}), "long", &error);
+    engine::Mp3Decoder::SetMaxSeconds(kept);
+    EXPECT_FALSE(clip);
+    EXPECT_NE(error.find("longer than the limit of 0.5 s"), std::string::npos) << error;
+    EXPECT_TRUE(AudioClip::LoadFromBytes(EncodeTone(ToneShape{44100, 2, 44100, 0}), "long", &error)) << error;
 }
 
 TEST(AudioClipData, GetDataPadsWithSilenceAndRejectsBadOffsets)

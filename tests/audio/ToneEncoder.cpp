@@ -64,3 +64,14 @@ int FirstOnset(const std::vector<float>& interleaved, int channels, float thresh
     }
     return -1;
 }
+
+std::vector<std::uint8_t> ForgeFrameCount(std::vector<std::uint8_t> mp3, std::uint32_t frames)
+{
+    for (const char* tag : {"Info", "Xing"}) {
+        const auto at = std::search(mp3.begin(), mp3.end(), tag, tag + 4);
+        if (mp3.end() - at < 12 || (at[7] & 1) == 0) continue;
+        for (int i = 0; i < 4; ++i) at[8 + i] = static_cast<std::uint8_t>(frames >> (24 - 8 * i));
+        return mp3;
+    }
+    return {};
+}

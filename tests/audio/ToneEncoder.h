@@ -18,3 +18,6 @@ std::vector<std::uint8_t> EncodeMp3(const std::vector<float>& interleaved, int r
 std::vector<std::uint8_t> EncodeTone(const ToneShape& tone);
 // Index of the first frame whose magnitude reaches `threshold` on any channel, or -1.
 int FirstOnset(const std::vector<float>& interleaved, int channels, float threshold);
+// The same file with its info frame claiming `frames` MPEG frames: a forged length.
+// Empty when the file has no info frame with a frame count.
+std::vector<std::uint8_t> ForgeFrameCount(std::vector<std::uint8_t> mp3, std::uint32_t frames);

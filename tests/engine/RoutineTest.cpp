@@ -162,3 +162,24 @@ TEST_F(RoutineTest, WaitsHoldingSharedStateAreFreedOnceWhenTheRoutineStops)
     shared.reset();
     EXPECT_TRUE(watch.expired());
 }
+
+// A nested routine's error reaches the routine that waits for it, which can still answer
+// its own caller instead of leaving it waiting.
+TEST_F(RoutineTest, ErrorInNestedRoutineReachesTheOneWaitingForIt)
+{
+    std::string heard;
+    host->StartCoroutine([](std::string& out) -> Routine {
+        try {
+            co_await []() -> Routine {
+                co_await NextFrame{};
+                throw std::runtime_error("inner broke");
+            }();
+            out = "no error";
+        } catch (const std::exception& e) {
+            out = e.what();
+        }
+    }(heard));
+    Frames(2);
+    EXPECT_EQ(heard, "inner broke");
+    EXPECT_FALSE(Logged("Routine stopped by an error"));
+}
