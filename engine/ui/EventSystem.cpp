@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ bool Hit(const Graphic& g, const Canvas& canvas, Vector2 screen)
 {
     if (!g.raycastTarget() || !g.isActiveAndEnabled() || g.rectTransform() == nullptr) return false;
     if (!CanvasGroup::On(g.gameObject()).blocksRaycasts) return false;
-    return g.rectTransform()->ContainsCanvasPoint(canvas.ScreenToCanvas(screen));
+    const Vector2 point = canvas.ScreenToCanvas(screen);
+    // A press outside a mask lands on what is under it, not on what the mask hides.
+    if (const std::optional<Rect> clip = Mask::ClipRectOf(g.gameObject()); clip && !clip->Contains(point)) return false;
+    return g.rectTransform()->ContainsCanvasPoint(point);
 }
 } // namespace
 
@@ -130,7 +134,24 @@ void EventSystem::Move(int id, Vector2 position)
     p.data.delta = position - p.data.position;
     p.data.position = position;
     p.data.dragging = true;
+    BeginDragPast(p);
     if (IDragHandler* drag = HandlerFor<IDragHandler>(p.press.get())) drag->OnDrag(p.data);
+}
+
+// Past the threshold, a drag handler that cares about drags (a scrolling list) takes the
+// pointer over: the press is no longer a tap on the button it began on.
+void EventSystem::BeginDragPast(Pointer& p)
+{
+    if (p.dragBegun || Vector2::Distance(p.data.position, p.data.pressPosition) < kDragThreshold) return;
+    GameObject* owner = nullptr;
+    auto* begin = HandlerFor<IBeginDragHandler>(p.press.get(), &owner);
+    if (begin == nullptr) return;
+    p.dragBegun = true;
+    p.clickHandler = Ref<GameObject>();
+    if (p.press.get() != owner) {
+        if (IPointerUpHandler* up = HandlerFor<IPointerUpHandler>(p.press.get())) up->OnPointerUp(p.data);
+    }
+    begin->OnBeginDrag(p.data);
 }
 
 void EventSystem::Release(int id, Vector2 position, bool canceled)
@@ -143,6 +164,9 @@ void EventSystem::Release(int id, Vector2 position, bool canceled)
     p.data.delta = position - p.data.position;
     p.data.position = position;
     if (IPointerUpHandler* up = HandlerFor<IPointerUpHandler>(p.press.get())) up->OnPointerUp(p.data);
+    if (p.dragBegun) {
+        if (auto* end = HandlerFor<IEndDragHandler>(p.press.get())) end->OnEndDrag(p.data);
+    }
     if (canceled || !p.clickHandler) return;
     // A click needs the release over the same handler that took the press.
     const std::vector<GameObject*> hits = RaycastAll(position);

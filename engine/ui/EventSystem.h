@@ -14,6 +14,9 @@ namespace engine {
 // named "EventSystem".
 class EventSystem : public Component {
 public:
+    // A press that moves less than this many screen pixels is still a tap.
+    static constexpr float kDragThreshold = 10.f;
+
     static EventSystem* current() { return current_; }
 
     // Targets under a screen point, top-most first.
@@ -31,7 +34,9 @@ private:
         PointerEventData data;
         Ref<GameObject> press;
         Ref<GameObject> clickHandler;
+        bool dragBegun = false;
     };
+    void BeginDragPast(Pointer& p);
     void Press(int id, Vector2 position);
     void Move(int id, Vector2 position);
     void Release(int id, Vector2 position, bool canceled);

@@ -3,6 +3,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiClip.h"
 
 namespace engine {
 
@@ -18,7 +20,9 @@ void UiDrawer::DrawCanvases()
         for (const Graphic* g : Graphic::InDrawOrder(*canvas)) {
             draws_.clear();
             g->Build(draws_, scale);
-            for (const UiDraw& d : draws_) {
+            const std::optional<Rect> clip = Mask::ClipRectOf(g->gameObject());
+            for (UiDraw& d : draws_) {
+                if (clip) d.vertices = UiClip::ClipTriangles(d.vertices, *clip);
                 triangles.clear();
                 for (const UiVertex& v : d.vertices) {
                     const float x = v.position.x * scale * toFrame;
