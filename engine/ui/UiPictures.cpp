@@ -175,6 +175,7 @@ const std::map<std::string, Paint>& Painters()
             {"toggleOff", [] { return Toggle(false); }},
             {"button", [] { return Button(0xFF9A2E, 0xC8661A); }},
             {"buttonGreen", [] { return Button(kGreen, 0x2E8A3A); }},
+            {"buttonGrey", [] { return Button(0xB7BDC6, 0x868C95); }},
             {"finger", Finger},
             {"arrowLeft", [] { return Arrow(false); }},
             {"arrowRight", [] { return Arrow(true); }},

@@ -9,7 +9,7 @@ namespace engine {
 
 // The interface's pictures, painted here the first time they are asked for:
 // "star", "starEmpty", "coin", "lockOpen" (empty), "lockMoney", "lockAds", "badgeNew", "badgeHit",
-// "toggleOn", "toggleOff", "button", "buttonGreen", "finger", "arrowLeft", "arrowRight", "video", "ring",
+// "toggleOn", "toggleOff", "button", "buttonGreen", "buttonGrey", "finger", "arrowLeft", "arrowRight", "video", "ring",
 // and per theme (SNDW, BURGER, SUSHI, FRUIT, CAKE) "card_<theme>" and "background_<theme>".
 class UiPictures {
 public:

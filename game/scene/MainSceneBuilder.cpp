@@ -26,7 +26,9 @@
 #include "game/scene/PopupBuilder.h"
 #include "game/scene/SceneViewBuilder.h"
 #include "game/scene/SceneWiring.h"
-#include "game/scene/UiBuilder.h"
+#include "game/scene/StarBarBuilder.h"
+#include "game/scene/TapPromptBuilder.h"
+#include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/GUIStartModal.h"
@@ -150,9 +152,10 @@ void MainSceneBuilder::BuildScreens()
 {
     Make("GameView")->AddComponent<GameView>();
     SceneViewBuilder::BuildBackground(GameView::inst);
-    engine::Transform* canvas = UiBuilder::BuildCanvas();
-    UiBuilder::BuildStarBar(canvas);
-    UiBuilder::BuildTapPrompt(canvas);
+    UiKit::EventSystem();
+    engine::Transform* canvas = UiKit::ScreenCanvas("Canvas");
+    StarBarBuilder::Build(canvas);
+    TapPromptBuilder::Build(canvas);
     PopupBuilder::Build();
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
     Make("GUIStartModal")->AddComponent<GUIStartModal>();
