@@ -4,27 +4,10 @@
 
 engine::Vector2 UiPlace::PointOf(UiAnchor anchor)
 {
-    switch (anchor) {
-    case UiAnchor::Top:
-        return {0.5f, 1.f};
-    case UiAnchor::Bottom:
-        return {0.5f, 0.f};
-    case UiAnchor::Left:
-        return {0.f, 0.5f};
-    case UiAnchor::Right:
-        return {1.f, 0.5f};
-    case UiAnchor::TopLeft:
-        return {0.f, 1.f};
-    case UiAnchor::TopRight:
-        return {1.f, 1.f};
-    case UiAnchor::BottomLeft:
-        return {0.f, 0.f};
-    case UiAnchor::BottomRight:
-        return {1.f, 0.f};
-    case UiAnchor::Center:
-        break;
-    }
-    return {0.5f, 0.5f};
+    // In the order of UiAnchor.
+    static constexpr engine::Vector2 kPoints[] = {{0.5f, 0.5f}, {0.5f, 1.f}, {0.5f, 0.f}, {0.f, 0.5f}, {1.f, 0.5f},
+                                                  {0.f, 1.f},   {1.f, 1.f},  {0.f, 0.f},  {1.f, 0.f}};
+    return kPoints[static_cast<int>(anchor)];
 }
 
 void UiPlace::ApplyTo(engine::RectTransform& rect) const
