@@ -1,9 +1,5 @@
 #include "game/music/MusicLinks.h"
 
-bool MusicLinks::MusicOn() { return !musicOn || musicOn(); }
-
-bool MusicLinks::SoundOn() { return !soundOn || soundOn(); }
-
 bool MusicLinks::HardStop() { return hardStop && hardStop(); }
 
 void MusicLinks::SetThemeBySong(const std::string& id)
@@ -40,8 +36,6 @@ engine::Routine MusicLinks::LoadTrackFromDevice(std::string id, ClipHandler onCl
 
 void MusicLinks::Reset()
 {
-    musicOn = nullptr;
-    soundOn = nullptr;
     hardStop = nullptr;
     setThemeBySong = nullptr;
     showSongBackground = nullptr;

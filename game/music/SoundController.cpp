@@ -1,4 +1,5 @@
 #include "game/music/SoundController.h"
+#include "game/screens/GUIOptions.h"
 
 #include "game/core/GP.h"
 #include "game/core/MainLogic.h"
@@ -198,7 +199,7 @@ engine::Routine SoundController::IEnumWaitGetTrackFromDevice(float oldVolume)
 void SoundController::FinishPriming(float oldVolume)
 {
     primingPending_ = false;
-    audioSource->SetVolume(MusicLinks::MusicOn() ? oldVolume : 0.f);
+    audioSource->SetVolume(GUIOptions::isEnableMusic() ? oldVolume : 0.f);
 }
 
 // Starts the run's music; once it is heard to move, the position snaps back to the
@@ -318,7 +319,7 @@ bool SoundController::HaveThisTrackInList(const std::string& nameFile) const
 
 void SoundController::PlaySound(SoundsList sound, float volume)
 {
-    if (!MusicLinks::SoundOn() || AudioSourceSound == nullptr) {
+    if (!GUIOptions::isEnableSound || AudioSourceSound == nullptr) {
         return;
     }
     const auto index = static_cast<std::size_t>(sound);

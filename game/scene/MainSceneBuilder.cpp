@@ -30,9 +30,11 @@
 #include "game/scene/TapPromptBuilder.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIOptions.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/Helper.h"
+#include "game/screens/LocalText.h"
 #include "game/spawn/SpawnerController.h"
 
 using engine::GameObject;
@@ -70,6 +72,7 @@ void MainSceneBuilder::BuildFrame(const SceneContent& content)
     h->listAllView = content.views;
     if (!content.themes.empty()) h->currentFoodInfoInTypeTheme = content.themes.front();
     Make("MainLogic")->AddComponent<MainLogic>();
+    if (!LocalText::inst) Make("LocalText")->AddComponent<LocalText>();
 }
 
 void MainSceneBuilder::BuildCameras()
@@ -160,4 +163,5 @@ void MainSceneBuilder::BuildScreens()
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
     Make("GUIStartModal")->AddComponent<GUIStartModal>();
     Make("GUIResultWindow")->AddComponent<GUIResultWindow>();
+    Make("GUIOptions")->AddComponent<GUIOptions>();
 }

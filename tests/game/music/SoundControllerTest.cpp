@@ -6,7 +6,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/Application.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/screens/GUIOptions.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +65,7 @@ protected:
         device = std::make_shared<engine::HeadlessAudioDevice>(settings);
         ASSERT_TRUE(engine::AudioListener::Use(device));
         MusicLinks::Reset();
-        MusicLinks::musicOn = [this] { return musicOn; };
-        MusicLinks::soundOn = [this] { return soundOn; };
+        engine::Application::SetPersistentDataPath(zs_test::ScratchDir());
         MusicLinks::hardStop = [this] { return hardStop; };
         MusicLinks::loadTrackFromDevice = [this](std::string id, MusicLinks::ClipHandler onClip) {
             return FakeDeviceLoad(&library, loadDelay, std::move(id), std::move(onClip));
@@ -76,6 +79,9 @@ protected:
     {
         EngineFixture::TearDown();
         MusicLinks::Reset();
+        GUIOptions::isEnableSound = true;
+        GUIOptions::SetEnableMusic(true);
+        engine::PlayerPrefs::Close();
         engine::AudioListener::Shutdown();
     }
     static AudioClipPtr Song(const std::string& name, float seconds)
@@ -102,8 +108,6 @@ protected:
     SoundController* sound = nullptr;
     Library library;
     int loadDelay = 3;
-    bool musicOn = true;
-    bool soundOn = true;
     bool hardStop = false;
 };
 
@@ -127,7 +131,7 @@ TEST_F(SoundControllerTest, SongStartPrimesSilentlyThenFirstPlayStartsFromTheBeg
 
 TEST_F(SoundControllerTest, MusicDisabledPrimesWithVolumeZero)
 {
-    musicOn = false;
+    GUIOptions::SetEnableMusic(false);
     sound->StartFromController("songA");
     Frames(loadDelay + 3);
     EXPECT_FALSE(sound->audioSource->isPlaying());
@@ -276,14 +280,14 @@ TEST_F(SoundControllerTest, MenuMusicPlaysAtLowVolume)
 TEST_F(SoundControllerTest, InterfaceSoundsFollowTheSoundOption)
 {
     sound->AudioSourceSound->SetVolume(1.f);
-    soundOn = false;
+    GUIOptions::isEnableSound = false;
     sound->PlaySound(SoundsList::Unavail, 0.7f);
     EXPECT_EQ(sound->AudioSourceSound->volume(), 1.f) << "disabled sound changes nothing";
     Frames(3);
     const auto silent = device->captured();
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0.f; }));
 
-    soundOn = true;
+    GUIOptions::isEnableSound = true;
     sound->PlaySound(SoundsList::PurchaseSound, 0.7f);
     EXPECT_FLOAT_EQ(sound->AudioSourceSound->volume(), 0.7f);
     Frames(3);
