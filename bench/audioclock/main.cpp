@@ -1,24 +1,30 @@
-// audioclock [--seconds N] [--clip song.mp3]
+// audioclock [--seconds N] [--clip song.mp3] [--runs N] [--busy N]
 // Plays a clip through the headless backend (several latency and quantum settings) and
 // through the desktop backend (SDL_AUDIODRIVER, the dummy driver when unset), and
 // reports per backend how the reported play position follows an ideal clock: how often
 // it changes from frame to frame, its lag, its jitter and its largest step back.
-// Targets while playing: it changes every frame, jitter under 1 ms, never steps back.
+// --runs repeats the desktop runs and counts those under the jitter target; --busy keeps
+// N threads spinning meanwhile (run it under `taskset -c 0,1` for two busy cores).
+// Targets while playing: it changes every frame, jitter under 0.5 ms, never steps back.
 #include "ClockProbe.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kJitterTargetMs = 0.5;
 
 engine::AudioClipPtr LoadClip(const std::string& path, double seconds)
 {
@@ -55,7 +61,8 @@ void Headless(const engine::AudioClipPtr& clip, double seconds, double latency, 
 
 // Real time, real frames: the position is sampled once per 60 Hz frame, and the
 // ideal clock starts at the first frame the position is seen moving.
-bool Desktop(const engine::AudioClipPtr& clip, double seconds, int deviceRate)
+// Returns the run's jitter in ms, or a negative value when the device does not open.
+double Desktop(const engine::AudioClipPtr& clip, double seconds, int deviceRate)
 {
     engine::SdlAudioDevice::Settings settings;
     settings.deviceRate = deviceRate;
@@ -63,7 +70,7 @@ bool Desktop(const engine::AudioClipPtr& clip, double seconds, int deviceRate)
     std::string error;
     if (!device.Open(&error)) {
         std::fprintf(stderr, "audioclock: %s\n", error.c_str());
-        return false;
+        return -1.0;
     }
     engine::AudioPlayer music(device);
     music.SetClip(clip);
@@ -91,9 +98,49 @@ bool Desktop(const engine::AudioClipPtr& clip, double seconds, int deviceRate)
     const std::string label = std::string("desktop ") + (driver != nullptr ? driver : "default") + " " +
                               std::to_string(device.deviceRate()) + " Hz buffer " +
                               std::to_string(device.deviceBufferFrames()) + (device.converting() ? " converted" : "");
-    std::puts(ClockProbe::Format(label, probe.Summarise()).c_str());
+    const ClockProbe::Summary summary = probe.Summarise();
+    std::puts(ClockProbe::Format(label, summary).c_str());
     device.Close();
-    return true;
+    return summary.jitterMs;
+}
+
+// Spinning threads that keep cores busy while the desktop runs play.
+class BusyCores {
+public:
+    explicit BusyCores(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            threads_.emplace_back([this] {
+                volatile unsigned spin = 0;
+                while (!stop_.load(std::memory_order_relaxed)) {
+                    spin = spin + 1;
+                }
+            });
+        }
+    }
+    ~BusyCores()
+    {
+        stop_ = true;
+        for (auto& thread : threads_) {
+            thread.join();
+        }
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+void Summarise(const char* label, std::vector<double> jitters)
+{
+    if (jitters.size() < 2) {
+        return;
+    }
+    std::sort(jitters.begin(), jitters.end());
+    const auto under = std::count_if(jitters.begin(), jitters.end(), [](double j) { return j < kJitterTargetMs; });
+    std::printf("%s: jitter under %.1f ms in %d of %zu runs; median %.3f ms, best %.3f, worst %.3f\n", label,
+                kJitterTargetMs, static_cast<int>(under), jitters.size(), jitters[jitters.size() / 2], jitters.front(),
+                jitters.back());
 }
 
 } // namespace
@@ -102,12 +149,18 @@ int main(int argc, char** argv)
 {
     double seconds = 5.0;
     std::string clipPath;
+    int runs = 1;
+    int busy = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--seconds") {
             seconds = std::atof(argv[i + 1]);
         } else if (flag == "--clip") {
             clipPath = argv[i + 1];
+        } else if (flag == "--runs") {
+            runs = std::max(std::atoi(argv[i + 1]), 1);
+        } else if (flag == "--busy") {
+            busy = std::max(std::atoi(argv[i + 1]), 0);
         }
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -117,7 +170,16 @@ int main(int argc, char** argv)
     Headless(clip, seconds, 0.05, 0.0);
     Headless(clip, seconds, 0.05, 1024.0 / 44100);
     Headless(clip, seconds, 0.1, 256.0 / 44100);
-    const bool direct = Desktop(clip, seconds, 0);
-    const bool converted = Desktop(clip, seconds, 48000);
-    return direct && converted ? 0 : 1;
+    BusyCores spinners(busy);
+    std::vector<double> direct, converted;
+    for (int run = 0; run < runs; ++run) {
+        direct.push_back(Desktop(clip, seconds, 0));
+        converted.push_back(Desktop(clip, seconds, 48000));
+    }
+    Summarise("desktop", direct);
+    Summarise("desktop converted", converted);
+    const auto failed = [](const std::vector<double>& js) {
+        return std::any_of(js.begin(), js.end(), [](double j) { return j < 0.0; });
+    };
+    return failed(direct) || failed(converted) ? 1 : 0;
 }

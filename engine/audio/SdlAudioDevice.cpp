@@ -8,7 +8,17 @@ namespace engine {
 
 SdlAudioDevice::SdlAudioDevice() : SdlAudioDevice(Settings{}) { }
 
-SdlAudioDevice::SdlAudioDevice(const Settings& settings) : AudioDevice(settings.sampleRate), settings_(settings) { }
+SdlAudioDevice::SdlAudioDevice(const Settings& settings)
+    : AudioDevice(settings.sampleRate), settings_(settings), clock_(ClockTuning(settings))
+{ }
+
+// The frames queued behind the one being filled are heard even when a callback is late.
+HeardClockFilter::Tuning SdlAudioDevice::ClockTuning(const Settings& settings)
+{
+    HeardClockFilter::Tuning tuning;
+    tuning.headroom = std::max(settings.latencyBuffers, 1);
+    return tuning;
+}
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 

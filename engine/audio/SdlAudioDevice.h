@@ -48,6 +48,7 @@ protected:
 private:
     static void Callback(void* self, std::uint8_t* out, int bytes);
     static double Seconds();
+    static HeardClockFilter::Tuning ClockTuning(const Settings& settings);
     void Fill(std::uint8_t* out, int bytes);
     void FillThroughStream(std::uint8_t* out, int bytes);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 using engine::HeardClockFilter;
@@ -36,6 +37,36 @@ TEST(HeardClockFilter, SmoothsUnevenCallbacks)
         EXPECT_LT(highest - lowest, 2.0) << pace;
         EXPECT_NEAR(filter.rate(), rate, rate * 0.002) << pace;
     }
+}
+
+// A device that runs 0.7 % fast of its nominal rate and, now and then, calls back a few
+// ms late and never makes the time up (SDL's dummy driver on a busy machine): the clock
+// does not stop while a callback is late, keeps a steady pace from frame to frame, and
+// stays within a few ms of the device.
+TEST(HeardClockFilter, KeepsASteadyPaceWhenCallbacksComeLate)
+{
+    HeardClockFilter::Tuning tuning;
+    tuning.headroom = 2.0;
+    HeardClockFilter filter(tuning);
+    const double period = kChunk / (kRate * 1.007);
+    double due = 0.0, previous = 0.0, largestStep = 0.0, smallestStep = 1e9, farthestMs = 0.0;
+    for (int k = 1; k <= 400; ++k) {
+        due += period + (k % 37 == 0 ? 0.004 : 0.0);
+        filter.Callback(due, k * kChunk, kChunk, kRate);
+        for (int step = 1; step <= 23 && k >= 20; ++step) {
+            const double t = due + step * 0.001;
+            const double heard = filter.At(t);
+            if (step > 1) {
+                largestStep = std::max(largestStep, heard - previous);
+                smallestStep = std::min(smallestStep, heard - previous);
+            }
+            previous = heard;
+            farthestMs = std::max(farthestMs, std::fabs(heard - (k + step * 0.001 / period) * kChunk) / kRate * 1000.0);
+        }
+    }
+    EXPECT_GT(smallestStep, 0.98 * kRate * 1.007 * 0.001) << "the clock held still or slowed down";
+    EXPECT_LT(largestStep, 1.02 * kRate * 1.007 * 0.001);
+    EXPECT_LT(farthestMs, 10.0);
 }
 
 TEST(HeardClockFilter, NeverPassesWhatWasDeliveredAndRestartsAfterAStall)
