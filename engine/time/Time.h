@@ -10,6 +10,7 @@ public:
     static float time() { return static_cast<float>(time_); }
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static double timeAsDouble() { return time_; }
+    static double unscaledTimeAsDouble() { return unscaledTime_; }
     static int frameCount() { return frameCount_; }
     static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
     static float timeScale() { return timeScale_; }

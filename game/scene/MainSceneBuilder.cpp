@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Resources.h"
+#include "game/ads/AdHelper.h"
+#include "game/ads/AdsController.h"
 #include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/EntityPrefabs.h"
@@ -73,6 +75,18 @@ void MainSceneBuilder::BuildFrame(const SceneContent& content)
     if (!content.themes.empty()) h->currentFoodInfoInTypeTheme = content.themes.front();
     Make("MainLogic")->AddComponent<MainLogic>();
     if (!LocalText::inst) Make("LocalText")->AddComponent<LocalText>();
+    BuildAds();
+}
+
+void MainSceneBuilder::BuildAds()
+{
+    // The ad manager outlives the scene; start-up initialises it once the settings are read.
+    if (!Quorvex::Utils::AdHelper::instance) {
+        GameObject* ads = Make("AdHelper");
+        ads->AddComponent<Quorvex::Utils::AdHelper>();
+        engine::SceneManager::DontDestroyOnLoad(ads);
+    }
+    Make("AdsController")->AddComponent<AdsController>();
 }
 
 void MainSceneBuilder::BuildCameras()

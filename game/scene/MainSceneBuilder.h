@@ -23,6 +23,7 @@ public:
 
 private:
     static void BuildFrame(const SceneContent& content);
+    static void BuildAds();
     static void BuildCameras();
     static void BuildAudioAndProgress();
     static void BuildPlay();
