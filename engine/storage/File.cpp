@@ -111,4 +111,27 @@ bool File::WriteAtomically(const std::string& path, const void* data, std::size_
     return true;
 }
 
+bool File::Rename(const std::string& from, const std::string& to, std::string* error)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Fail(error, "cannot rename " + from + " to " + to);
+    SyncParentFolder(to);
+    return true;
+}
+
+bool File::Delete(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return !ec;
+}
+
+std::vector<std::string> File::List(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    return names;
+}
+
 } // namespace engine

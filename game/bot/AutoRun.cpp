@@ -16,6 +16,7 @@
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
+#include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIStartModal.h"
@@ -62,7 +63,7 @@ bool AutoRun::EnsureAvailable(const std::string& id)
         ok = loaded;
     });
     while (!done && Tick()) { }
-    if (!ok) report_.error = "song '" + id + "' could not be downloaded";
+    if (!ok) report_.error = "song '" + id + "' could not be downloaded: " + DownloadController::FailureOf(id);
     return ok;
 }
 

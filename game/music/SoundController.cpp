@@ -76,6 +76,14 @@ void SoundController::LoadConfigFromJSON()
     TrackTimingFile::LoadConfigFromResources(configTracks);
 }
 
+float SoundController::LastNoteSeconds(const std::string& id) const
+{
+    for (const InfoOneTrack& track : configTracks.listInfoOneTrack)
+        if (track.nameTrack == id && !track.listTimeAppearFromLibraryQuorvex.empty())
+            return track.listTimeAppearFromLibraryQuorvex.back();
+    return 0.f;
+}
+
 InfoOneTrack* SoundController::currentInfoOneTrack()
 {
     const auto& table = configTracks.listInfoOneTrack;

@@ -55,6 +55,9 @@ public:
     const std::vector<float>& GetListTimeAppearForSpawnEntity();
     float GetListTimeAppearForSpawnEntity(int index);
     float GetTimeLastBit();
+    // The time of the last note of a song's timing record, 0 when it has none: audio
+    // shorter than this cannot be the song.
+    float LastNoteSeconds(const std::string& id) const;
     // Converts the listed songs' charts (under dataFolder) and writes the timing file to outputPath.
     engine::Routine CreateConfigJSONFile(std::string dataFolder, std::string outputPath);
 

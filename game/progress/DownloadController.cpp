@@ -1,5 +1,6 @@
 #include "game/progress/DownloadController.h"
 
+#include "engine/audio/Mp3Decoder.h"
 #include "engine/log/Debug.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Application.h"
@@ -7,14 +8,27 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SafeFileName.h"
 #include "game/music/MusicLinks.h"
+#include "game/music/SoundController.h"
+
+#include <cstdio>
 
 using engine::AudioClip;
 using engine::AudioClipPtr;
 using engine::Debug;
 
+namespace {
+std::string Seconds(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(value));
+    return text;
+}
+} // namespace
+
 void DownloadController::Awake()
 {
     inst = this;
+    RemoveLeftovers();
     // The sound controller asks here for a song's audio.
     MusicLinks::loadTrackFromResources = &DownloadController::LoadTrackFromResources;
     MusicLinks::loadTrackFromDevice = &DownloadController::IEnumLoadTrackFromDevice;
@@ -64,19 +78,60 @@ void DownloadController::LoadTrackFromResources(const std::string& id, const Cli
     if (onClip) onClip(clip);
 }
 
+std::string DownloadController::PartialPath(const std::string& id) { return GetFullPathPlatform(id + ".mp3.part"); }
+
+void DownloadController::Failed(const std::string& id, const std::string& reason)
+{
+    Debug::LogError("DownloadController: " + reason);
+    failures_[id] = reason;
+}
+
+std::string DownloadController::FailureOf(const std::string& id)
+{
+    const auto found = failures_.find(id);
+    return found != failures_.end() ? found->second : std::string();
+}
+
+int DownloadController::RemoveLeftovers()
+{
+    int removed = 0;
+    for (const std::string& name : engine::File::List(engine::Application::persistentDataPath())) {
+        const bool partial = name.ends_with(".mp3.part") || name.find(".mp3.tmp-") != std::string::npos;
+        if (!partial || !engine::File::Delete(GetFullPathPlatform(name))) continue;
+        Debug::LogWarning("DownloadController: removed " + name + ", left by an interrupted download");
+        ++removed;
+    }
+    return removed;
+}
+
+// Decodes the file and checks it lasts to the song's last note (a short clip served for
+// a long song would never reach the result).
+DownloadController::AudioClipPtrOrReason DownloadController::CheckSong(const std::string& id, const std::string& path)
+{
+    std::string error = "cannot read the file";
+    AudioClipPtr clip = engine::Mp3Decoder::DecodeFile(path, id, &error);
+    if (!clip) return {nullptr, error};
+    const float lastNote = SoundController::inst ? SoundController::inst->LastNoteSeconds(id) : 0.f;
+    if (clip->length() < lastNote) {
+        return {nullptr, "it lasts " + Seconds(clip->length()) + " but the last note is at " + Seconds(lastNote)};
+    }
+    return {clip, ""};
+}
+
 engine::Routine DownloadController::IEnumLoadTrackFromDevice(std::string id, ClipHandler onClip)
 {
     if (!IsUsableId(id, "load")) co_return;
     const std::string path = GetFullPathPlatform(id + ".mp3");
     if (!engine::File::Exists(path)) co_return;
-    const auto bytes = engine::File::ReadAllBytes(path);
-    std::string error = "cannot read the file";
-    const AudioClipPtr clip = bytes ? AudioClip::LoadFromBytes(*bytes, id, &error) : nullptr;
-    if (!clip) {
-        Debug::LogError("DownloadController: kept song " + path + " does not play: " + error);
+    const AudioClipPtrOrReason song = CheckSong(id, path);
+    if (song.clip) {
+        if (onClip) onClip(song.clip);
         co_return;
     }
-    if (onClip) onClip(clip);
+    Debug::LogError("DownloadController: kept song " + path + " does not play (" + song.reason +
+                    "); it is deleted and downloaded again");
+    engine::File::Delete(path);
+    co_await IEnumDownloadTrack(id, onClip, nullptr, nullptr);
 }
 
 engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandler onClip, PercentHandler onPercent,
@@ -87,46 +142,43 @@ engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandl
         co_return;
     }
     // Held by this routine: stopping the routine drops the transfer with it.
-    const auto request = engine::HttpRequest::Get(SongUrl(id));
+    const auto request = engine::HttpRequest::Download(SongUrl(id), PartialPath(id));
     while (!request->isDone()) {
         if (onPercent) onPercent(static_cast<int>(request->progress() * 100.f));
         co_await engine::NextFrame{};
     }
     bool kept = false;
     if (request->succeeded())
-        kept = KeepDownloadSafely(id, request->TakeData(), onClip);
+        kept = KeepDownload(id, onClip);
     else
-        Debug::LogWarning("DownloadController: download of " + request->url() + " failed: " + request->error());
+        Failed(id, "download of " + request->url() + " failed: " + request->error());
     if (onLoaded) onLoaded(kept);
 }
 
-// Whatever goes wrong while keeping the file, the caller hears "not loaded".
-bool DownloadController::KeepDownloadSafely(const std::string& id, std::vector<std::uint8_t> bytes,
-                                            const ClipHandler& onClip)
+bool DownloadController::KeepDownload(const std::string& id, const ClipHandler& onClip)
 {
+    // Checked before it is kept: what does not play must not count as a downloaded song.
+    const std::string partial = PartialPath(id);
+    AudioClipPtrOrReason song;
     try {
-        return KeepDownload(id, std::move(bytes), onClip);
+        song = CheckSong(id, partial);
     } catch (const std::exception& e) {
-        Debug::LogError("DownloadController: the download of " + id + " could not be kept: " + e.what());
-        return false;
+        song.reason = e.what();
     }
-}
-
-bool DownloadController::KeepDownload(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip)
-{
-    // Decoded before it is kept: what does not play must not count as a downloaded song.
-    std::string error;
-    const AudioClipPtr clip = AudioClip::LoadFromBytes(bytes, id, &error);
-    if (!clip) {
-        Debug::LogError("DownloadController: the download of " + id + " is not playable audio: " + error);
+    if (!song.clip) {
+        engine::File::Delete(partial);
+        Failed(id, "the download of " + id + " is not the song: " + song.reason);
         return false;
     }
     const std::string path = GetFullPathPlatform(id + ".mp3");
-    if (!engine::File::WriteAllBytes(path, bytes, &error)) {
-        Debug::LogError("DownloadController: the download of " + id + " could not be kept: " + error);
+    std::string error;
+    if (!engine::File::Rename(partial, path, &error)) {
+        engine::File::Delete(partial);
+        Failed(id, "the download of " + id + " could not be kept: " + error);
         return false;
     }
+    failures_.erase(id);
     Debug::Log("File save to " + path);
-    if (onClip) onClip(clip);
+    if (onClip) onClip(song.clip);
     return true;
 }

@@ -5,13 +5,22 @@
 #include "engine/scene/MonoBehaviour.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 // Where a song's audio comes from: built into the game, kept on the device after a
 // download, or downloaded now from the content server. Song ids that are not plain
 // file names never reach a path or an address: they are refused with a log line.
+// A download is streamed to a partial file and kept only once it decodes and lasts at
+// least to the song's last note; a kept song that no longer does is deleted and
+// downloaded again.
 class DownloadController : public engine::MonoBehaviour {
 public:
+    // A song's clip, or why the file is not the song.
+    struct AudioClipPtrOrReason {
+        engine::AudioClipPtr clip;
+        std::string reason;
+    };
     using ClipHandler = std::function<void(engine::AudioClipPtr)>;
     using PercentHandler = std::function<void(int)>;
     using FinishedHandler = std::function<void(bool)>;
@@ -33,9 +42,18 @@ public:
 
     // The address of a song on the server (urlServer, id, ".mp3").
     static std::string SongUrl(const std::string& id);
+    // Where a download is written until it is known to be the song.
+    static std::string PartialPath(const std::string& id);
+    // Why the latest download of the song failed; empty after a success.
+    static std::string FailureOf(const std::string& id);
+    // Removes what interrupted downloads left in the data folder; gives the count.
+    static int RemoveLeftovers();
 
 private:
     static bool IsUsableId(const std::string& id, const char* operation);
-    static bool KeepDownloadSafely(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip);
-    static bool KeepDownload(const std::string& id, std::vector<std::uint8_t> bytes, const ClipHandler& onClip);
+    static void Failed(const std::string& id, const std::string& reason);
+    static AudioClipPtrOrReason CheckSong(const std::string& id, const std::string& path);
+    static bool KeepDownload(const std::string& id, const ClipHandler& onClip);
+
+    static inline std::map<std::string, std::string> failures_;
 };

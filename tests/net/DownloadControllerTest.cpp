@@ -1,5 +1,6 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/File.h"
+#include "game/music/SoundController.h"
 #include "tests/audio/ToneEncoder.h"
 #include "tests/game/progress/ProgressFixture.h"
 #include "tests/support/LocalHttpServer.h"
@@ -128,7 +129,7 @@ TEST_F(DownloadControllerTest, AFailedDownloadReportsFalseAndLeavesNothingBehind
         {server.songsUrl(), "s2", "HTTP error 404"},
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/zestrolla/", "s2", "connect"},
         {server.base() + "fault/cut/", "20000", "bytes remaining"},
-        {server.songsUrl(), "bad", "not playable audio"},
+        {server.songsUrl(), "bad", "is not the song"},
         {server.songsUrl(), "stall", "no data received for 0.2 s"},
     };
     engine::HttpRequest::SetStallTimeout(0.2);
@@ -231,4 +232,77 @@ TEST_F(DownloadControllerTest, KeptAndBuiltInSongsLoadAsClipsNamedAfterTheirIds)
     EXPECT_FALSE(clips[1]);
     EXPECT_FALSE(clips[2]);
     engine::Application::SetContentPath("");
+}
+
+// What the server sends must be the song: a forged length, audio shorter than the last
+// note and an answer too large are refused, and nothing is kept.
+TEST_F(DownloadControllerTest, AnAnswerThatIsNotTheSongIsRefusedAndNotKept)
+{
+    auto* sound = engine::GameObject::Create("Sound")->AddComponent<SoundController>();
+    InfoOneTrack record;
+    record.nameTrack = "s1";
+    record.listTimeAppearFromLibraryQuorvex = {0.2f, 2.5f};
+    record.listDeltaTimeAppearFromLibraryQuorvex = {0.2f, 2.3f};
+    sound->configTracks.listInfoOneTrack = {record};
+    const auto second = Song(440.f); // half a second
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {ForgeFrameCount(second, 0xFFFFFFF0u), "ends early"},
+        {second, "it lasts 0.50 s but the last note is at 2.50 s"},
+    };
+    for (const Case& c : cases) {
+        server.Put("s1.mp3", c.bytes);
+        logs.clear();
+        Report report;
+        Download("s1", report);
+        ASSERT_TRUE(RunUntilFinished(report)) << c.reason;
+        EXPECT_EQ(report.finished, std::vector<bool>{false}) << c.reason;
+        EXPECT_TRUE(Logged("the download of s1 is not the song")) << c.reason;
+        EXPECT_TRUE(Logged(c.reason)) << c.reason;
+        EXPECT_TRUE(KeptFiles().empty()) << c.reason;
+        EXPECT_FALSE(manager->GetOnePlateTrackInfo("s1")->isDownloadTrack);
+    }
+    const engine::HttpRequest::Limits kept = engine::HttpRequest::limits();
+    engine::HttpRequest::SetLimits({1024 * 1024, 0, 0, 0});
+    DownloadController::urlServer = server.base() + "fault/";
+    Report endless;
+    downloads->StartCoroutine(DownloadController::IEnumDownloadTrack("endless", nullptr, nullptr, endless.OnLoaded()));
+    engine::HttpRequest::SetLimits(kept);
+    ASSERT_TRUE(RunUntilFinished(endless));
+    EXPECT_EQ(endless.finished, std::vector<bool>{false});
+    EXPECT_TRUE(Logged("the answer is larger than the limit of 1 MiB"));
+    EXPECT_TRUE(KeptFiles().empty());
+}
+
+// A kept song that no longer plays, or is too short, is deleted and fetched again.
+TEST_F(DownloadControllerTest, ABrokenKeptSongIsDeletedAndDownloadedAgain)
+{
+    const auto good = Song(440.f);
+    server.Put("s1.mp3", good);
+    for (const std::string broken : {"not audio", ""}) {
+        ASSERT_TRUE(engine::File::WriteAllText(dataDir + "/s1.mp3", broken));
+        logs.clear();
+        std::vector<engine::AudioClipPtr> clips;
+        downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice(
+            "s1", [&clips](engine::AudioClipPtr clip) { clips.push_back(std::move(clip)); }));
+        ASSERT_TRUE(RunUntil([&] { return !clips.empty(); })) << broken;
+        ASSERT_TRUE(clips[0]);
+        EXPECT_EQ(clips[0]->name(), "s1");
+        EXPECT_TRUE(Logged("it is deleted and downloaded again"));
+        EXPECT_EQ(engine::File::ReadAllBytes(dataDir + "/s1.mp3"), good);
+    }
+}
+
+// A launch after a download was cut short (the process killed midway) tidies up.
+TEST_F(DownloadControllerTest, LeftoverPartialFilesAreRemovedAtStart)
+{
+    ASSERT_TRUE(engine::File::WriteAllText(dataDir + "/s1.mp3.part", std::string(3000, 'x')));
+    ASSERT_TRUE(engine::File::WriteAllText(dataDir + "/s2.mp3.tmp-123-4", "x"));
+    ASSERT_TRUE(engine::File::WriteAllBytes(dataDir + "/s3.mp3", Song(440.f)));
+    engine::GameObject::Create("Again")->AddComponent<DownloadController>();
+    EXPECT_EQ(KeptFiles(), std::vector<std::string>{"s3.mp3"});
+    EXPECT_TRUE(Logged("removed s1.mp3.part, left by an interrupted download"));
 }

@@ -1,7 +1,11 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/Engine.h"
+#include "engine/storage/File.h"
 #include "tests/net/PollUntil.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchDir.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +134,52 @@ TEST(HttpRequest, TheEngineFrameDrivesTransfersForEachNewEngine)
         for (int i = 0; i < 200000 && !request->isDone(); ++i) frames.Tick(1.f / 60.f);
         EXPECT_TRUE(request->succeeded()) << "round " << round << ": " << request->error();
     }
+}
+
+// Every transfer is bounded: by size (announced or not), by a speed that is too low for
+// too long, and overall; a body streamed to a file leaves nothing behind when it fails.
+TEST(HttpRequest, BoundsEndHostileAnswersWithTheirReason)
+{
+    LocalHttpServer server;
+    const std::string folder = zs_test::ScratchDir();
+    const HttpRequest::Limits kept = HttpRequest::limits();
+    struct Case {
+        std::string url;
+        HttpRequest::Limits limits;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {server.base() + "fault/endless", {1024 * 1024, 0, 0, 0}, "the answer is larger than the limit of 1 MiB"},
+        {server.base() + "fault/announce/2147483648",
+         {64LL * 1024 * 1024, 0, 0, 0},
+         "the announced size is larger than the limit of 64 MiB"},
+        {server.base() + "fault/trickle", {0, 100, 1, 0}, "too slow"},
+        {server.base() + "fault/trickle", {0, 0, 0, 1}, "timed out"},
+    };
+    for (const Case& c : cases) {
+        HttpRequest::SetLimits(c.limits);
+        const std::string path = folder + "/body.part";
+        auto request = HttpRequest::Download(c.url, path);
+        HttpRequest::SetLimits(kept);
+        ASSERT_TRUE(PollUntil([&] { return request->isDone(); })) << c.url;
+        EXPECT_FALSE(request->succeeded()) << c.url;
+        EXPECT_NE(request->error().find(c.reason), std::string::npos) << c.url << ": " << request->error();
+        EXPECT_LE(request->downloadedBytes(), 1024u * 1024u) << c.url;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.url;
+    }
+    EXPECT_EQ(HttpRequest::activeCount(), 0u);
+}
+
+TEST(HttpRequest, ADownloadStreamsTheBodyToItsFile)
+{
+    LocalHttpServer server;
+    const auto bytes = LocalHttpServer::Pattern(300000);
+    server.Put("song.mp3", bytes);
+    const std::string path = zs_test::ScratchDir() + "/song.part";
+    auto request = HttpRequest::Download(server.songsUrl() + "song.mp3", path);
+    ASSERT_TRUE(PollUntil([&] { return request->isDone(); }));
+    EXPECT_TRUE(request->succeeded()) << request->error();
+    EXPECT_TRUE(request->data().empty()); // nothing held in memory
+    EXPECT_EQ(request->downloadedBytes(), bytes.size());
+    EXPECT_EQ(engine::File::ReadAllBytes(path), bytes);
 }

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -25,6 +27,9 @@ namespace zs_test {
 //                            release it is a server that stalls
 //   /fault/cut/<n>[.mp3]     announces n bytes, sends half of them and hangs up
 //   /fault/status/<code>     answers with that status and a short body
+//   /fault/endless[.mp3]     a body that never ends (chunked, no length)
+//   /fault/announce/<n>      announces n bytes and sends a few of them, then hangs up
+//   /fault/trickle[.mp3]     one byte every 50 ms, for ever
 class LocalHttpServer {
 public:
     static constexpr std::size_t kChunk = 1000;
@@ -132,6 +137,27 @@ private:
                 return false; // hang up with the rest unsent
             });
         });
+        server_.Get(R"(/fault/endless(?:\.mp3)?)", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("audio/mpeg", [this](std::size_t, httplib::DataSink& sink) {
+                const std::string block(64 * 1024, 'x');
+                return !stopping_ && sink.write(block.data(), block.size());
+            });
+        });
+        server_.Get(R"(/fault/announce/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t size = std::stoull(req.matches[1].str());
+            res.set_content_provider(size, "audio/mpeg", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("xxxx", 4);
+                return false;
+            });
+        });
+        server_.Get(R"(/fault/trickle(?:\.mp3)?)", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("audio/mpeg", [this](std::size_t, httplib::DataSink& sink) {
+                std::unique_lock<std::mutex> lock(mutex_);
+                gate_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_.load(); });
+                lock.unlock();
+                return !stopping_ && sink.write("x", 1);
+            });
+        });
         server_.Get(R"(/fault/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1].str());
             res.set_content("status body", "text/plain");
@@ -160,7 +186,7 @@ private:
     std::map<std::string, Served> files_;
     int released_ = 0;
     int requests_ = 0;
-    bool stopping_ = false;
+    std::atomic<bool> stopping_ = false;
 };
 
 } // namespace zs_test
