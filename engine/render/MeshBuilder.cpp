@@ -208,4 +208,13 @@ MeshData MeshBuilder::Tines(int count, float length, float width, float spacing,
     return mesh;
 }
 
+glm::mat4 MeshBuilder::Pose(float x, float y, float z, float yawDeg, const glm::vec3& scale)
+{
+    glm::mat4 m = glm::translate(glm::mat4(1.f), {x, y, z});
+    m = glm::rotate(m, glm::radians(yawDeg), {0.f, 1.f, 0.f});
+    return glm::scale(m, scale);
+}
+
+glm::mat4 MeshBuilder::Turn(float radians, const glm::vec3& axis) { return glm::rotate(glm::mat4(1.f), radians, axis); }
+
 } // namespace engine

@@ -32,6 +32,11 @@ public:
     // `count` parallel prongs along -y from y = 0, spread along x, each tapering to a point.
     static MeshData Tines(int count, float length, float width, float spacing, float thickness);
 
+    // A pose for a part: moved to (x, y, z), turned by `yawDeg` about y, then scaled.
+    static glm::mat4 Pose(float x, float y, float z, float yawDeg, const glm::vec3& scale);
+    // A turn by `radians` about `axis` through the origin.
+    static glm::mat4 Turn(float radians, const glm::vec3& axis);
+
 private:
     static void AddCaps(MeshData& mesh, const Outline2D::Points& counterClockwise, float halfHeight);
     static std::vector<glm::vec2> EdgeNormals(const std::vector<glm::vec2>& points, bool closed, bool outwardRight);

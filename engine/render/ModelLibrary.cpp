@@ -1,26 +1,10 @@
 #include "engine/render/ModelLibrary.h"
 
-#include "engine/render/models/BurgerModels.h"
-#include "engine/render/models/CakeModels.h"
-#include "engine/render/models/FruitModels.h"
-#include "engine/render/models/PropModels.h"
-#include "engine/render/models/SandwichModels.h"
-#include "engine/render/models/SushiModels.h"
-
 namespace engine {
 
 ModelLibrary& ModelLibrary::Default()
 {
-    static ModelLibrary library = [] {
-        ModelLibrary lib;
-        SandwichModels::Register(lib);
-        BurgerModels::Register(lib);
-        SushiModels::Register(lib);
-        FruitModels::Register(lib);
-        CakeModels::Register(lib);
-        PropModels::Register(lib);
-        return lib;
-    }();
+    static ModelLibrary library;
     return library;
 }
 

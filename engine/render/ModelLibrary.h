@@ -9,15 +9,17 @@
 
 namespace engine {
 
-// Every model the game can show, by name; each is built on first use and kept.
-// Names are the entity kinds ("sndwBread", "fork", ...) plus the props ("plate", "table", "tree").
+// Models by name, each built from its registered recipe on first use and kept. Mesh renderers
+// find their model here when they are given its name, so the game registers its models before
+// it builds a scene.
 class ModelLibrary {
 public:
     using Builder = std::function<Model()>;
 
-    // The library with all of the game's food and props registered.
+    // The library mesh renderers look in (empty until models are registered).
     static ModelLibrary& Default();
 
+    // A second recipe for a name replaces the first and forgets the model built from it.
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
     // Null for a name nobody registered.

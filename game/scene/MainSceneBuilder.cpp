@@ -8,6 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "game/ads/AdHelper.h"
 #include "game/ads/AdsController.h"
+#include "game/art/GameArt.h"
 #include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/EntityPrefabs.h"
@@ -54,6 +55,7 @@ void MainSceneBuilder::Register()
 
 void MainSceneBuilder::Build(engine::Scene&, const SceneContent& content)
 {
+    GameArt::Register();
     if (auto path = engine::Resources::Locate("physics.json")) engine::Physics::LoadSettingsFile(*path);
     BuildFrame(content);
     BuildCameras();

@@ -7,12 +7,12 @@
 #include "PictureProbe.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
-#include "engine/render/BackgroundArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
+#include "game/art/BackgroundArt.h"
 #include "tools/showcase/ShowcaseScene.h"
 
 using namespace engine;

@@ -1,3 +1,4 @@
+#include "game/art/GameArt.h"
 #include "game/play/PopupLabel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        GameArt::Register(); // the models and pictures the scene would have
         camera = StagePlayCamera();
         score = engine::GameObject::Create("Score")->AddComponent<ScoreController>();
         PopupBuilder::Build();

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
+#include "game/art/GameArt.h"
 #include "game/core/GP.h"
 #include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        GameArt::Register(); // the models and pictures the scene would have
         GP::testOneSanswich = false;
         ArrivalLog::Clear();
         ArrivalLog::SetClock(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Window.h"
+#include "game/art/GameArt.h"
 
 using namespace engine;
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int cell = argc > 2 ? std::atoi(argv[2]) : 160;
+    GameArt::Register();
     ModelLibrary& lib = ModelLibrary::Default();
     const auto names = lib.Names();
     const int cols = 7;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/render/Animator.h"
-#include "engine/render/BackgroundArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLibrary.h"
@@ -16,6 +15,8 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/BackgroundArt.h"
+#include "game/art/GameArt.h"
 #include "tools/showcase/Faller.h"
 #include "tools/showcase/PlateFollower.h"
 
@@ -76,6 +77,7 @@ Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 positio
 
 void ShowcaseScene::Build(const ShowcaseSettings& settings)
 {
+    GameArt::Register();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0.f, -60.f, -kCameraDistance});

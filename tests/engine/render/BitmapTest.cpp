@@ -3,10 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <tuple>
 
-#include "engine/render/BackgroundArt.h"
 #include "engine/render/ImagePainter.h"
 #include "engine/render/PngFile.h"
 
@@ -73,23 +70,4 @@ TEST(ImagePainter, DiscCoversItsInsideSoftensItsEdgeAndLeavesTheRest)
     const int edge = image.At(29, 20).r; // the circle's edge runs through this pixel's centre
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
-}
-
-TEST(BackgroundArt, EachThemeHasItsOwnOpaquePicture)
-{
-    std::set<std::tuple<int, int, int>> tops;
-    for (const std::string& theme : BackgroundArt::Themes()) {
-        const Bitmap image = BackgroundArt::Paint(theme, 90, 110);
-        ASSERT_EQ(image.width(), 90);
-        ASSERT_EQ(image.height(), 110);
-        for (int y = 0; y < 110; y += 9) {
-            for (int x = 0; x < 90; x += 9) ASSERT_EQ(image.At(x, y).a, 255) << theme;
-        }
-        const auto p = image.At(2, 2);
-        tops.insert({p.r, p.g, p.b});
-        // Wall above and counter below differ, so the framings show a change.
-        const auto low = image.At(45, 100);
-        EXPECT_NE(std::make_tuple(p.r, p.g, p.b), std::make_tuple(low.r, low.g, low.b)) << theme;
-    }
-    EXPECT_EQ(tops.size(), BackgroundArt::Themes().size());
 }

@@ -1,136 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
-#include <tuple>
+#include <string>
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelLibrary.h"
+#include "tests/support/MeshChecks.h"
 
 using namespace engine;
+using namespace mesh_checks;
 
-namespace {
-// Every kind that can fall, plus the props of the scene.
-const std::vector<std::string> kModelNames = {"plate",
-                                              "fork",
-                                              "sndwBread",
-                                              "sndwCheese",
-                                              "sndwCucumber",
-                                              "sndwOmelette",
-                                              "sndwOnion",
-                                              "sndwSalad",
-                                              "sndwSausage",
-                                              "sndwTomato",
-                                              "burgerBeefCutlet",
-                                              "burgerBun",
-                                              "burgerBun2",
-                                              "burgerCheese2",
-                                              "burgerChickenCutlet",
-                                              "burgerPickle",
-                                              "cakeCake",
-                                              "cakeCakeStuffed",
-                                              "cakeDessertBanana",
-                                              "cakeDessertBerry",
-                                              "cakeDessertHeart",
-                                              "cakeDessertKiwi",
-                                              "cakeDessertMix",
-                                              "cakeDessertOrange",
-                                              "cakeDessertStrawberry",
-                                              "fruitDragon",
-                                              "fruitKiwano",
-                                              "fruitKiwi",
-                                              "fruitMelon",
-                                              "fruitOrange",
-                                              "fruitPineapple",
-                                              "fruitWatermelon",
-                                              "fruitZavitok1",
-                                              "fruitZavitok2",
-                                              "sushiAcne",
-                                              "sushiAvocado",
-                                              "sushiOctopus",
-                                              "sushiRice",
-                                              "sushiSalmon",
-                                              "sushiScallop",
-                                              "sushiShrimp",
-                                              "sushiTuna",
-                                              "sushiWassabi",
-                                              "table",
-                                              "tree"};
-
-bool NormalsAreUnit(const MeshData& mesh)
+TEST(ModelLibrary, ARecipeIsBuiltOnceOnFirstUseAndASecondOneReplacesIt)
 {
-    for (const Vertex& v : mesh.vertices) {
-        if (std::fabs(glm::length(v.normal) - 1.f) > 1e-3f) return false;
-    }
-    return true;
-}
-
-// Counter-clockwise seen from outside: each triangle's own normal agrees with its corners' normals.
-// The renderer drops faces turned away from the camera, so a triangle wound the other way would vanish.
-std::size_t InwardTriangles(const MeshData& mesh)
-{
-    std::size_t wrong = 0;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vertex& a = mesh.vertices[mesh.indices[i]];
-        const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-        const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.f) ++wrong;
-    }
-    return wrong;
-}
-
-bool IndicesInRange(const MeshData& mesh)
-{
-    for (auto i : mesh.indices) {
-        if (i >= mesh.vertices.size()) return false;
-    }
-    return mesh.indices.size() % 3 == 0;
-}
-} // namespace
-
-TEST(ModelLibrary, EveryKindAndPropHasASeveralColouredModel)
-{
-    ModelLibrary& lib = ModelLibrary::Default();
-    EXPECT_EQ(lib.Names().size(), kModelNames.size());
-    for (const std::string& name : kModelNames) {
-        const Model* model = lib.Find(name);
-        ASSERT_NE(model, nullptr) << name;
-        EXPECT_EQ(model->name(), name);
-        std::set<std::tuple<float, float, float>> colors;
-        for (const ModelPart& part : model->parts()) {
-            EXPECT_TRUE(IndicesInRange(part.mesh)) << name;
-            EXPECT_TRUE(NormalsAreUnit(part.mesh)) << name;
-            EXPECT_EQ(InwardTriangles(part.mesh), 0u) << name;
-            colors.insert({part.color.r, part.color.g, part.color.b});
-        }
-        EXPECT_GE(colors.size(), 2u) << name << " needs more than one colour to read at phone size";
-    }
-}
-
-TEST(ModelLibrary, FoodIsAboutOnePieceWideAndFlatterThanWideAndCentred)
-{
-    ModelLibrary& lib = ModelLibrary::Default();
-    for (const std::string& name : kModelNames) {
-        if (name == "table" || name == "tree" || name == "fork" || name == "plate") continue;
-        const MeshBounds b = lib.Find(name)->bounds();
-        const glm::vec3 size = b.size();
-        EXPECT_GT(size.x, 36.f) << name;
-        EXPECT_LT(size.x, 80.f) << name;
-        EXPECT_LT(size.y, size.x * 0.6f) << name;
-        EXPECT_LT(std::fabs(b.center().x), 8.f) << name;
-        EXPECT_LT(std::fabs(b.center().y), 8.f) << name;
-    }
-    const glm::vec3 fork = lib.Find("fork")->bounds().size();
-    EXPECT_GT(fork.y, fork.x * 3.f) << "a fork is long and narrow";
-}
-
-TEST(ModelLibrary, FindingTwiceGivesTheSameModelAndUnknownNamesGiveNull)
-{
-    ModelLibrary& lib = ModelLibrary::Default();
-    EXPECT_EQ(lib.Find("sndwBread"), lib.Find("sndwBread"));
-    EXPECT_EQ(lib.Find("noSuchFood"), nullptr);
-    EXPECT_FALSE(lib.Has("noSuchFood"));
+    ModelLibrary lib;
+    int built = 0;
+    lib.Register("box", [&built] {
+        ++built;
+        Model m("box");
+        m.Add(MeshBuilder::Box({1, 1, 1}), {1, 1, 1, 1});
+        return m;
+    });
+    EXPECT_EQ(built, 0);
+    const Model* first = lib.Find("box");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(lib.Find("box"), first);
+    EXPECT_EQ(built, 1);
+    lib.Register("box", [] { return Model("box"); });
+    EXPECT_TRUE(lib.Find("box")->parts().empty());
+    EXPECT_EQ(lib.Find("noSuchModel"), nullptr);
+    EXPECT_FALSE(lib.Has("noSuchModel"));
 }
 
 TEST(MeshBuilder, SolidsHaveTheirSizeAndOutwardNormals)

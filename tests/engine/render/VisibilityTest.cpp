@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,9 +28,15 @@ protected:
         cam->transform()->SetPosition({0, 0, -550});
         camera = cam->AddComponent<Camera>();
         camera->SetFieldOfView(44.f);
+        // A piece about the size of a slice of bread.
+        ModelLibrary::Default().Register("visibilityPiece", [] {
+            Model m("visibilityPiece");
+            m.Add(MeshBuilder::Box({48.f, 8.f, 46.f}), {1.f, 1.f, 1.f, 1.f});
+            return m;
+        });
         piece = GameObject::Create("piece");
         watcher = piece->AddComponent<Watcher>();
-        renderer = piece->AddComponent<MeshRenderer>("sndwBread");
+        renderer = piece->AddComponent<MeshRenderer>("visibilityPiece");
     }
     void TearDown() override
     {

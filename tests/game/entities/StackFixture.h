@@ -6,6 +6,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/art/GameArt.h"
 #include "game/core/GP.h"
 #include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        GameArt::Register(); // the models and pictures the scene would have
         GP::testOneSanswich = false;
         EntityLinks::Reset();
         ArrivalLog::Clear();

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/art/GameArt.h"
 #include "game/entities/BaseEntity.h"
 #include "game/play/AnimatorVisibleOff.h"
 #include "game/play/BackgroundController.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        GameArt::Register(); // the models and pictures the scene would have
         Screen::SetSize(540, 960);
         render = std::make_unique<RenderSystem>(*engine);
         auto* cam = GameObject::Create("Main Camera");

@@ -6,8 +6,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Model.h"
 
-namespace engine {
-
 // Small helpers the food and prop recipes share.
 class ModelKit {
 public:
@@ -20,14 +18,21 @@ public:
     static void AroundCircle(int count, float radius, float phaseDeg, const std::function<void(const glm::mat4&)>& add);
     // A small round bit (seed, crumb, roe, cream dot) with only as many faces as its size shows:
     // toppings come by the dozen, and each face costs the rasteriser as much as a big one.
-    static MeshData Bit(float radius);
+    static engine::MeshData Bit(float radius);
     // Copies of `piece` at each position, as one mesh.
-    static MeshData Scatter(const MeshData& piece, const std::vector<glm::vec3>& positions);
+    static engine::MeshData Scatter(const engine::MeshData& piece, const std::vector<glm::vec3>& positions);
     // A fixed, repeatable wobble in [-1, 1] for irregular toppings.
     static float Wobble(int index);
     // A thin disc lying flat whose top is at `top` (for slices and toppings).
-    static MeshData FlatDisc(float radius, float thickness, float top, int segments = 32);
-    static MeshData FlatShape(const Outline2D::Points& outline, float thickness, float top);
+    static engine::MeshData FlatDisc(float radius, float thickness, float top, int segments = 32);
+    static engine::MeshData FlatShape(const engine::Outline2D::Points& outline, float thickness, float top);
 };
 
-} // namespace engine
+// The words the model recipes are written in: the engine's mesh parts and the kit, by short names.
+namespace model_recipe {
+using engine::MeshData;
+using engine::Model;
+using engine::Outline2D;
+using K = ModelKit;
+using MB = engine::MeshBuilder;
+} // namespace model_recipe

@@ -1,10 +1,10 @@
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
-namespace engine {
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Outline2D;
 
 glm::vec4 ModelKit::Rgb(std::uint32_t hex, float alpha)
 {
@@ -16,9 +16,7 @@ glm::mat4 ModelKit::At(float x, float y, float z, float yawDeg) { return At(x, y
 
 glm::mat4 ModelKit::At(float x, float y, float z, float yawDeg, const glm::vec3& scale)
 {
-    glm::mat4 m = glm::translate(glm::mat4(1.f), {x, y, z});
-    m = glm::rotate(m, glm::radians(yawDeg), {0.f, 1.f, 0.f});
-    return glm::scale(m, scale);
+    return MeshBuilder::Pose(x, y, z, yawDeg, scale);
 }
 
 std::vector<glm::vec3> ModelKit::Ring(int count, float radius, float y, float phaseDeg)
@@ -70,5 +68,3 @@ MeshData ModelKit::FlatShape(const Outline2D::Points& outline, float thickness, 
 {
     return MeshBuilder::Extrude(outline, thickness).Transformed(At(0.f, top - thickness * 0.5f, 0.f));
 }
-
-} // namespace engine

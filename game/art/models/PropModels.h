@@ -1,13 +1,11 @@
 #pragma once
 
 namespace engine {
-
 class ModelLibrary;
+}
 
 // The plate, the fork, the table and the trees round the scene.
 class PropModels {
 public:
-    static void Register(ModelLibrary& library);
+    static void Register(engine::ModelLibrary& library);
 };
-
-} // namespace engine

@@ -1,15 +1,13 @@
-#include "engine/render/models/SushiModels.h"
+#include "game/art/models/SushiModels.h"
 
 #include <algorithm>
 
 #include "engine/render/ModelLibrary.h"
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
-namespace engine {
+using namespace model_recipe;
+
 namespace {
-using K = ModelKit;
-using MB = MeshBuilder;
-
 constexpr std::uint32_t kRice = 0xF7F5EE;
 constexpr std::uint32_t kNori = 0x1E2A1E;
 
@@ -115,7 +113,7 @@ Model Wasabi()
 }
 } // namespace
 
-void SushiModels::Register(ModelLibrary& library)
+void SushiModels::Register(engine::ModelLibrary& library)
 {
     library.Register("sushiRice", Rice);
     library.Register("sushiSalmon", [] { return Nigiri("sushiSalmon", 0xF47B3E, 0xFCE2CF, 5); });
@@ -127,5 +125,3 @@ void SushiModels::Register(ModelLibrary& library)
     library.Register("sushiAcne", Roe);
     library.Register("sushiWassabi", Wasabi);
 }
-
-} // namespace engine

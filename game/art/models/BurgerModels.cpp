@@ -1,15 +1,13 @@
-#include "engine/render/models/BurgerModels.h"
+#include "game/art/models/BurgerModels.h"
 
 #include <cmath>
 
 #include "engine/render/ModelLibrary.h"
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
-namespace engine {
+using namespace model_recipe;
+
 namespace {
-using K = ModelKit;
-using MB = MeshBuilder;
-
 // Seeds spread over the upper part of a dome of the given radius and height.
 std::vector<glm::vec3> SeedsOnDome(float radius, float height, float base)
 {
@@ -89,7 +87,7 @@ Model Pickle()
 }
 } // namespace
 
-void BurgerModels::Register(ModelLibrary& library)
+void BurgerModels::Register(engine::ModelLibrary& library)
 {
     library.Register("burgerBun", TopBun);
     library.Register("burgerBun2", BottomBun);
@@ -98,5 +96,3 @@ void BurgerModels::Register(ModelLibrary& library)
     library.Register("burgerCheese2", Cheese);
     library.Register("burgerPickle", Pickle);
 }
-
-} // namespace engine

@@ -1,17 +1,13 @@
-#include "engine/render/models/FruitModels.h"
+#include "game/art/models/FruitModels.h"
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/render/ModelLibrary.h"
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
-namespace engine {
+using namespace model_recipe;
+
 namespace {
-using K = ModelKit;
-using MB = MeshBuilder;
-
 // A round slice: rind, flesh slightly proud of it, and an optional pale core.
 void AddRoundSlice(Model& m, float radius, float rind, std::uint32_t rindColor, std::uint32_t flesh)
 {
@@ -45,7 +41,7 @@ Model Kiwano()
     Model m("fruitKiwano");
     AddRoundSlice(m, 21.f, 2.f, 0xF29A1E, 0x9CC83A);
     // Horns round the rind, each pointing outwards.
-    const MeshData horn = MB::Cone(2.f, 4.f, 6).Transformed(glm::rotate(glm::mat4(1.f), 1.571f, {0.f, 0.f, -1.f}));
+    const MeshData horn = MB::Cone(2.f, 4.f, 6).Transformed(MB::Turn(1.571f, {0.f, 0.f, -1.f}));
     MeshData horns;
     for (const glm::vec3& p : K::Ring(14, 21.f, 0.f)) {
         horns.Append(horn, K::At(p.x, p.y, p.z, -glm::degrees(std::atan2(p.z, p.x))));
@@ -113,7 +109,7 @@ Model Swirl(const char* name, std::uint32_t color, std::uint32_t accent)
 }
 } // namespace
 
-void FruitModels::Register(ModelLibrary& library)
+void FruitModels::Register(engine::ModelLibrary& library)
 {
     library.Register("fruitKiwi", Kiwi);
     library.Register("fruitDragon", DragonFruit);
@@ -125,5 +121,3 @@ void FruitModels::Register(ModelLibrary& library)
     library.Register("fruitZavitok1", [] { return Swirl("fruitZavitok1", 0xFFF8EC, 0xF4E6CF); });
     library.Register("fruitZavitok2", [] { return Swirl("fruitZavitok2", 0xF6A6C1, 0xFBD3E0); });
 }
-
-} // namespace engine

@@ -4,15 +4,11 @@
 
 #include "engine/render/Bitmap.h"
 
-namespace engine {
-
 // The backdrop of each food theme, painted here: a wall or sky above, a counter or floor below
 // (the final show of the table looks at the lower part).
 class BackgroundArt {
 public:
     // Theme names: "SNDW", "BURGER", "SUSHI", "FRUIT", "CAKE". Unknown names get a plain gradient.
-    static Bitmap Paint(const std::string& theme, int width = 450, int height = 552);
+    static engine::Bitmap Paint(const std::string& theme, int width = 450, int height = 552);
     static const std::vector<std::string>& Themes();
 };
-
-} // namespace engine

@@ -1,10 +1,12 @@
-#include "engine/render/BackgroundArt.h"
+#include "game/art/BackgroundArt.h"
 
 #include <cmath>
 
 #include "engine/render/ImagePainter.h"
 
-namespace engine {
+using engine::Bitmap;
+using engine::ImagePainter;
+
 namespace {
 using P = ImagePainter;
 
@@ -120,5 +122,3 @@ Bitmap BackgroundArt::Paint(const std::string& theme, int width, int height)
         c.paint.VerticalGradient(P::Hex(0x6A7A8C), P::Hex(0x2E3744));
     return std::move(c.image);
 }
-
-} // namespace engine

@@ -1,15 +1,11 @@
-#include "engine/render/models/PropModels.h"
+#include "game/art/models/PropModels.h"
 
 #include "engine/render/ModelLibrary.h"
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+using namespace model_recipe;
 
-namespace engine {
 namespace {
-using K = ModelKit;
-using MB = MeshBuilder;
-
 Model Plate()
 {
     Model m("plate");
@@ -34,7 +30,7 @@ Model Fork()
 {
     Model m("fork");
     const glm::vec4 steel = K::Rgb(0xC7CDD6);
-    const glm::mat4 upright = glm::rotate(glm::mat4(1.f), 1.5708f, {1.f, 0.f, 0.f});
+    const glm::mat4 upright = MB::Turn(1.5708f, {1.f, 0.f, 0.f});
     m.Add(MB::RoundedSlab(8.f, 36.f, 3.f, 3.8f).Transformed(upright), steel, K::At(0.f, 24.f, 0.f));
     m.Add(MB::Box({4.f, 14.f, 2.4f}), steel, K::At(0.f, 2.f, 0.f));
     m.Add(MB::RoundedSlab(18.f, 8.f, 2.4f, 3.f).Transformed(upright), steel, K::At(0.f, -7.f, 0.f));
@@ -73,12 +69,10 @@ Model Tree()
 }
 } // namespace
 
-void PropModels::Register(ModelLibrary& library)
+void PropModels::Register(engine::ModelLibrary& library)
 {
     library.Register("plate", Plate);
     library.Register("fork", Fork);
     library.Register("table", Table);
     library.Register("tree", Tree);
 }
-
-} // namespace engine

@@ -1,12 +1,10 @@
 #pragma once
 
 namespace engine {
-
 class ModelLibrary;
+}
 
 class SushiModels {
 public:
-    static void Register(ModelLibrary& library);
+    static void Register(engine::ModelLibrary& library);
 };
-
-} // namespace engine

@@ -1,15 +1,13 @@
-#include "engine/render/models/CakeModels.h"
+#include "game/art/models/CakeModels.h"
 
 #include <cmath>
 
 #include "engine/render/ModelLibrary.h"
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
-namespace engine {
+using namespace model_recipe;
+
 namespace {
-using K = ModelKit;
-using MB = MeshBuilder;
-
 constexpr std::uint32_t kSponge = 0xF0C987;
 constexpr std::uint32_t kCream = 0xFFF7EE;
 
@@ -123,7 +121,7 @@ Model Mix()
 }
 } // namespace
 
-void CakeModels::Register(ModelLibrary& library)
+void CakeModels::Register(engine::ModelLibrary& library)
 {
     library.Register("cakeCake", Sponge);
     library.Register("cakeCakeStuffed", Stuffed);
@@ -135,5 +133,3 @@ void CakeModels::Register(ModelLibrary& library)
     library.Register("cakeDessertOrange", Orange);
     library.Register("cakeDessertStrawberry", Strawberry);
 }
-
-} // namespace engine

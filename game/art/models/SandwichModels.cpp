@@ -1,13 +1,11 @@
-#include "engine/render/models/SandwichModels.h"
+#include "game/art/models/SandwichModels.h"
 
 #include "engine/render/ModelLibrary.h"
-#include "engine/render/models/ModelKit.h"
+#include "game/art/models/ModelKit.h"
 
-namespace engine {
+using namespace model_recipe;
+
 namespace {
-using K = ModelKit;
-using MB = MeshBuilder;
-
 Model Bread()
 {
     Model m("sndwBread");
@@ -105,7 +103,7 @@ Model Tomato()
 }
 } // namespace
 
-void SandwichModels::Register(ModelLibrary& library)
+void SandwichModels::Register(engine::ModelLibrary& library)
 {
     library.Register("sndwBread", Bread);
     library.Register("sndwCheese", Cheese);
@@ -116,5 +114,3 @@ void SandwichModels::Register(ModelLibrary& library)
     library.Register("sndwSausage", Sausage);
     library.Register("sndwTomato", Tomato);
 }
-
-} // namespace engine

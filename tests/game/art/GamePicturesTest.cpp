@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiPictures.h"
+#include "game/art/GameArt.h"
+
+using namespace engine;
+
+namespace {
+int Opaque(const Bitmap& b)
+{
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) n += b.At(x, y).a > 200 ? 1 : 0;
+    }
+    return n;
+}
+class GamePictures : public ::testing::Test {
+protected:
+    void SetUp() override { GameArt::Register(); }
+};
+} // namespace
+
+TEST_F(GamePictures, EveryPictureIsPaintedOnceAndShowsSomething)
+{
+    for (const std::string& name : UiPictures::Names()) {
+        const auto sprite = UiPictures::Get(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(UiPictures::Get(name), sprite) << name;
+        const Bitmap& b = *sprite->image();
+        if (name == "lockOpen") {
+            EXPECT_EQ(Opaque(b), 0) << "an open song shows no lock";
+            continue;
+        }
+        EXPECT_GT(Opaque(b), b.width() * b.height() / 10) << name;
+        EXPECT_LT(Opaque(b), b.width() * b.height() + 1) << name;
+    }
+    for (const char* theme : {"SNDW", "BURGER", "SUSHI", "FRUIT", "CAKE"}) {
+        EXPECT_NE(UiPictures::Get(std::string("card_") + theme), nullptr);
+        EXPECT_NE(UiPictures::Get(std::string("background_") + theme), nullptr);
+    }
+}
+
+TEST_F(GamePictures, TogglesDifferAndBadgesCarryTheirWord)
+{
+    const Bitmap& on = *UiPictures::Get("toggleOn")->image();
+    const Bitmap& off = *UiPictures::Get("toggleOff")->image();
+    // The knob sits at the right when on, at the left when off.
+    EXPECT_GT(on.At(118, 44).r, 240);
+    EXPECT_LT(off.At(118, 44).r, 200);
+    EXPECT_GT(off.At(42, 44).r, 240);
+    // White letters in the middle of the badge.
+    const Bitmap& badge = *UiPictures::Get("badgeNew")->image();
+    int white = 0;
+    for (int x = 30; x < 130; ++x) white += badge.At(x, 36).r > 240 && badge.At(x, 36).b > 240 ? 1 : 0;
+    EXPECT_GT(white, 5);
+}
