@@ -1,11 +1,14 @@
 #include "engine/log/Debug.h"
+#include "engine/log/Secrets.h"
 #include "engine/time/Time.h"
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 Debug::Sink g_capture;
+std::mutex g_lock; // the cloud services answer on their own threads
 bool g_echo = true;
 
 const char* LevelName(LogLevel level)
@@ -27,8 +30,10 @@ void Debug::LogError(const std::string& message) { Write(LogLevel::Error, messag
 
 void Debug::Write(LogLevel level, const std::string& message)
 {
-    if (g_capture) g_capture(level, message);
-    if (g_echo) std::fprintf(stderr, "[%s] [frame %d] %s\n", LevelName(level), Time::frameCount(), message.c_str());
+    const std::string line = Secrets::Mask(message);
+    std::lock_guard<std::mutex> lock(g_lock);
+    if (g_capture) g_capture(level, line);
+    if (g_echo) std::fprintf(stderr, "[%s] [frame %d] %s\n", LevelName(level), Time::frameCount(), line.c_str());
 }
 
 void Debug::SetCapture(Sink sink) { g_capture = std::move(sink); }

@@ -1,5 +1,6 @@
 #include "engine/net/HttpRequest.h"
 
+#include "engine/net/CurlSafety.h"
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
@@ -131,16 +132,8 @@ void HttpRequest::Start()
 {
     easy_ = curl_easy_init();
     CURL* easy = Easy(easy_);
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    SetSafeTransferOptions(easy, url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "zestrolla");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequestCallbacks::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

@@ -29,6 +29,7 @@
 #include "game/scene/PopupBuilder.h"
 #include "game/scene/SceneViewBuilder.h"
 #include "game/scene/SceneWiring.h"
+#include "game/scene/ServicesBuilder.h"
 #include "game/scene/StarBarBuilder.h"
 #include "game/scene/TapPromptBuilder.h"
 #include "game/scene/ui/UiKit.h"
@@ -63,6 +64,7 @@ void MainSceneBuilder::Build(engine::Scene&, const SceneContent& content)
     BuildTable();
     BuildPlay();
     BuildScreens();
+    ServicesBuilder::Build();
     SceneWiring::Connect();
 }
 
