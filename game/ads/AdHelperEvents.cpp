@@ -1,9 +1,14 @@
 // The ad manager's events: one sender per event, each with its parameters.
+#include "game/ads/AdAnalytics.h"
 #include "game/ads/AdHelper.h"
 
 namespace Quorvex::Utils {
 
-void AdHelper::Send(const std::string& name, const AdEventParams* params) { onAdEvent(name, params); }
+void AdHelper::Send(const std::string& name, const AdEventParams* params)
+{
+    AdAnalytics::Report(name, params);
+    onAdEvent(name, params);
+}
 
 void AdHelper::SendVideo(const std::string& name, RewardType reward, ClickShowAdsType kind)
 {

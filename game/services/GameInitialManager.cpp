@@ -1,10 +1,13 @@
 #include "game/services/GameInitialManager.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "game/ads/AdHelper.h"
+#include "game/ads/AdsMediationNetwork.h"
 #include "game/services/AttributionService.h"
 #include "game/services/CloudServicesManager.h"
 #include "game/services/Development.h"
 #include "game/services/DoOnMainThread.h"
+#include "game/services/UserPropertiesTracker.h"
 
 using Quorvex::Utils::InitialSettingData;
 
@@ -87,7 +90,10 @@ void GameInitialManager::InitialService()
     ShowLog("GameInitialManager:InitialService");
     Development::isActiveLog = initSettingData->enable_log_analytics;
     ShowGM(initSettingData->enable_gm_tool);
-    // The ad manager is started here, with the ad app key and the user-property tracker.
+    Quorvex::Utils::AdsMediationNetwork::switches = {initSettingData->is_banner_active,
+                                                     initSettingData->is_intertitial_reward_active};
+    if (auto* ads = Quorvex::Utils::AdHelper::Instance())
+        ads->Initialize(initSettingData->mediation_android_key, UserPropertiesTracker::Instance());
     if (auto* attribution = AttributionService::Instance()) attribution->Init();
     ShowLog("Finish Initilal all third party services");
 }

@@ -11,6 +11,8 @@ class UserPropertiesTracker : public engine::MonoBehaviour {
 public:
     // The registered tracker; logs an error and gives null when there is none.
     static UserPropertiesTracker* Instance();
+    // The registered tracker or null, without a log line.
+    static UserPropertiesTracker* Registered() { return instance_; }
 
     std::map<std::string, std::string> keyMap;
     std::optional<double> curTotalTime; // realtime seconds marks

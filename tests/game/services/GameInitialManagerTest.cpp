@@ -1,6 +1,8 @@
 #include "game/services/GameInitialManager.h"
+#include "game/ads/AdHelper.h"
 #include "game/services/AnalyticService.h"
 #include "game/services/AttributionService.h"
+#include "game/services/UserPropertiesTracker.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -9,6 +11,7 @@ class GameInitialManagerTest : public ServicesFixture {
 protected:
     GameInitialManager* Boot(std::optional<std::string> settings)
     {
+        ads = engine::GameObject::Create("AdHelper")->AddComponent<Quorvex::Utils::AdHelper>();
         engine::GameObject::Create("AttributionService")->AddComponent<AttributionService>();
         auto* host = engine::GameObject::Create("GameInitialManager");
         gm = engine::GameObject::Create("GM");
@@ -25,6 +28,7 @@ protected:
         return -1;
     }
     engine::GameObject* gm = nullptr;
+    Quorvex::Utils::AdHelper* ads = nullptr;
 };
 
 TEST_F(GameInitialManagerTest, ServicesStartATenthOfASecondAfterTheCloudCheckInOrder)
@@ -37,7 +41,9 @@ TEST_F(GameInitialManagerTest, ServicesStartATenthOfASecondAfterTheCloudCheckInO
     EXPECT_EQ(LineOf("GameInitialManager:InitialService"), -1);
     Frames(4); // 5/60 s: still waiting
     EXPECT_TRUE(LinesOf("attribution", "start").empty());
+    EXPECT_FALSE(ads->initialized);
     Frames(3); // past 0.1 s
+    EXPECT_TRUE(ads->initialized);
     const int initial = LineOf("GameInitialManager->GameInitialManager:InitialService");
     const int attribution = LineOf("AttributionService: starting the attribution SDK");
     const int finished = LineOf("GameInitialManager->Finish Initilal all third party services");
@@ -91,6 +97,7 @@ TEST_F(GameInitialManagerTest, SettingsThatAreNotJsonStartNoServiceButTheCloud)
     EXPECT_EQ(logs[warning].level, engine::LogLevel::Warning);
     EXPECT_FALSE(Logged("GameInitialManager:InitialService"));
     EXPECT_TRUE(LinesOf("attribution", "start").empty());
+    EXPECT_FALSE(ads->initialized);
     Settle();
     EXPECT_TRUE(Logged("GameInitialManager->SetDefaultValueForRemoteConfig")) << "the cloud starts anyway";
 }
@@ -114,6 +121,25 @@ TEST_F(GameInitialManagerTest, WithTheLogSwitchOffStartUpWritesNoLinesAndSilence
     Development::Log("GameInitialManager->SetDefaultValueForRemoteConfig", 2);
     EXPECT_TRUE(logs.empty());
     EXPECT_EQ(LinesOf("attribution").size(), 1u) << "the services still start";
+}
+
+TEST_F(ServicesFixture, AdEventsReachTheAnalyticsAndTheirCounters)
+{
+    MakeCloudManager()->Init();
+    Settle();
+    engine::GameObject::Create("Tracker")->AddComponent<UserPropertiesTracker>();
+    auto* ads = engine::GameObject::Create("AdHelper")->AddComponent<Quorvex::Utils::AdHelper>();
+    ads->EventFullAds_Enter();
+    ads->EventFullAds_Show(Quorvex::Utils::ClickShowAdsType::IntertitialAds);
+    const auto events = LinesOf("cloud");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["name"], "fullads_enter");
+    EXPECT_EQ(events[1]["name"], "fullads_show");
+    EXPECT_EQ(events[1]["params"]["ClickType"], "Intertitial");
+    EXPECT_EQ(LinesOf("engine").size(), 2u);
+    EXPECT_TRUE(LinesOf("attribution").empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("fullads_show"), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("fullads_enter"));
 }
 
 } // namespace
