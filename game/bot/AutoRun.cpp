@@ -16,9 +16,12 @@
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
+#include "game/play/TutorialController.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/spawn/SpawnerController.h"
 
@@ -88,10 +91,9 @@ void AutoRun::CountJudgements()
     };
 }
 
-// The centre of the tap prompt's button, in screen pixels.
-std::optional<engine::Vector2> AutoRun::PromptOnScreen()
+// The centre of a button, in screen pixels.
+std::optional<engine::Vector2> AutoRun::ButtonOnScreen(const engine::Button* button)
 {
-    auto* button = GameView::inst && GameView::inst->TextTapButton ? GameView::inst->TextTapButton.get() : nullptr;
     auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     auto* canvas = rect ? rect->GetComponentInParent<engine::Canvas>() : nullptr;
     if (!canvas) return std::nullopt;
@@ -100,8 +102,54 @@ std::optional<engine::Vector2> AutoRun::PromptOnScreen()
     return canvas->CanvasToScreen(sum * 0.25f);
 }
 
+void AutoRun::TapButton(const engine::Button* button)
+{
+    if (auto at = ButtonOnScreen(button)) bot_->Tap(*at);
+    windowWait_ = 0.f;
+}
+
+// A window is answered once it has slid in and its button can be pressed; the pause comes
+// once a run, some way into the song.
+bool AutoRun::AnswerWindows()
+{
+    constexpr float kSettle = 0.8f;
+    GUIContinueModal* offer = GUIContinueModal::inst;
+    GUIModalPause* pause = GUIModalPause::inst;
+    const bool offerOpen = offer && offer->isShow;
+    const bool pauseOpen = pause && pause->isShow;
+    if (!offerOpen && !pauseOpen) {
+        windowWait_ = 0.f;
+        return PauseOnce();
+    }
+    windowWait_ += 1.f / static_cast<float>(options_.fps);
+    if (windowWait_ < kSettle) return true;
+    if (pauseOpen) {
+        TapButton(pause->btnNo);
+        return true;
+    }
+    const bool watch =
+        continueAnswered_ >= options_.continueAnswers.size() || options_.continueAnswers[continueAnswered_];
+    engine::Button* choice = watch ? offer->btnContinueGame : offer->btnNoThanks;
+    if (!choice || !choice->IsInteractable()) return true;
+    ++continueAnswered_;
+    TapButton(choice);
+    return true;
+}
+
+bool AutoRun::PauseOnce()
+{
+    if (options_.pauseAfterSeconds < 0.f || pausedThisRun_ || !SoundController::inst) return false;
+    if (!MainLogic::inst || !MainLogic::inst->isPlayGame || MainLogic::inst->isPause) return false;
+    if (SoundController::inst->GetTimeClip() < options_.pauseAfterSeconds) return false;
+    if (!GUIUpStars::inst || !GUIUpStars::inst->btnPause) return false;
+    pausedThisRun_ = true;
+    TapButton(GUIUpStars::inst->btnPause);
+    return true;
+}
+
 void AutoRun::PressPrompts()
 {
+    if (AnswerWindows()) return;
     bool startPrompt = GUIStartModal::inst && GUIStartModal::inst->isFingerShow;
     bool tapPrompt = GameView::inst && GameView::inst->textTapInteractable();
     if (!startPrompt && !tapPrompt) {
@@ -112,7 +160,7 @@ void AutoRun::PressPrompts()
     promptDelay_ = 0;
     if (startPrompt) {
         bot_->Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.25f});
-    } else if (auto at = PromptOnScreen()) {
+    } else if (auto at = ButtonOnScreen(GameView::inst ? GameView::inst->TextTapButton.get() : nullptr)) {
         bot_->Tap(*at);
     }
 }
@@ -128,6 +176,8 @@ RunReport AutoRun::Play()
         report_.error = "the song list did not load";
         return report_;
     }
+    // The bot knows to keep its finger down: the first launch's lesson is not for it.
+    if (TutorialController::inst) TutorialController::inst->needShowTutorial = false;
     std::string id = options_.song.empty() ? PlayerInfoManager::inst->GetLastSong() : options_.song;
     report_.song = id;
     if (!EnsureAvailable(id)) return report_;
@@ -151,6 +201,7 @@ bool AutoRun::PlayOneRun()
     if (SoundController::inst)
         SoundController::inst->onTrackUnavailable.Add(this, "autorun", [&](const std::string&) { unavailable = true; });
     resultShown_ = false;
+    pausedThisRun_ = false;
     while (!resultShown_ && !unavailable && Tick()) PressPrompts();
     if (SoundController::inst) SoundController::inst->onTrackUnavailable.Remove(this, "autorun");
     if (unavailable) report_.error = "song '" + report_.song + "' is unavailable: its audio could not be loaded";

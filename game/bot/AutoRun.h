@@ -6,9 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+}
 
 // One whole song played by the bot on a running engine with the main scene loaded:
-// the run start, the start prompt, the song, the end-of-song show and the eating.
+// the run start, the start prompt, the song with its continue offers and pause, the
+// end-of-song show and the eating.
 class AutoRun {
 public:
     struct Options {
@@ -19,6 +25,11 @@ public:
         bool beatFix = true;
         double maxSeconds = 600.0; // a run that never ends is reported as such
         int runs = 1; // more than one: each result leads to the replay of the same song
+        // How the bot answers the continue offers, in turn (true: watch the video, false:
+        // "No thanks"); once used up, every later offer is accepted.
+        std::vector<bool> continueAnswers;
+        // Pause each run once (after this many seconds of song) and go on from the pause window.
+        float pauseAfterSeconds = -1.f;
     };
 
     explicit AutoRun(Options options);
@@ -29,7 +40,11 @@ private:
     bool EnsureAvailable(const std::string& id);
     bool Tick();
     void PressPrompts();
-    static std::optional<engine::Vector2> PromptOnScreen();
+    static std::optional<engine::Vector2> ButtonOnScreen(const engine::Button* button);
+    // The continue offer and the pause window, answered like a player, a little after they settle.
+    bool AnswerWindows();
+    void TapButton(const engine::Button* button);
+    bool PauseOnce();
     void Collect(RunReport& report) const;
     void CountJudgements();
     bool PlayOneRun();
@@ -39,6 +54,9 @@ private:
     RunReport report_;
     bool resultShown_ = false;
     int promptDelay_ = 0;
+    float windowWait_ = 0.f;
+    size_t continueAnswered_ = 0;
+    bool pausedThisRun_ = false;
     class AutoPlayer* bot_ = nullptr;
     // Headless, the bot's finger is the only input: applied at each frame's input step.
     std::unique_ptr<engine::InputDriver> input_;

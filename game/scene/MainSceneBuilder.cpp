@@ -26,17 +26,19 @@
 #include "game/progress/ContentCatalogue.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/scene/ContinueWindowBuilder.h"
+#include "game/scene/OptionsWindowBuilder.h"
+#include "game/scene/PauseWindowBuilder.h"
 #include "game/scene/PopupBuilder.h"
+#include "game/scene/ResultWindowBuilder.h"
 #include "game/scene/SceneViewBuilder.h"
 #include "game/scene/SceneWiring.h"
 #include "game/scene/ServicesBuilder.h"
 #include "game/scene/StarBarBuilder.h"
+#include "game/scene/StartPromptBuilder.h"
 #include "game/scene/TapPromptBuilder.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIMainMenu.h"
-#include "game/screens/GUIOptions.h"
-#include "game/screens/GUIResultWindow.h"
-#include "game/screens/GUIStartModal.h"
 #include "game/screens/Helper.h"
 #include "game/screens/LocalText.h"
 #include "game/spawn/SpawnerController.h"
@@ -179,7 +181,9 @@ void MainSceneBuilder::BuildScreens()
     TapPromptBuilder::Build(canvas);
     PopupBuilder::Build();
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
-    Make("GUIStartModal")->AddComponent<GUIStartModal>();
-    Make("GUIResultWindow")->AddComponent<GUIResultWindow>();
-    Make("GUIOptions")->AddComponent<GUIOptions>();
+    StartPromptBuilder::Build(canvas);
+    ContinueWindowBuilder::Build(canvas);
+    PauseWindowBuilder::Build(canvas);
+    ResultWindowBuilder::Build(canvas);
+    OptionsWindowBuilder::Build(canvas, OptionsWindowBuilder::PrivacyPolicyUrl());
 }

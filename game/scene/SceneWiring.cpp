@@ -7,7 +7,7 @@
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
 #include "game/progress/ProgressLinks.h"
-#include "game/scene/ContinueStandIn.h"
+#include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/Helper.h"
 #include "game/spawn/SpawnerController.h"
@@ -54,7 +54,9 @@ void ConnectStack()
     EntityLinks::stopCoroWaitMoveSandwiches = [] {
         if (auto* s = Strategy()) s->StopCoroWaitMoveSandwiches();
     };
-    EntityLinks::playerIsDeath = [] { ContinueStandIn::Offer(); };
+    EntityLinks::playerIsDeath = [] {
+        if (GUIContinueModal::inst) GUIContinueModal::inst->PlayerIsDeath();
+    };
     EntityLinks::setActiveBtnPause = [](bool visible) {
         if (GUIUpStars::inst) GUIUpStars::inst->SetActiveBtnPause(visible);
     };

@@ -9,6 +9,7 @@
 #include "game/screens/Helper.h"
 #include "game/screens/InAppBrowser.h"
 #include "game/screens/ModalAnimation.h"
+#include "game/screens/WindowParts.h"
 
 bool GUIOptions::ReadSetting(const char* key) { return engine::PlayerPrefs::GetInt(key, 0) == 0; }
 
@@ -42,16 +43,11 @@ void GUIOptions::OnDestroy()
 void GUIOptions::Start()
 {
     if (btnResetTutor) btnResetTutor->gameObject()->SetActive(false);
-    auto bind = [](engine::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    bind(btnClose, [this] { SetActiveViewBlockOptions(false); });
-    bind(btnVibration, [this] { SwitchHaptic(); });
-    bind(btnMusic, [this] { SwitchMusic(); });
-    bind(btnSound, [this] { SwitchSound(); });
-    bind(btnPrivacyPolicy, [this] { InAppBrowser::OpenBrowser(privacyPolicyUrl); });
+    WindowParts::Bind(btnClose, [this] { SetActiveViewBlockOptions(false); });
+    WindowParts::Bind(btnVibration, [this] { SwitchHaptic(); });
+    WindowParts::Bind(btnMusic, [this] { SwitchMusic(); });
+    WindowParts::Bind(btnSound, [this] { SwitchSound(); });
+    WindowParts::Bind(btnPrivacyPolicy, [this] { InAppBrowser::OpenBrowser(privacyPolicyUrl); });
     LoadSettings();
     ShowSwitches();
 }

@@ -17,16 +17,9 @@
 #include "game/screens/GUIMoney.h"
 #include "game/screens/LocalText.h"
 #include "game/screens/WindowAds.h"
+#include "game/screens/WindowParts.h"
 
 namespace {
-constexpr engine::Color kTint{0.012f, 0.161f, 0.643f, 0.431f};
-
-void Bind(engine::Button* button, std::function<void()> action)
-{
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    if (action) button->onClick.AddListener(std::move(action));
-}
 
 void SetText(engine::Text* label, const std::string& text)
 {
@@ -48,17 +41,15 @@ void GUIResultWindow::OnDestroy()
 
 void GUIResultWindow::Start()
 {
-    Bind(btnGoMainMenu, [] {
+    WindowParts::Bind(btnGoMainMenu, [] {
         if (MainLogic::inst) MainLogic::inst->EndGame(false);
     });
-    Bind(btnReplay, [] {
+    WindowParts::Bind(btnReplay, [] {
         if (MainLogic::inst) MainLogic::inst->EndGame(true);
     });
-    Bind(btnShare, nullptr);
+    WindowParts::Bind(btnShare, nullptr);
     if (btnShare) btnShare->SetInteractable(false);
 }
-
-engine::Vector2 GUIResultWindow::OffScreen() { return {2.f * GP::canvasScalerReferenceResolution.x, 0.f}; }
 
 int32_t GUIResultWindow::Reward(int32_t money, bool newRecord)
 {
@@ -85,7 +76,7 @@ void GUIResultWindow::SetFinalData()
     ShowTexts(score, best, reward_, stars, id);
     if (imageButton_) imageButton_->SetColor(engine::Color::white());
     if (btnAdsForMoney) btnAdsForMoney->SetInteractable(true);
-    Bind(btnAdsForMoney, [this] { ClickAdsForMoney(); });
+    WindowParts::Bind(btnAdsForMoney, [this] { ClickAdsForMoney(); });
     KeepProgress(id, score, stars);
     ShowSuggestion();
 }
@@ -123,7 +114,7 @@ void GUIResultWindow::ShowSuggestion()
     const bool open = next->typeOpen == TypeOpen::open;
     SetText(textSuggestion, next->nameSong());
     std::string song = suggestedSong;
-    Bind(btnSuggestion, [song, open] {
+    WindowParts::Bind(btnSuggestion, [song, open] {
         if (!MainLogic::inst || !PlayerInfoManager::inst) return;
         if (!open) return MainLogic::inst->EndGame(false);
         PlayerInfoManager::inst->SetLastSong(song);
@@ -167,14 +158,6 @@ void GUIResultWindow::RewardForAds(bool watched)
 void GUIResultWindow::SetActivePanelResultWindow(bool show, bool isHard)
 {
     isShow = show;
-    const engine::Vector2 to = show ? engine::Vector2{0.f, 0.f} : OffScreen();
-    const engine::Color tintTo = show ? kTint : GP::colorZero;
     if (ToAlphaGroup) ToAlphaGroup->SetBlocksRaycasts(show);
-    if (isHard) {
-        if (panelResultWindow) panelResultWindow->SetAnchoredPosition(to);
-        if (tint) tint->SetColor(tintTo);
-        return;
-    }
-    if (panelResultWindow) engine::DOAnchorPos(panelResultWindow, to, kSlide);
-    if (tint) engine::DOColor(tint, tintTo, kSlide);
+    WindowParts::Slide(panelResultWindow, tint, show, isHard);
 }

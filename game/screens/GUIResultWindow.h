@@ -20,7 +20,6 @@ class Text;
 class GUIResultWindow : public engine::MonoBehaviour {
 public:
     static inline GUIResultWindow* inst = nullptr;
-    static constexpr float kSlide = 0.5f;
     static constexpr int32_t kVideoFactor = 4;
 
     engine::CanvasGroup* ToAlphaGroup = nullptr;
@@ -61,7 +60,6 @@ private:
     void KeepProgress(const std::string& id, int32_t score, int32_t stars);
     void ShowSuggestion();
     void FadeVideoButton(float alpha);
-    static engine::Vector2 OffScreen();
 
     int32_t cacheMoney_ = 0;
     int32_t reward_ = 0;

@@ -11,7 +11,9 @@
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/screens/AndroidBackButton.h"
+#include "game/screens/GUIModalPause.h"
 #include "game/screens/LittleArrowStartModal.h"
+#include "game/screens/LocalPlace.h"
 #include <algorithm>
 
 using engine::Vector3;
@@ -20,7 +22,7 @@ void GUIStartModal::Awake()
 {
     inst = this;
     if (finger) {
-        startPosFinger = finger->transform()->localPosition();
+        startPosFinger = LocalPlace::Get(finger);
         finger->SetColor(GP::colorZero);
     }
     if (text) text->SetColor(GP::colorZero);
@@ -39,7 +41,7 @@ void GUIStartModal::StartFromController(bool isFirstStart, bool reverseSound)
     if (GUIUpStars::inst) GUIUpStars::inst->SetActiveBtnPause(true);
     boolNeedSpawn = true;
     if (finger) {
-        finger->transform()->SetLocalPosition(startPosFinger);
+        LocalPlace::Set(finger, startPosFinger);
         finger->SetColor(GP::colorZero);
     }
     if (text) {
@@ -64,13 +66,12 @@ void GUIStartModal::StartFingerSwing()
     StopFingerSequence();
     if (!finger) return;
     engine::DOColor(finger, engine::Color::white(), kFadeSeconds);
-    engine::Transform* t = finger->transform();
     Vector3 right = startPosFinger + Vector3{startOffset, 0.f, 0.f};
     Vector3 left = startPosFinger - Vector3{startOffset, 0.f, 0.f};
-    t->SetLocalPosition(right);
+    LocalPlace::Set(finger, right);
     fingerSequence_ = engine::Tweens::NewSequence()
-                          .Append(engine::DOLocalMove(t, left, speedFinger).SetEase(engine::Ease::Linear))
-                          .Append(engine::DOLocalMove(t, right, speedFinger).SetEase(engine::Ease::Linear));
+                          .Append(LocalPlace::MoveTo(finger, left, speedFinger).SetEase(engine::Ease::Linear))
+                          .Append(LocalPlace::MoveTo(finger, right, speedFinger).SetEase(engine::Ease::Linear));
     fingerSequence_.SetLoops(-1);
 }
 
@@ -92,6 +93,7 @@ void GUIStartModal::SpawnArrow(bool left)
     engine::GameObject* go = poolArrows->Spawn(Vector3::zero(), engine::Quaternion::identity(), parentForArrow.get());
     auto* arrow = go ? go->GetComponent<LittleArrowStartModal>() : nullptr;
     if (!arrow) return;
+    LocalPlace::Set(arrow, Vector3::zero());
     listLittleArrowStartModal.emplace_back(arrow);
     arrow->isLeft = left;
     arrow->Setup(startOffset, distance, speed, timeFlash);
@@ -99,8 +101,7 @@ void GUIStartModal::SpawnArrow(bool left)
 
 bool GUIStartModal::FingerOnScreen()
 {
-    if (engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0))
-        return !pauseWindowShown || !pauseWindowShown();
+    if (engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0)) return !GUIModalPause::Shown();
     return false;
 }
 

@@ -21,8 +21,6 @@ class LittleArrowStartModal;
 class GUIStartModal : public engine::MonoBehaviour {
 public:
     static inline GUIStartModal* inst = nullptr;
-    // Whether the pause window is open; a touch then does nothing (set by that window).
-    static inline std::function<bool()> pauseWindowShown;
     // Touches count only this long after the window opened, so the tap that opened it
     // does not also start the run.
     static constexpr float kTouchDelay = 0.3f;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/DPPool.h"
 #include "game/core/GP.h"
+#include "game/screens/LocalPlace.h"
 
 void LittleArrowStartModal::OnEnable()
 {
@@ -24,13 +25,14 @@ void LittleArrowStartModal::StopSequences()
 void LittleArrowStartModal::Setup(float startOffset, float distance, float speed, float timeFlash)
 {
     float side = isLeft ? -1.f : 1.f;
-    engine::Vector3 p = transform()->localPosition();
+    engine::Vector3 p = LocalPlace::Get(this);
     p.x += side * startOffset;
-    transform()->SetLocalPosition(p);
+    LocalPlace::Set(this, p);
     // A right arrow is the left one mirrored.
     transform()->SetLocalEulerAngles(isLeft ? engine::Vector3::zero() : engine::Vector3{0.f, -180.f, 0.f});
+    if (img && pictureLeft && pictureRight) img->SetSprite(isLeft ? pictureLeft : pictureRight);
     StopSequences();
-    seq = engine::Tweens::NewSequence().Append(engine::DOLocalMoveX(transform(), p.x + side * distance, speed));
+    seq = engine::Tweens::NewSequence().Append(LocalPlace::MoveTo(this, {p.x + side * distance, p.y, p.z}, speed));
     if (img) seq.Join(engine::DOFade(img, 1.f, timeFlash));
     fadeOut_ = engine::Tweens::NewSequence().AppendInterval(speed / 1.5f);
     if (img) fadeOut_.Append(engine::DOFade(img, 0.f, timeFlash));

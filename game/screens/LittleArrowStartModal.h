@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/render/Sprite.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/tween/Sequence.h"
+#include <memory>
 
 namespace engine {
 class Image;
@@ -12,6 +14,8 @@ class LittleArrowStartModal : public engine::MonoBehaviour {
 public:
     engine::Image* img = nullptr;
     bool isLeft = true;
+    // The interface draws pictures unrotated, so the right arrow has a picture of its own.
+    std::shared_ptr<const engine::Sprite> pictureLeft, pictureRight;
 
     // Flies `distance` outwards over `speed` seconds after starting `startOffset` to the side.
     void Setup(float startOffset, float distance, float speed, float timeFlash);

@@ -13,6 +13,7 @@
 #include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
 #include "game/screens/AndroidBackButton.h"
+#include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/LittleArrowStartModal.h"
 
@@ -58,7 +59,6 @@ protected:
     void TearDown() override
     {
         script.reset();
-        GUIStartModal::pauseWindowShown = nullptr;
         engine::Input::Reset();
         EngineFixture::TearDown();
         engine::AudioListener::Shutdown();
@@ -96,13 +96,13 @@ TEST_F(StartWindowTest, OnlyATouchAfterTheShortDelayStartsTheSong)
 
 TEST_F(StartWindowTest, TouchesDoNothingWhileThePauseWindowIsOpen)
 {
-    bool paused = true;
-    GUIStartModal::pauseWindowShown = [&] { return paused; };
+    auto* pause = engine::GameObject::Create("Pause")->AddComponent<GUIModalPause>();
+    pause->isShow = true;
     window->StartFromController(false, false);
     script->TouchDownAt(Now() + 30, 0, {100, 100});
     Frames(60);
     EXPECT_TRUE(window->isFingerShow);
-    paused = false;
+    pause->isShow = false;
     Frames(2);
     EXPECT_FALSE(window->isFingerShow);
 }

@@ -1,0 +1,77 @@
+#include "RunWindowsFixture.h"
+#include "game/music/SoundsList.h"
+
+namespace {
+
+class ContinueWindowTest : public RunWindowsFixture { };
+
+TEST(ContinueCompletionTest, TruncatesTowardZero)
+{
+    EXPECT_EQ(GUIContinueModal::Completed(9.99f, 10.f), 99);
+    EXPECT_EQ(GUIContinueModal::Completed(0.f, 10.f), 0);
+    EXPECT_EQ(GUIContinueModal::Completed(5.f, 10.f), 50);
+    EXPECT_EQ(GUIContinueModal::Completed(5.f, 0.f), 0) << "a song without notes";
+}
+
+TEST_F(ContinueWindowTest, NoThanksWaitsThreeSecondsAndTheRingEmptiesInTenWithoutClosing)
+{
+    Playing();
+    game->SetPauseOnGame(true, true);
+    offer->PlayerIsDeath();
+    EXPECT_TRUE(offer->isShow);
+    EXPECT_EQ(back->currentStateInApplication, StateInApplication::continueGame);
+    EXPECT_EQ(offer->textCompleted->text().find("% COMPLETED") != std::string::npos, true);
+    EXPECT_FALSE(offer->btnNoThanks->interactable());
+    EXPECT_EQ(offer->textNoThanks->color().a, 0.f);
+    Seconds(2.9f);
+    EXPECT_FALSE(offer->btnNoThanks->interactable());
+    EXPECT_EQ(offer->textNoThanks->color().a, 0.f) << "invisible until the delay is over";
+    Seconds(0.2f);
+    EXPECT_TRUE(offer->btnNoThanks->interactable());
+    Seconds(0.5f);
+    EXPECT_NEAR(offer->textNoThanks->color().b, 0.682f, 1e-3f);
+    EXPECT_NEAR(offer->imgTime->fillAmount(), 0.65f, 0.02f);
+    Seconds(7.f);
+    EXPECT_EQ(offer->imgTime->fillAmount(), 0.f);
+    Seconds(5.f);
+    EXPECT_TRUE(offer->isShow) << "the offer stays until the player chooses";
+}
+
+// The back key presses "No thanks" by invoking its handlers, even before it shows.
+TEST_F(ContinueWindowTest, TheBackKeyDeclinesBeforeTheButtonShowsAndTheRunEnds)
+{
+    Playing();
+    game->SetPauseOnGame(true, true);
+    offer->PlayerIsDeath();
+    Seconds(0.5f);
+    ASSERT_FALSE(offer->btnNoThanks->interactable());
+    offer->btnNoThanks->onClick.Invoke();
+    EXPECT_FALSE(offer->isShow);
+    EXPECT_TRUE(game->isHardStopGame);
+    EXPECT_FALSE(game->isPause);
+    EXPECT_EQ(pauses.back(), (std::pair<bool, bool>{false, true}));
+    offer->btnNoThanks->onClick.Invoke();
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), std::pair<bool, bool>{false, true}), 1) << "declined once";
+}
+
+TEST_F(ContinueWindowTest, AWatchedVideoGoesOnFromThePromptWithTheRewindAndEachOfferStartsAfresh)
+{
+    Playing();
+    game->SetPauseOnGame(true, true);
+    offer->PlayerIsDeath();
+    Seconds(4.f);
+    offer->btnContinueGame->onClick.Invoke();
+    EXPECT_FALSE(offer->isShow);
+    EXPECT_TRUE(prompt->isFingerShow) << "the run goes on at the next touch";
+
+    offer->PlayerIsDeath();
+    EXPECT_FLOAT_EQ(offer->currentTime, GUIContinueModal::timeForRessurect);
+    EXPECT_FALSE(offer->btnNoThanks->interactable()) << "the delay starts again";
+    Seconds(1.f);
+    EXPECT_FALSE(offer->btnNoThanks->interactable());
+
+    offer->RewardForAds(false);
+    EXPECT_TRUE(offer->isShow) << "a video not watched leaves the offer open";
+}
+
+} // namespace
