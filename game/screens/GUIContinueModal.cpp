@@ -118,15 +118,17 @@ void GUIContinueModal::SetActivePanelContinueGame(bool show, bool isHard)
 
 void GUIContinueModal::ContinueByVideo()
 {
-    if (!isShow || !WindowAds::CheckConnection()) return;
+    if (!isShow || adPending_ || !WindowAds::CheckConnection()) return;
     engine::Ref<GUIContinueModal> self(this);
-    WindowAds::ShowRewardAd(WindowAds::Video::Continue, [self](bool watched) {
-        if (self) self->RewardForAds(watched);
-    });
+    adPending_ = WindowAds::ShowRewardAd(this, WindowAds::Video::Continue, ToAlphaGroup,
+                                         StateInApplication::continueGame, [self](bool watched) {
+                                             if (self) self->RewardForAds(watched);
+                                         });
 }
 
 void GUIContinueModal::RewardForAds(bool watched)
 {
+    adPending_ = false;
     if (watched) return ResumeGame();
     if (SoundController::inst) SoundController::inst->PlaySound(SoundsList::Unavail, 0.7f);
 }
@@ -153,7 +155,7 @@ void GUIContinueModal::Decline()
     if (!isShow || adPending_) return;
     adPending_ = true;
     engine::Ref<GUIContinueModal> self(this);
-    WindowParts::LockedInterstitial(ToAlphaGroup, [self] {
+    WindowParts::LockedInterstitial(this, ToAlphaGroup, [self] {
         if (self) self->EndAds();
     });
 }

@@ -67,7 +67,7 @@ void GUIModalPause::LeaveRun()
     if (!isShow || adPending_) return;
     adPending_ = true;
     engine::Ref<GUIModalPause> self(this);
-    WindowParts::LockedInterstitial(FadeWindow, [self] {
+    WindowParts::LockedInterstitial(this, FadeWindow, [self] {
         if (self) self->EndAds();
     });
 }

@@ -130,16 +130,15 @@ void GUIResultWindow::FadeVideoButton(float alpha)
 void GUIResultWindow::ClickAdsForMoney()
 {
     if (!WindowAds::CheckConnection()) return;
+    engine::Ref<GUIResultWindow> self(this);
+    const bool shown = WindowAds::ShowRewardAd(this, WindowAds::Video::MultiplyRewards, ToAlphaGroup,
+                                               StateInApplication::result, [self](bool watched) {
+                                                   if (self) self->RewardForAds(watched);
+                                               });
+    if (!shown) return;
     cacheMoney_ = reward_;
     if (btnAdsForMoney) btnAdsForMoney->SetInteractable(false);
     FadeVideoButton(0.5f);
-    engine::Ref<GUIResultWindow> self(this);
-    const bool shown = WindowAds::ShowRewardAd(WindowAds::Video::MultiplyRewards, [self](bool watched) {
-        if (self) self->RewardForAds(watched);
-    });
-    if (shown) return;
-    if (btnAdsForMoney) btnAdsForMoney->SetInteractable(true);
-    FadeVideoButton(1.f);
 }
 
 void GUIResultWindow::RewardForAds(bool watched)

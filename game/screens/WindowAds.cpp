@@ -1,6 +1,11 @@
 #include "game/screens/WindowAds.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/Application.h"
+#include "game/ads/AdsController.h"
+
+namespace {
+constexpr const char* kKey = "window";
+}
 
 bool WindowAds::CheckConnection()
 {
@@ -9,13 +14,21 @@ bool WindowAds::CheckConnection()
     return false;
 }
 
-bool WindowAds::ShowRewardAd(Video, std::function<void(bool watched)> onWatched)
+bool WindowAds::ShowRewardAd(const void* owner, Video video, engine::CanvasGroup* group, StateInApplication state,
+                             std::function<void(bool watched)> onWatched)
 {
-    if (onWatched) onWatched(true);
-    return true;
+    AdsController* ads = AdsController::Single();
+    const auto type =
+        video == Video::Continue ? Quorvex::Utils::RewardType::Continue : Quorvex::Utils::RewardType::MultiplyRewards;
+    ads->VideoStatusAction.Add(owner, kKey, std::move(onWatched));
+    if (ads->ShowRewardAd(type, group, state)) return true;
+    ads->VideoStatusAction.Remove(owner, kKey);
+    return false;
 }
 
-void WindowAds::ShowInterstitialAd(std::function<void(bool shown)> onDone)
+void WindowAds::ShowInterstitialAd(const void* owner, std::function<void(bool shown)> onDone)
 {
-    if (onDone) onDone(false);
+    AdsController* ads = AdsController::Single();
+    ads->VideoStatusAction.Add(owner, kKey, std::move(onDone));
+    ads->ShowInterstitialAd();
 }

@@ -1,16 +1,23 @@
 #pragma once
+#include "game/screens/StateInApplication.h"
 #include <functional>
 
-// How the run's windows ask for a video or an interstitial and hear the outcome once.
-// The one place that knows who shows ads; until the ad controller is in the game a
-// video counts as watched and an interstitial as not shown, both at once.
+namespace engine {
+class CanvasGroup;
+}
+
+// How the run's windows ask the ad triggers for a video or an interstitial and hear the
+// outcome once, on behalf of `owner`.
 class WindowAds {
 public:
     enum class Video { Continue, MultiplyRewards };
 
     // Whether the network can be reached; a window asks before offering a video.
     static bool CheckConnection();
-    // False when no video can be shown (then `onWatched` is never called).
-    static bool ShowRewardAd(Video video, std::function<void(bool watched)> onWatched);
-    static void ShowInterstitialAd(std::function<void(bool shown)> onDone);
+    // False when no video can be shown (the no-video notice opens over `group`, and
+    // `onWatched` is never called); otherwise `onWatched` hears the outcome once.
+    static bool ShowRewardAd(const void* owner, Video video, engine::CanvasGroup* group, StateInApplication state,
+                             std::function<void(bool watched)> onWatched);
+    // `onDone` hears once whether the interstitial was shown, also when none could be.
+    static void ShowInterstitialAd(const void* owner, std::function<void(bool shown)> onDone);
 };

@@ -31,11 +31,11 @@ void WindowParts::Slide(engine::RectTransform* panel, engine::Image* tint, bool 
     if (tint) engine::DOColor(tint, tintTo, kSlide);
 }
 
-void WindowParts::LockedInterstitial(engine::CanvasGroup* group, std::function<void()> then)
+void WindowParts::LockedInterstitial(const void* owner, engine::CanvasGroup* group, std::function<void()> then)
 {
     if (group) group->SetInteractable(false);
     engine::Ref<engine::CanvasGroup> locked(group);
-    WindowAds::ShowInterstitialAd([locked, then = std::move(then)](bool) {
+    WindowAds::ShowInterstitialAd(owner, [locked, then = std::move(then)](bool) {
         if (locked) locked->SetInteractable(true);
         if (then) then();
     });

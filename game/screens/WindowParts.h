@@ -22,5 +22,5 @@ public:
     static constexpr float kSlide = 0.5f;
     // The window's group is locked while an interstitial plays; `then` runs after it, whatever
     // its outcome, with the group unlocked.
-    static void LockedInterstitial(engine::CanvasGroup* group, std::function<void()> then);
+    static void LockedInterstitial(const void* owner, engine::CanvasGroup* group, std::function<void()> then);
 };

@@ -9,18 +9,7 @@
 // The ad manager over a provider the test drives, with every ad event and callback recorded.
 class AdsFixture : public EngineFixture {
 protected:
-    class TestAdHelper : public Quorvex::Utils::AdHelper {
-    public:
-        FakeAdsProvider* fake = nullptr;
-
-    protected:
-        std::unique_ptr<Quorvex::Utils::AdsProvider> CreateProvider(const std::string&) override
-        {
-            auto p = std::make_unique<FakeAdsProvider>();
-            fake = p.get();
-            return p;
-        }
-    };
+    using TestAdHelper = FakeAdHelper;
 
     void SetUp() override
     {

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/time/Time.h"
+#include "game/ads/AdHelper.h"
 #include "game/ads/AdsProvider.h"
+#include <memory>
+#include <string>
 #include <vector>
 
 // A provider the test drives by hand: it records when it was asked to show and raises
@@ -39,4 +42,18 @@ public:
     bool IsRewardVideoReady() override { return rewardReady; }
     bool IsBannerReady() override { return true; }
     bool IsRewardVideoAvailable() override { return rewardAvailable; }
+};
+
+// The ad manager with that provider in place of the network's.
+class FakeAdHelper : public Quorvex::Utils::AdHelper {
+public:
+    FakeAdsProvider* fake = nullptr;
+
+protected:
+    std::unique_ptr<Quorvex::Utils::AdsProvider> CreateProvider(const std::string&) override
+    {
+        auto p = std::make_unique<FakeAdsProvider>();
+        fake = p.get();
+        return p;
+    }
 };

@@ -61,6 +61,9 @@ TEST_F(ContinueWindowTest, AWatchedVideoGoesOnFromThePromptWithTheRewindAndEachO
     offer->PlayerIsDeath();
     Seconds(4.f);
     offer->btnContinueGame->onClick.Invoke();
+    EXPECT_TRUE(offer->isShow) << "open while the video plays";
+    ads.WatchVideo();
+    Seconds(0.3f);
     EXPECT_FALSE(offer->isShow);
     EXPECT_TRUE(prompt->isFingerShow) << "the run goes on at the next touch";
 
@@ -70,7 +73,9 @@ TEST_F(ContinueWindowTest, AWatchedVideoGoesOnFromThePromptWithTheRewindAndEachO
     Seconds(1.f);
     EXPECT_FALSE(offer->btnNoThanks->interactable());
 
-    offer->RewardForAds(false);
+    offer->btnContinueGame->onClick.Invoke();
+    ads.SkipVideo();
+    Seconds(0.3f);
     EXPECT_TRUE(offer->isShow) << "a video not watched leaves the offer open";
 }
 

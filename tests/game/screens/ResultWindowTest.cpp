@@ -14,6 +14,7 @@
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/LocalText.h"
 #include "tests/game/progress/ProgressFixture.h"
+#include "tests/game/screens/WindowAdsStage.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ protected:
             window->listStarYellow.emplace_back(engine::GameObject::Create("star" + std::to_string(i))->transform());
         go->SetActive(true);
         manager->StartFromController();
+        ads.Build();
         Frames(1);
     }
     void TearDown() override
     {
+        WindowAdsStage::TearDown();
         ProgressFixture::TearDown();
         engine::AudioListener::Shutdown();
     }
@@ -82,6 +85,7 @@ protected:
     TableController* table = nullptr;
     GUIUpStars* stars = nullptr;
     GUIResultWindow* window = nullptr;
+    WindowAdsStage ads;
 };
 
 TEST(ResultRewardTest, ARecordAddsATenthRoundedDown)
@@ -132,11 +136,16 @@ TEST_F(ResultWindowTest, TheVideoBonusPaysFourTimesMoreOnceAndARefusalGivesTheBu
 {
     Finish("b2", 120, 2, 15);
     const int before = manager->GetMoney();
-    window->RewardForAds(false);
+    window->btnAdsForMoney->onClick.Invoke();
+    EXPECT_FALSE(window->btnAdsForMoney->interactable()) << "while the video plays";
+    ads.SkipVideo();
+    Frames(20);
     EXPECT_EQ(manager->GetMoney(), before);
-    EXPECT_TRUE(window->btnAdsForMoney->interactable());
+    EXPECT_TRUE(window->btnAdsForMoney->interactable()) << "a video not watched gives the button back";
 
     window->btnAdsForMoney->onClick.Invoke();
+    ads.WatchVideo();
+    Frames(20);
     EXPECT_EQ(window->cacheMoney(), 16);
     EXPECT_EQ(manager->GetMoney(), before + 64);
     EXPECT_EQ(window->textMoney->text(), "+80");

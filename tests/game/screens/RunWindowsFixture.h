@@ -14,6 +14,7 @@
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/LocalText.h"
 #include "tests/game/FrameWithSoundFixture.h"
+#include "tests/game/screens/WindowAdsStage.h"
 #include "tests/support/ScratchDir.h"
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@ protected:
         AddSound();
         sound->audioSource->SetClip(engine::AudioClip::Create("song", 20 * 44100, 2, 44100));
         game->actionOnPause.Add(this, "log", [this](bool pause, bool rewind) { pauses.push_back({pause, rewind}); });
+        ads.Build();
         prompt = engine::GameObject::Create("StartModal")->AddComponent<GUIStartModal>();
         BuildContinue();
         BuildPause();
@@ -46,6 +48,7 @@ protected:
         engine::AudioListener::Shutdown();
         engine::PlayerPrefs::Close();
         MusicLinks::Reset();
+        WindowAdsStage::TearDown();
     }
     template <typename T> T* Part(const std::string& name)
     {
@@ -100,4 +103,5 @@ protected:
     GUIContinueModal* offer = nullptr;
     GUIModalPause* pause = nullptr;
     std::vector<std::pair<bool, bool>> pauses;
+    WindowAdsStage ads;
 };
