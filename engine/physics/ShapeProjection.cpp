@@ -1,0 +1,128 @@
+#include "engine/physics/ShapeProjection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConvexPolygon.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+constexpr float kScale = Physics::kUnitsPerMetre;
+constexpr float kSameVertex = 1e-4f; // metres
+constexpr float kMinArea = 1e-6f; // square metres
+// Beyond this (in units) rounding in the corners could reach kSameVertex, so a shape there is
+// always outlined afresh rather than trusted to have only moved.
+constexpr float kRigidReach = 4000.f;
+} // namespace
+
+b2Vec2 ShapeProjection::ToMetres(Vector3 v) { return {v.x / kScale, v.y / kScale}; }
+
+bool ShapeProjection::CornersKept(const PhysicsShape& s)
+{
+    const Collider& c = *s.collider;
+    return s.shaped && !s.ownerStale && s.cornersVersion == c.transform()->worldVersion() &&
+           s.cornersBox == c.localBox();
+}
+
+void ShapeProjection::KeepLoneBody(b2Body& body, bool trigger)
+{
+    // A lone trigger pushes nothing and meets nothing in the solver, and its contacts are found
+    // by the trigger pass: a static body kept out of the broad phase (disabled) costs the step
+    // nothing, and moving it costs no proxy update.
+    b2BodyType type = trigger ? b2_staticBody : b2_kinematicBody;
+    if (body.GetType() != type) body.SetType(type);
+    if (body.IsEnabled() == trigger) body.SetEnabled(!trigger);
+}
+
+template <typename F> void ShapeProjection::WalkPose(const PhysicsShape& s, F&& take)
+{
+    const Transform* bodyTf = s.body->tf.get();
+    bool below = true;
+    for (const Transform* t = s.collider->transform(); t; t = t->parent()) {
+        below = below && t != bodyTf;
+        Quaternion q = t->localRotation();
+        Vector3 k = t->localScale();
+        for (float v : {q.x, q.y, q.z, q.w, k.x, k.y, k.z}) take(v);
+        if (!below) continue;
+        Vector3 p = t->localPosition();
+        for (float v : {p.x, p.y, p.z}) take(v);
+    }
+}
+
+bool ShapeProjection::MovedRigidly(const PhysicsShape& s, const b2Transform& xf, std::array<Vector3, 8>& corners)
+{
+    const Collider& c = *s.collider;
+    if (!s.fixture || s.builtBox != c.localBox()) return false;
+    if (xf.q.s != s.builtAngle.s || xf.q.c != s.builtAngle.c) return false;
+    size_t i = 0;
+    bool same = true;
+    WalkPose(s, [&](float v) {
+        same = same && i < s.builtPose.size() && s.builtPose[i] == v;
+        ++i;
+    });
+    if (!same || i != s.builtPose.size()) return false;
+    // Same rotation and scale all the way up: the corners are where the box's span puts them
+    // around the new place, as the world matrix would give them.
+    // A collider on the body's own object is where the body was just pushed to.
+    Vector3 at = s.body->tf.get() == c.transform() ? s.body->writtenPos : c.transform()->position();
+    // position() keeps nothing on this transform itself: reading its rotation does, so that its
+    // world version moves on with the next change (the corners are known by that version).
+    c.transform()->rotation();
+    auto near = [](float v) { return std::fabs(v) <= kRigidReach; };
+    if (!near(xf.p.x * kScale) || !near(xf.p.y * kScale)) return false;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        corners[k] = s.builtSpan[k] + at;
+        if (!near(corners[k].x) || !near(corners[k].y)) return false;
+    }
+    return true;
+}
+
+void ShapeProjection::Place(PhysicsShape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
+{
+    s.corners = corners;
+    s.shapedAt = xf;
+    s.shaped = true;
+    s.zMin = 1e30f, s.zMax = -1e30f;
+    for (Vector3 corner : corners) s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
+}
+
+std::vector<b2Vec2> ShapeProjection::Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf)
+{
+    std::vector<Vector2> pts;
+    for (Vector3 corner : corners) {
+        b2Vec2 p = b2MulT(xf, ToMetres(corner));
+        pts.push_back({p.x, p.y});
+    }
+    std::vector<Vector2> hull = ConvexPolygon::Hull(pts, b2_linearSlop);
+    if (hull.size() < 3 || ConvexPolygon::Area(hull) < kMinArea) return {}; // edge-on or empty: takes no part
+    std::vector<b2Vec2> local;
+    for (Vector2 p : hull) local.push_back({p.x, p.y});
+    return local;
+}
+
+bool ShapeProjection::SameOutline(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i].x - b[i].x) > kSameVertex || std::fabs(a[i].y - b[i].y) > kSameVertex) return false;
+    return true;
+}
+
+void ShapeProjection::RecordBuild(PhysicsShape& s, const b2Transform& xf)
+{
+    const Collider& c = *s.collider;
+    s.builtPose.clear();
+    WalkPose(s, [&](float v) { s.builtPose.push_back(v); });
+    Matrix4x4 world = c.transform()->localToWorldMatrix();
+    std::array<Vector3, 8> box = c.LocalCorners();
+    for (size_t k = 0; k < box.size(); ++k) s.builtSpan[k] = world.MultiplyVector(box[k]);
+    s.builtBox = c.localBox();
+    s.builtAngle = xf.q;
+}
+
+} // namespace engine
