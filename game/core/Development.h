@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 // The development log: lines of the ads and the services go to the engine log only while
@@ -6,7 +7,7 @@
 // Levels: 0 and 4 or more are errors, 1 writes nothing, 2 is a warning, 3 an information line.
 class Development {
 public:
-    static inline bool isActiveLog = true;
+    static inline std::atomic<bool> isActiveLog = true; // the cloud services' threads read it too
 
     static void Log(const std::string& message, int level = 3);
 };

@@ -5,6 +5,7 @@
 #include "game/services/AttributionService.h"
 #include "game/services/CloudServicesManager.h"
 #include "game/services/GameInitialManager.h"
+#include "game/services/RunAnalytics.h"
 #include "game/services/UserPropertiesTracker.h"
 
 using engine::GameObject;
@@ -19,6 +20,7 @@ void ServicesBuilder::Build()
     GameObject::Create("AnalyticService")->AddComponent<AnalyticService>();
     GameObject::Create("UserPropertiesTracker")->AddComponent<UserPropertiesTracker>();
     GameObject::Create("AttributionService")->AddComponent<AttributionService>();
+    GameObject::Create("RunAnalytics")->AddComponent<RunAnalytics>();
     auto* startUp = GameObject::Create("GameInitialManager")->AddComponent<GameInitialManager>();
     startUp->settingJson = engine::Resources::LoadText(GameInitialManager::kSettingsAsset);
 }

@@ -2,7 +2,7 @@
 #include "engine/log/Debug.h"
 #include "engine/sdk/CloudSdk.h"
 #include "game/services/AnalyticService.h"
-#include "game/services/Development.h"
+#include "game/core/Development.h"
 #include "game/services/DoOnMainThread.h"
 #include "game/services/GameInitialManager.h"
 #include <cstdio>

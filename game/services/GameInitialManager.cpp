@@ -5,7 +5,7 @@
 #include "game/ads/AdsMediationNetwork.h"
 #include "game/services/AttributionService.h"
 #include "game/services/CloudServicesManager.h"
-#include "game/services/Development.h"
+#include "game/core/Development.h"
 #include "game/services/DoOnMainThread.h"
 #include "game/services/UserPropertiesTracker.h"
 

@@ -4,7 +4,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/services/CloudServicesManager.h"
-#include "game/services/Development.h"
+#include "game/core/Development.h"
 
 UserPropertiesTracker* UserPropertiesTracker::Instance()
 {

@@ -8,7 +8,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/CloudServicesManager.h"
-#include "game/services/Development.h"
+#include "game/core/Development.h"
 #include "game/services/DoOnMainThread.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScratchDir.h"

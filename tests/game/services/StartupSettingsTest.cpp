@@ -1,5 +1,5 @@
 #include "engine/log/Secrets.h"
-#include "game/services/Development.h"
+#include "game/core/Development.h"
 #include "game/services/InitialSettingData.h"
 #include "tests/support/EngineFixture.h"
 
