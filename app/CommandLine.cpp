@@ -58,6 +58,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.autoplay = true;
         else if (arg == "--help" || arg == "-h")
             c.help = true;
+        else if (arg == "--list-reminders")
+            c.listReminders = true;
         else if (arg == "--no-beat-fix")
             c.beatFix = false;
         else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
@@ -94,6 +96,7 @@ const char* CommandLine::Usage()
            "  --content-dir DIR     where the game's content is read from\n"
            "  --content-url URL     content server base address (ends in /)\n"
            "  --download ID         download one song and say where it was kept\n"
+           "  --list-reminders      list the reminders scheduled in the data folder\n"
            "  --screenshot FILE     render --frames N frames and write a PNG\n"
            "  --frames N            frames to run\n";
 }

@@ -7,6 +7,7 @@ struct CommandLine {
     bool headless = false;
     bool autoplay = false;
     bool help = false;
+    bool listReminders = false;
     bool beatFix = true; // --no-beat-fix: late drops keep the first-frame rule alone
     std::string song;
     int fps = 60;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DownloadCommand.h"
 #include "app/Modes.h"
+#include "app/ReminderList.h"
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -16,5 +17,6 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!cmd->download.empty()) return RunDownload(*cmd);
+    if (cmd->listReminders) return RunListReminders(*cmd);
     return RunMode(*cmd);
 }

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/log/Secrets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,7 @@ Engine::Engine()
     g_current = this;
     Time::Reset();
     SceneManager::Init();
+    Secrets::RegisterEnvironment(); // before anything can log a key it was given
 }
 
 Engine::~Engine()

@@ -15,6 +15,10 @@ public:
     static void Clear();
     // The environment variable's value, registered as a secret; empty when unset.
     static std::string FromEnvironment(const char* name);
+    // Registers every key the game can be given through the environment (the ad app keys,
+    // the attribution developer key, the house-ads secrets); the engine does it at start.
+    static void RegisterEnvironment();
+    static const std::vector<const char*>& EnvironmentNames();
 };
 
 } // namespace engine

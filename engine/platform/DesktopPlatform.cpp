@@ -1,4 +1,6 @@
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/ControllerRumble.h"
+#include "engine/sdk/Haptics.h"
 
 #include <SDL.h>
 
@@ -68,6 +70,7 @@ DesktopPlatform::DesktopPlatform(Engine& engine) : parts_(std::make_unique<Parts
 
 DesktopPlatform::~DesktopPlatform()
 {
+    LocalHaptics::SetRumble(nullptr);
     parts_->renderSystem.reset();
     parts_->inputDriver.reset();
     if (parts_->options.sound) AudioListener::Shutdown();
@@ -95,6 +98,7 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const Des
     p.renderSystem = std::make_unique<RenderSystem>(engine, [&p] { p.Draw(); });
     if (!options.fixedStep) engine.SetRealtimeSource(Now);
     if (options.sound) p.OpenSound();
+    LocalHaptics::SetRumble(&ControllerRumble::Play);
     return platform;
 }
 

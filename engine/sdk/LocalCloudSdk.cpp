@@ -4,6 +4,7 @@
 #include "engine/storage/Application.h"
 #include "engine/storage/Resources.h"
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -24,6 +25,15 @@ TaskOutcome OutcomeNamed(const std::string& name)
 } // namespace
 
 LocalCloudSdk::Settings LocalCloudSdk::LoadSettings()
+{
+    Settings settings = ReadSettingsFile();
+    // A session can point the remote configuration elsewhere (a file or a local server).
+    if (const char* source = std::getenv("ZS_REMOTE_CONFIG_SOURCE"); source && *source)
+        settings.remoteConfig.source = source;
+    return settings;
+}
+
+LocalCloudSdk::Settings LocalCloudSdk::ReadSettingsFile()
 {
     Settings settings;
     const auto text = Resources::LoadText("sdk/cloud.json");

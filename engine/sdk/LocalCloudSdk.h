@@ -19,7 +19,8 @@ public:
         bool refuseEvents = false; // every LogEvent throws
         RemoteConfigStore::Settings remoteConfig;
     };
-    // Reads "sdk/cloud.json" from the content; missing keys keep their defaults.
+    // Reads "sdk/cloud.json" from the content (missing keys keep their defaults); the
+    // environment's ZS_REMOTE_CONFIG_SOURCE replaces the remote configuration's source.
     static Settings LoadSettings();
 
     explicit LocalCloudSdk(Settings settings);
@@ -49,6 +50,8 @@ public:
     std::vector<std::string> topics() const;
 
 private:
+    static Settings ReadSettingsFile();
+
     Settings settings_;
     RemoteConfigStore remoteConfig_;
     PushInbox inbox_;

@@ -83,6 +83,7 @@ TaskOutcome RemoteConfigStore::Fetch(double cacheExpirationHours, const std::str
     const double now = Now();
     if (auto cache = ReadCache(cachePath);
         cache && now - cache->at("fetched_at").get<double>() < cacheExpirationHours * 3600.0) {
+        Debug::Log("RemoteConfig: answered from the cache kept in the data folder");
         std::lock_guard<std::mutex> lock(mutex_);
         fetched_ = ValuesOf(cache->at("values"));
         info_ = {LastFetchStatus::Success, FetchFailureReason::None, FetchSource::Cache,

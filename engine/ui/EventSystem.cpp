@@ -29,6 +29,18 @@ template <typename Handler> Handler* HandlerFor(GameObject* object, GameObject**
     return nullptr;
 }
 
+// Every active component of the object that handles presses hears the press (a button and
+// a tap effect on the same object both react).
+void SendPointerDown(GameObject* owner, PointerEventData& data)
+{
+    std::vector<IPointerDownHandler*> handlers;
+    for (const auto& c : owner->components()) {
+        auto* handler = dynamic_cast<IPointerDownHandler*>(c.get());
+        if (handler != nullptr && c->isActiveAndEnabled()) handlers.push_back(handler);
+    }
+    for (IPointerDownHandler* handler : handlers) handler->OnPointerDown(data);
+}
+
 bool Hit(const Graphic& g, const Canvas& canvas, Vector2 screen)
 {
     if (!g.raycastTarget() || !g.isActiveAndEnabled() || g.rectTransform() == nullptr) return false;
@@ -123,7 +135,7 @@ void EventSystem::Press(int id, Vector2 position)
     p.press = Ref<GameObject>(press);
     p.clickHandler = Ref<GameObject>(clickOwner);
     p.data.pointerPress = press;
-    if (down != nullptr) down->OnPointerDown(p.data);
+    if (down != nullptr) SendPointerDown(downOwner, p.data);
 }
 
 void EventSystem::Move(int id, Vector2 position)

@@ -1,8 +1,8 @@
 #include "game/services/CloudServicesManager.h"
 #include "engine/log/Debug.h"
 #include "engine/sdk/CloudSdk.h"
-#include "game/services/AnalyticService.h"
 #include "game/core/Development.h"
+#include "game/services/AnalyticService.h"
 #include "game/services/DoOnMainThread.h"
 #include "game/services/GameInitialManager.h"
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/ads/AdHelper.h"
 #include "game/ads/AdsMediationNetwork.h"
+#include "game/core/Development.h"
 #include "game/services/AttributionService.h"
 #include "game/services/CloudServicesManager.h"
-#include "game/core/Development.h"
 #include "game/services/DoOnMainThread.h"
 #include "game/services/UserPropertiesTracker.h"
 

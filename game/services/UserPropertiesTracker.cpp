@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
-#include "game/services/CloudServicesManager.h"
 #include "game/core/Development.h"
+#include "game/services/CloudServicesManager.h"
 
 UserPropertiesTracker* UserPropertiesTracker::Instance()
 {

@@ -4,6 +4,7 @@
 #include "game/services/AttributionService.h"
 #include "game/services/UserPropertiesTracker.h"
 #include "tests/game/services/ServicesFixture.h"
+#include "tests/support/WithoutEnvironment.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_F(GameInitialManagerTest, ServicesStartATenthOfASecondAfterTheCloudCheckInO
 
 TEST_F(GameInitialManagerTest, ASingleKeySettingsFileStartsEverythingWithDefaultsAndShowsTheTools)
 {
+    zs_test::WithoutEnvironment noKey("ZS_MEDIATION_KEY");
     auto* manager = Boot(R"({"enable_gm_tool": true})");
     Frames(8);
     EXPECT_FALSE(manager->errorConfig);

@@ -2,6 +2,7 @@
 #include "game/core/Development.h"
 #include "game/services/InitialSettingData.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/WithoutEnvironment.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ using Quorvex::Utils::InitialSettingData;
 
 TEST(InitialSettingDataTest, MissingKeysKeepTheirDefaults)
 {
+    zs_test::WithoutEnvironment noKey("ZS_MEDIATION_KEY");
     const auto d = InitialSettingData::FromJson(R"({"enable_gm_tool": true})");
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->enable_gm_tool);
@@ -29,9 +31,9 @@ TEST(InitialSettingDataTest, TextThatIsNotAnObjectIsRefused)
 
 TEST(InitialSettingDataTest, KeysFromTheEnvironmentWinAndBecomeSecrets)
 {
+    zs_test::WithoutEnvironment suiteKey("ZS_ATTRIBUTION_DEV_KEY");
     setenv("ZS_ATTRIBUTION_DEV_KEY", "env-dev-key-123", 1);
     const auto d = InitialSettingData::FromJson(R"({"attribution_dev_key": "file-key-456"})");
-    unsetenv("ZS_ATTRIBUTION_DEV_KEY");
     EXPECT_EQ(d->attribution_dev_key, "env-dev-key-123");
     const auto kept = engine::Secrets::All();
     EXPECT_NE(std::find(kept.begin(), kept.end(), "env-dev-key-123"), kept.end());
