@@ -4,12 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/Food.h"
 #include "game/entities/TableController.h"
 #include "game/entities/TowerController.h"
+#include "game/play/ScoreController.h"
 #include "game/play/TouchController.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/CurrentTheme.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/spawn/SpawnerController.h"
@@ -45,11 +46,7 @@ Vector2 FingerAt(float across)
 BusyRun::BusyRun(Shape shape) : shape_(std::move(shape)), scene_(shape_.song)
 {
     input_ = std::make_unique<engine::InputDriver>(scene_.engine());
-    auto shown = EntityLinks::showGoodText;
-    EntityLinks::showGoodText = [this, shown](bool good, Vector3 at, bool full) {
-        ++popups_;
-        if (shown) shown(good, at, full);
-    };
+    ScoreController::inst->actionOnGoodText.Add(this, "popups", [this](bool) { ++popups_; });
     StartRun();
     LayTable();
     AddToTower(shape_.tower);
@@ -57,7 +54,10 @@ BusyRun::BusyRun(Shape shape) : shape_(std::move(shape)), scene_(shape_.song)
     popups_ = 0;
 }
 
-BusyRun::~BusyRun() { EntityLinks::showGoodText = nullptr; }
+BusyRun::~BusyRun()
+{
+    if (ScoreController::inst) ScoreController::inst->actionOnGoodText.Remove(this, "popups");
+}
 
 // The menu starts the song in the one-tower game; a tap on the start prompt plays it.
 void BusyRun::StartRun()
@@ -109,7 +109,7 @@ void BusyRun::AddToTower(int pieces)
     for (int i = 0; i < pieces; ++i) {
         BaseEntity* top = tower->GetLastEntityOnTower();
         Food* food = Spawn();
-        food->transform()->SetPosition(top->transform()->position() + Vector3::up() * GP::heightFood());
+        food->transform()->SetPosition(top->transform()->position() + Vector3::up() * CurrentTheme::heightFood());
         food->gameObject()->SetActive(true);
         food->iTouchedTower = true;
         food->AddToTower(*top);

@@ -7,9 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/entities/ArrivalLog.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
 #include "game/music/SoundController.h"
@@ -22,6 +20,8 @@
 #include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIModalPause.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/GUIResultWindow.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/spawn/SpawnerController.h"
 
@@ -70,25 +70,33 @@ bool AutoRun::EnsureAvailable(const std::string& id)
     return ok;
 }
 
-void AutoRun::CountJudgements()
+// A catch raises the score; a missed piece of food shows "FAIL". Forks only reset the
+// multiplier and are counted by the lives instead.
+void AutoRun::OnScore(bool caught)
 {
-    // A catch raises the score; a missed piece of food shows "FAIL". Forks only reset the
-    // multiplier and are counted by the lives instead.
-    auto score = EntityLinks::setCurrentScore;
-    EntityLinks::setCurrentScore = [this, score](bool caught) {
-        if (caught) ++report_.caught;
-        if (score) score(caught);
-    };
-    auto text = EntityLinks::showGoodText;
-    EntityLinks::showGoodText = [this, text](bool good, engine::Vector3 at, bool full) {
-        if (!good) ++report_.missed;
-        if (text) text(good, at, full);
-    };
-    auto result = EntityLinks::setFinalData;
-    EntityLinks::setFinalData = [this, result] {
-        resultShown_ = true;
-        if (result) result();
-    };
+    if (caught) ++report_.caught;
+}
+
+void AutoRun::OnGoodText(bool isGood)
+{
+    if (!isGood) ++report_.missed;
+}
+
+void AutoRun::OnFinalData() { resultShown_ = true; }
+
+void AutoRun::Listen(bool on)
+{
+    auto* score = ScoreController::inst;
+    auto* result = GUIResultWindow::inst;
+    if (on) {
+        if (score) score->actionOnScore.Add(this, &AutoRun::OnScore);
+        if (score) score->actionOnGoodText.Add(this, &AutoRun::OnGoodText);
+        if (result) result->actionOnFinalData.Add(this, &AutoRun::OnFinalData);
+        return;
+    }
+    if (score) score->actionOnScore.Remove(this, &AutoRun::OnScore);
+    if (score) score->actionOnGoodText.Remove(this, &AutoRun::OnGoodText);
+    if (result) result->actionOnFinalData.Remove(this, &AutoRun::OnFinalData);
 }
 
 // The centre of a button, in screen pixels.
@@ -171,27 +179,36 @@ RunReport AutoRun::Play()
     auto* botObject = engine::GameObject::Create("AutoPlayer");
     bot_ = botObject->AddComponent<AutoPlayer>();
     bot_->Setup(options_.skill, options_.seed);
+    PlaySong();
+    // The bot leaves with its run, so a later bot in the same scene steers alone.
+    engine::Object::Destroy(botObject);
+    bot_ = nullptr;
+    return report_;
+}
+
+void AutoRun::PlaySong()
+{
     if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = options_.beatFix;
     if (!WaitForCatalogue()) {
         report_.error = "the song list did not load";
-        return report_;
+        return;
     }
     // The bot knows to keep its finger down: the first launch's lesson is not for it.
     if (TutorialController::inst) TutorialController::inst->needShowTutorial = false;
     std::string id = options_.song.empty() ? PlayerInfoManager::inst->GetLastSong() : options_.song;
     report_.song = id;
-    if (!EnsureAvailable(id)) return report_;
-    CountJudgements();
+    if (!EnsureAvailable(id)) return;
+    Listen(true);
     ArrivalLog::Clear();
     GUIMainMenu::inst->PlaySong(id);
     for (int run = 0; run < options_.runs; ++run) {
         if (run > 0) StartReplay();
         if (!PlayOneRun()) break;
     }
+    Listen(false);
     Collect(report_);
     report_.finished = resultShown_;
     if (!resultShown_ && report_.error.empty()) report_.error = "the run did not reach the result";
-    return report_;
 }
 
 // Plays until the result shows; false when the song could not be played or time ran out.

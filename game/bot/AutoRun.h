@@ -36,6 +36,7 @@ public:
     RunReport Play();
 
 private:
+    void PlaySong();
     bool WaitForCatalogue();
     bool EnsureAvailable(const std::string& id);
     bool Tick();
@@ -46,7 +47,11 @@ private:
     void TapButton(const engine::Button* button);
     bool PauseOnce();
     void Collect(RunReport& report) const;
-    void CountJudgements();
+    // Counts the run's judgements and hears of its result while it plays.
+    void Listen(bool on);
+    void OnScore(bool caught);
+    void OnGoodText(bool isGood);
+    void OnFinalData();
     bool PlayOneRun();
     void StartReplay();
 

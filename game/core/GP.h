@@ -43,8 +43,4 @@ struct GP {
     static constexpr float outScreenPos = 2000.f;
     static constexpr float timeMoveFromPlate = 2.3f;
     static constexpr float timeEnergyOnTrack = 0.3f;
-
-    // From the current song's theme record; read fresh every time.
-    static float heightFood();
-    static float deltaRandomForX();
 };

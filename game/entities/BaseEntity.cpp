@@ -3,16 +3,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "game/core/GP.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TowerController.h"
+#include "game/play/ScoreController.h"
+#include "game/screens/CurrentTheme.h"
 #include "game/screens/Helper.h"
+#include "game/spawn/SpawnerController.h"
 #include <cmath>
 
 using engine::Vector3;
 
 namespace {
-void ResetMultiplier() { EntityLinks::SetCurrentScore(false); }
+void ResetMultiplier()
+{
+    if (ScoreController::inst) ScoreController::inst->SetCurrentScore(false);
+}
 } // namespace
 
 void BaseEntity::OnTriggerEnter(engine::Collider& other)
@@ -56,7 +61,7 @@ bool BaseEntity::CheckStackPosition(const BaseEntity& last) const
     float tolerance = onTower < 1 ? GP::deltaForStackPlate : GP::deltaForStackEntity;
     if (isFork()) tolerance *= 5.f;
     Vector3 mine = transform()->position(), top = last.transform()->position();
-    return std::fabs(mine.x - top.x) <= tolerance && mine.y + GP::heightFood() > top.y;
+    return std::fabs(mine.x - top.x) <= tolerance && mine.y + CurrentTheme::heightFood() > top.y;
 }
 
 void BaseEntity::AddToTower(BaseEntity& last)
@@ -65,7 +70,7 @@ void BaseEntity::AddToTower(BaseEntity& last)
     deltaXForUnderEntity = 0.f;
     if (GP::useTowerWiggle && tower && tower->countFoodInTower != 0) {
         float side = tower->plate && tower->plate->transform()->position().x > transform()->position().x ? 1.f : -1.f;
-        deltaXForUnderEntity = engine::Random::value() * GP::deltaRandomForX() * side;
+        deltaXForUnderEntity = engine::Random::value() * CurrentTheme::deltaRandomForX() * side;
     }
     SetDebugText("");
     iOnTower = true;
@@ -81,7 +86,7 @@ void BaseEntity::MoveSandwichOnce(BaseEntity& closing, const std::string& why)
     if (!closing.entityForEndSandwich || closing.entityForEndSandwichUsed) return;
     closing.entityForEndSandwichUsed = true;
     if (!why.empty()) engine::Debug::Log(why + closing.gameObject()->name());
-    EntityLinks::MoveSandwiches(closing.countNeedScore);
+    if (auto* strategy = SpawnerController::Strategy()) strategy->MoveSandwiches(closing.countNeedScore);
 }
 
 void BaseEntity::BouncedOffTower(BaseEntity& other)
@@ -100,7 +105,10 @@ void BaseEntity::SetPause(bool value)
 
 void BaseEntity::ReturnToPool() { engine::Object::Destroy(gameObject()); }
 
-float BaseEntity::PieceHeight() const { return indexInTower == 1 ? GP::heightFood() + 2.f : GP::heightFood(); }
+float BaseEntity::PieceHeight() const
+{
+    return indexInTower == 1 ? CurrentTheme::heightFood() + 2.f : CurrentTheme::heightFood();
+}
 
 void BaseEntity::HardSetPosition()
 {
@@ -112,7 +120,7 @@ void BaseEntity::CalculatedThisFood()
 {
     if (iCalculated) return;
     iCalculated = true;
-    EntityLinks::ShowGoodText(false, transform()->position(), false);
+    if (ScoreController::inst) ScoreController::inst->ShowGoodText(false, transform()->position(), false);
     ResetMultiplier();
 }
 
@@ -120,7 +128,7 @@ Vector3 BaseEntity::StackTarget() const
 {
     TowerController* tower = TowerController::inst;
     Vector3 base = tower && tower->plate ? tower->plate->transform()->position() : Vector3{};
-    return base + Vector3::up() * (static_cast<float>(indexInTower - 1) * GP::heightFood()) +
+    return base + Vector3::up() * (static_cast<float>(indexInTower - 1) * CurrentTheme::heightFood()) +
            Vector3::up() * GP::heightPlate + Vector3::right() * deltaXForUnderEntity;
 }
 

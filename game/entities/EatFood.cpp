@@ -1,8 +1,8 @@
 #include "game/entities/EatFood.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/TableController.h"
+#include "game/play/ScoreController.h"
 
 using engine::Vector3;
 
@@ -41,5 +41,5 @@ void EatFood::ShowMoney()
     foolMoneyForSandwich = CalculationMoneyForThisSandwich();
     Vector3 at = lastFood ? lastFood->position() : transform()->position();
     at.z += 0.5f;
-    EntityLinks::ShowMoney(foolMoneyForSandwich, at);
+    if (ScoreController::inst) ScoreController::inst->ShowMoney(foolMoneyForSandwich, at);
 }

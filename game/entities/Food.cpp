@@ -4,10 +4,10 @@
 #include "engine/scene/Prefab.h"
 #include "engine/time/Time.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/ArrivalLog.h"
 #include "game/entities/TowerController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/Helper.h"
 #include <cmath>
 
@@ -162,7 +162,7 @@ void Food::CheckFallPast()
         ReturnToPool();
         return;
     }
-    if (MainLogic::inst && MainLogic::inst->isHardStopGame && !iOnTower) ReturnToPool();
+    if (MainLogic::HardStopInForce() && !iOnTower) ReturnToPool();
 }
 
 float Food::GetFactorWind()

@@ -2,10 +2,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/TowerController.h"
 #include "game/play/TouchController.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/CurrentTheme.h"
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +69,7 @@ void Plate::Sink(float dt)
 void Plate::AddToPlate()
 {
     int32_t before = countEntityOnPlate++;
-    downDeltaY = -static_cast<float>(static_cast<int32_t>(GP::heightFood()) / 2 * before);
+    downDeltaY = -static_cast<float>(static_cast<int32_t>(CurrentTheme::heightFood()) / 2 * before);
 }
 
 void Plate::ClearPlate()

@@ -1,9 +1,11 @@
 #include "game/entities/PlayerController.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/Ref.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
-#include "game/entities/EntityLinks.h"
+#include "game/play/ScoreController.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/GUIContinueModal.h"
+#include "game/spawn/SpawnerController.h"
 
 void PlayerController::Awake() { inst = this; }
 
@@ -14,7 +16,10 @@ void PlayerController::OnDestroy()
 
 void PlayerController::Resets() { currentLife = GP::countLifeToDie; }
 
-void PlayerController::TowerAddFood() { EntityLinks::SetCurrentScore(true); }
+void PlayerController::TowerAddFood()
+{
+    if (ScoreController::inst) ScoreController::inst->SetCurrentScore(true);
+}
 
 void PlayerController::TowerTochedFork()
 {
@@ -24,19 +29,19 @@ void PlayerController::TowerTochedFork()
     } else if (currentLife <= 0) {
         engine::Debug::Log("currentForkToDie <= 0");
         if (MainLogic::inst) MainLogic::inst->SetPauseOnGame(true, true);
-        engine::Ref<PlayerController> self = this;
-        EntityLinks::ShowInterstitialAd([self](bool status) {
-            if (self) self->EndAds(status);
-        });
+        AdsController* ads = AdsController::Instance();
+        ads->VideoStatusAction.Add(this, &PlayerController::EndAds);
+        ads->ShowInterstitialAd();
         return;
     }
-    EntityLinks::StopCoroWaitMoveSandwiches();
+    if (auto* strategy = SpawnerController::Strategy()) strategy->StopCoroWaitMoveSandwiches();
     if (MainLogic::inst) MainLogic::inst->SetPauseOnGame(true, true);
-    EntityLinks::PlayerIsDeath();
+    if (GUIContinueModal::inst) GUIContinueModal::inst->PlayerIsDeath();
 }
 
 void PlayerController::EndAds(bool /*status*/)
 {
+    AdsController::Instance()->VideoStatusAction.Remove(this, &PlayerController::EndAds);
     if (MainLogic::inst) {
         MainLogic::inst->SetPauseOnGame(false, true);
         MainLogic::inst->HardStopGame();

@@ -7,8 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GP.h"
 #include "game/entities/EatFood.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/TowerController.h"
+#include "game/play/GameView.h"
+#include "game/screens/CurrentTheme.h"
+#include "game/screens/GUIResultWindow.h"
 #include <algorithm>
 
 using engine::Vector3;
@@ -91,7 +93,7 @@ void TableController::GenerationStartingPlate(bool first)
         }
         engine::Transform* t = plate->transform();
         t->SetPosition(first && i > 1 ? previous + Vector3::up() * 5.f : PlacePosition(0));
-        t->Translate(t->up() * (GP::heightFood() * static_cast<float>(i)));
+        t->Translate(t->up() * (CurrentTheme::heightFood() * static_cast<float>(i)));
         previous = t->position();
         plate->gameObject()->SetActive(true);
         t->SetParent(parentForPlates);
@@ -182,8 +184,10 @@ void TableController::SetDefaultTransformParams()
 
 void TableController::SetFinalShowTransformParams()
 {
-    EntityLinks::MoveBackgroundFinalShowPos();
-    MoveTable(finalTablePositionV3, finalTableAngelV3, [] { EntityLinks::ShowTextTap(); });
+    if (GameView::inst) GameView::inst->MoveBackgroundFinalShowPos();
+    MoveTable(finalTablePositionV3, finalTableAngelV3, [] {
+        if (GameView::inst) GameView::inst->ShowTextTap();
+    });
     if (parentPointOnTable) engine::DOLocalMove(parentPointOnTable, startPointPlaneTableOnGame, 0.2f);
     if (parentForPlates) engine::DOLocalMove(parentForPlates, startPointPlaneTableOnGame, 0.2f);
 }
@@ -217,8 +221,8 @@ void TableController::CheckFood()
 
 void TableController::FinishEating()
 {
-    EntityLinks::HiddenTextTap();
-    EntityLinks::SetFinalData();
+    if (GameView::inst) GameView::inst->HiddenTextTap();
+    if (GUIResultWindow::inst) GUIResultWindow::inst->SetFinalData();
 }
 
 int32_t TableController::GetTotalMoney() const

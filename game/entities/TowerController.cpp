@@ -5,13 +5,15 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/entities/EatFood.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
+#include "game/play/GUIUpStars.h"
 #include "game/play/RotateController.h"
+#include "game/play/ScoreController.h"
 #include "game/play/TouchController.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/CurrentTheme.h"
 #include <cmath>
 
 using engine::Vector3;
@@ -66,7 +68,7 @@ void TowerController::AddFoodToTower(BaseEntity* entity, bool isPlate)
 void TowerController::GrowColliders(int32_t n)
 {
     if (!plate || !plate->boxCollider) return;
-    float h = GP::heightFood();
+    float h = CurrentTheme::heightFood();
     engine::Transform* box = plate->boxCollider->transform();
     box->SetLocalPosition(Vector3::up() * (h * static_cast<float>(n) * 0.5f));
     Vector3 world = box->position();
@@ -162,7 +164,8 @@ void TowerController::MoveSandwichToTable(int32_t needFood)
     StackOnBottom();
     Unlink();
     EatFood* eat = Deliver(free, needFood);
-    EntityLinks::ShowGoodText(true, eat->lastFood->position(), eat->currentFood == needFood);
+    if (ScoreController::inst)
+        ScoreController::inst->ShowGoodText(true, eat->lastFood->position(), eat->currentFood == needFood);
     eat->Setup();
     TableController::inst->AddFoodOnTable(eat);
 
@@ -178,8 +181,8 @@ void TowerController::MoveSandwichToTable(int32_t needFood)
         .Append(engine::DOLocalMove(bottom, Vector3::up() * GP::heightPlate, GP::timeMoveFromPlate * 0.2f, true))
         .Join(engine::DOLocalRotate(bottom, Vector3::zero(), 2.f))
         .OnComplete([tablePlate] {
-            MainLogic* game = MainLogic::inst;
-            if (tablePlate && game && !game->isHardStopGame && game->isPlayGame) tablePlate->SetActive(false);
+            bool playing = MainLogic::inst && MainLogic::inst->isPlayGame;
+            if (tablePlate && playing && !MainLogic::HardStopInForce()) tablePlate->SetActive(false);
         });
     if (plate) {
         plate->ClearPlate();
@@ -227,7 +230,7 @@ void TowerController::MoveLastPlateToTable(int32_t needFood)
     }
     sandwichDoJump_.Kill();
     table->CheckForEmptyFoodOnTable();
-    EntityLinks::SetActiveBtnPause(false);
+    if (GUIUpStars::inst) GUIUpStars::inst->SetActiveBtnPause(false);
 }
 
 void TowerController::ClearAll()

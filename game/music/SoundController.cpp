@@ -1,13 +1,14 @@
 #include "game/music/SoundController.h"
-#include "game/screens/GUIOptions.h"
 
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/music/ChartTimingConverter.h"
 #include "game/music/InterfaceSounds.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/TrackTiming.h"
 #include "game/music/TrackTimingFile.h"
+#include "game/play/BackgroundController.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/GUIOptions.h"
+#include "game/screens/Helper.h"
 
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -155,7 +156,7 @@ engine::Routine SoundController::CreateConfigJSONFile(std::string dataFolder, st
 
 void SoundController::StartFromController(const std::string& nameTracks)
 {
-    MusicLinks::SetThemeBySong(nameTracks);
+    if (Helper::inst) Helper::inst->SetCurrentFoodInfoInTypeThemeByNameTrack(nameTracks);
     currentInfoOneTrack_ = -1;
     if (waitPlay_) {
         StopCoroutine(waitPlay_);
@@ -166,7 +167,7 @@ void SoundController::StartFromController(const std::string& nameTracks)
 engine::Routine SoundController::IEnumWaitPlayMusic(std::string nameTracks)
 {
     const int request = NewRequest();
-    MusicLinks::ShowSongBackground(kBackgroundFade);
+    ShowSongBackground();
     audioSource->Stop();
     while (audioSource->isPlaying()) {
         co_await engine::NextFrame{};
@@ -177,6 +178,14 @@ engine::Routine SoundController::IEnumWaitPlayMusic(std::string nameTracks)
             StartSongClip(clip);
         }
     });
+}
+
+// The song's theme background fades in while its music loads.
+void SoundController::ShowSongBackground()
+{
+    if (!BackgroundController::inst || !Helper::inst) return;
+    TypeTheme theme = Helper::inst->currentFoodInfoInTypeTheme.typeTheme;
+    BackgroundController::inst->SetBackground(Helper::inst->GetSongBackgroundByTypeTheme(theme), kBackgroundFade);
 }
 
 void SoundController::StartSongClip(const engine::AudioClipPtr& clip)
@@ -242,7 +251,7 @@ void SoundController::SetPause(bool var, bool reverseSound)
         const float back = audioSource->time() - kRewind;
         audioSource->SetTime(back > 0.f ? back : 0.f);
     }
-    if (!MusicLinks::HardStop()) {
+    if (!MainLogic::HardStopInForce()) {
         audioSource->UnPause();
     }
 }
@@ -281,10 +290,14 @@ int SoundController::NewRequest()
 
 void SoundController::GetAudioClipByName(const std::string& fileNameMP3, ClipHandler handler)
 {
-    if (MusicLinks::IsBuiltInTrack(fileNameMP3)) {
-        MusicLinks::LoadTrackFromResources(fileNameMP3, [this, fileNameMP3, handler](const engine::AudioClipPtr& clip) {
+    if (audioFrom.isBuiltIn && audioFrom.isBuiltIn(fileNameMP3)) {
+        auto deliver = [this, fileNameMP3, handler](const engine::AudioClipPtr& clip) {
             DeliverClip(fileNameMP3, clip, handler);
-        });
+        };
+        if (audioFrom.loadFromResources)
+            audioFrom.loadFromResources(fileNameMP3, deliver);
+        else
+            deliver(nullptr);
         return;
     }
     StartCoroutine(IEnumLoadTrackFromDevice(fileNameMP3, std::move(handler)));
@@ -296,10 +309,12 @@ engine::Routine SoundController::IEnumLoadTrackFromDevice(std::string id, ClipHa
 {
     bool delivered = false;
     try {
-        co_await MusicLinks::LoadTrackFromDevice(id, [&](const engine::AudioClipPtr& clip) {
-            delivered = true;
-            DeliverClip(id, clip, handler);
-        });
+        if (audioFrom.loadFromDevice) {
+            co_await audioFrom.loadFromDevice(id, [&](const engine::AudioClipPtr& clip) {
+                delivered = true;
+                DeliverClip(id, clip, handler);
+            });
+        }
     } catch (const std::exception& e) {
         engine::Debug::LogError("SoundController: loading song \"" + id + "\" stopped: " + e.what());
     }

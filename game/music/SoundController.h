@@ -2,6 +2,7 @@
 
 #include "game/music/ConfigTracks.h"
 #include "game/music/JsonTracks.h"
+#include "game/music/SongAudioSource.h"
 #include "game/music/SoundsList.h"
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +35,7 @@ public:
     engine::AudioSource* AudioSourceSound = nullptr;
     std::vector<engine::AudioClipPtr> Sounds;
     std::vector<std::string> listAudioClipsInBuild;
+    SongAudioSource audioFrom = SongAudioSource::Game();
 
     // A song whose audio could not be had (nothing kept on the device, a file that
     // does not decode, a missing built-in clip).
@@ -78,6 +80,7 @@ public:
 private:
     engine::Routine IEnumLoadTrackFromDevice(std::string id, ClipHandler handler);
     void DeliverClip(const std::string& id, const engine::AudioClipPtr& clip, const ClipHandler& handler);
+    void ShowSongBackground();
     void StartSongClip(const engine::AudioClipPtr& clip);
     void PlayMenuClip(const engine::AudioClipPtr& clip);
     void FinishPriming(float oldVolume);

@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/Helper.h"
 
 namespace {
@@ -89,7 +89,7 @@ void GUIUpStars::SetActiveBtnPause(bool visible)
 
 void GUIUpStars::UpdateFromManager()
 {
-    if (MainLogic::inst && MainLogic::inst->isHardStopGame) haveFinal = true;
+    if (MainLogic::HardStopInForce()) haveFinal = true;
     if (haveFinal || !SoundController::inst) return;
     float progress = SoundController::inst->GetTimeClip() / SoundController::inst->GetTimeLastBit();
     FillLines(progress);

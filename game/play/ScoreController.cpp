@@ -24,6 +24,7 @@ void ScoreController::Resets()
 
 void ScoreController::SetCurrentScore(bool isGoodConnectOnTower)
 {
+    actionOnScore.Invoke(isGoodConnectOnTower);
     if (!isGoodConnectOnTower) {
         currentMulti = 0;
         return;
@@ -36,6 +37,7 @@ void ScoreController::SetCurrentScore(bool isGoodConnectOnTower)
 
 void ScoreController::ShowGoodText(bool isGood, engine::Vector3 position, bool isFoolSandwich)
 {
+    actionOnGoodText.Invoke(isGood);
     MultiScore* popup = SpawnPopup(position);
     std::string words = !isGood ? "FAIL" : (isFoolSandwich ? NextPraiseWord() : "GOOD");
     if (popup) popup->SetupGoodText(words, false, position, isGood ? engine::Color::white() : kMissGrey);

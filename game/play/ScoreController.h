@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/event/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector3.h"
@@ -20,6 +21,11 @@ public:
     std::vector<std::string> listGoodText{"GREAT",     "SUPER",     "PERFECT",   "DIVINE",    "AWESOME",    "SPLENDID",
                                           "BRILLIANT", "EXCELLENT", "FANTASTIC", "WONDERFUL", "MAGNIFICENT"};
     std::vector<std::string> listUseText;
+    // Every judged piece, as the score hears of it: true for a catch, false for a miss
+    // or a fork (the bot and the benchmarks count them).
+    engine::Event<bool> actionOnScore;
+    // Every floating text of play: true for praise, false for "FAIL".
+    engine::Event<bool> actionOnGoodText;
 
     void SetCurrentScore(bool isGoodConnectOnTower);
     void ShowGoodText(bool isGood, engine::Vector3 position, bool isFoolSandwich = false);

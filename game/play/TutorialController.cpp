@@ -1,6 +1,6 @@
 #include "game/play/TutorialController.h"
 #include "engine/input/Input.h"
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/screens/GUIContinueModal.h"

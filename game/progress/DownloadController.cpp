@@ -7,7 +7,6 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SafeFileName.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
 
 #include <cstdio>
@@ -29,17 +28,11 @@ void DownloadController::Awake()
 {
     inst = this;
     RemoveLeftovers();
-    // The sound controller asks here for a song's audio.
-    MusicLinks::loadTrackFromResources = &DownloadController::LoadTrackFromResources;
-    MusicLinks::loadTrackFromDevice = &DownloadController::IEnumLoadTrackFromDevice;
 }
 
 void DownloadController::OnDestroy()
 {
-    if (inst != this) return;
-    inst = nullptr;
-    MusicLinks::loadTrackFromResources = nullptr;
-    MusicLinks::loadTrackFromDevice = nullptr;
+    if (inst == this) inst = nullptr;
 }
 
 std::string DownloadController::GetFullPathPlatform(const std::string& fileName)

@@ -5,12 +5,12 @@
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/SafetyAction.h"
-#include "game/music/MusicLinks.h"
+#include "game/music/SoundController.h"
 #include "game/progress/DownloadController.h"
-#include "game/progress/ProgressLinks.h"
 #include "game/progress/SaturatingAdd.h"
 #include "game/progress/SaveWrapper.h"
 #include "game/progress/TrackTitles.h"
+#include "game/screens/GUIMoney.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,17 +38,11 @@ std::string KeepUnreadableCatalogue(const std::string& text)
 
 } // namespace
 
-void PlayerInfoManager::Awake()
-{
-    inst = this;
-    MusicLinks::isBuiltInTrack = [](const std::string& id) { return inst && inst->IsBuiltIn(id); };
-}
+void PlayerInfoManager::Awake() { inst = this; }
 
 void PlayerInfoManager::OnDestroy()
 {
-    if (inst != this) return;
-    inst = nullptr;
-    MusicLinks::isBuiltInTrack = nullptr;
+    if (inst == this) inst = nullptr;
 }
 
 void PlayerInfoManager::SetAllTrakAdd(bool value)
@@ -63,7 +57,7 @@ void PlayerInfoManager::LoadAllData()
 {
     // The marking below reads the list before rebuilding it: songs already listed
     // would be skipped by the rebuild and lost, so every load starts from an empty list.
-    ProgressLinks::AvailableTracks().clear();
+    AvailableTracks().clear();
     ReadStoredCatalogue();
     CheckTracksForDownloads();
     AddDownloadTracks();
@@ -140,16 +134,21 @@ int32_t PlayerInfoManager::GetMoney() const { return PlayerPrefs::GetInt(keyMone
 void PlayerInfoManager::AddMoney(int32_t amount)
 {
     SetNewMoney(SaturatingAdd(GetMoney(), amount));
-    ProgressLinks::RefreshMoney();
+    if (GUIMoney::inst) GUIMoney::inst->UpdateMoney();
 }
 
 void PlayerInfoManager::SetNewMoney(int32_t amount) { PlayerPrefs::SetInt(keyMoney, amount); }
+
+std::vector<std::string>& PlayerInfoManager::AvailableTracks()
+{
+    return SoundController::inst ? SoundController::inst->listAudioClipsInBuild : ownAvailableTracks_;
+}
 
 bool PlayerInfoManager::IsBuiltIn(const std::string& id) const { return Contains(builtInTrackIds, id); }
 
 void PlayerInfoManager::CheckTracksForDownloads()
 {
-    const auto& available = ProgressLinks::AvailableTracks();
+    const auto& available = AvailableTracks();
     for (OnePlateTrackInfo& info : listOnePlateTrackInfo) {
         if (!info.dontUseThisTrack) info.isDownloadTrack = Contains(available, info.nameFileMp3);
     }
@@ -157,7 +156,7 @@ void PlayerInfoManager::CheckTracksForDownloads()
 
 void PlayerInfoManager::AddDownloadTracks()
 {
-    auto& available = ProgressLinks::AvailableTracks();
+    auto& available = AvailableTracks();
     available.clear();
     for (const OnePlateTrackInfo& info : listOnePlateTrackInfo) {
         if (info.dontUseThisTrack || info.isDownloadTrack) continue;
@@ -170,7 +169,7 @@ void PlayerInfoManager::DownloadThisTrack(const std::string& id, std::function<v
                                           std::function<void(bool)> onLoaded)
 {
     auto onClip = [this, id](const engine::AudioClipPtr& clip) {
-        ProgressLinks::AvailableTracks().push_back(clip->name());
+        AvailableTracks().push_back(clip->name());
         if (OnePlateTrackInfo* info = GetOnePlateTrackInfo(id)) info->isDownloadTrack = true;
     };
     StartCoroutine(DownloadController::IEnumDownloadTrack(id, onClip, std::move(onPercent), std::move(onLoaded)));

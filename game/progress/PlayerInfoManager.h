@@ -51,6 +51,10 @@ public:
     int32_t GetMoney() const;
     void AddMoney(int32_t amount);
 
+    // The songs whose audio is at hand: the music controller's list, or one of our own
+    // while there is no music controller.
+    std::vector<std::string>& AvailableTracks();
+    bool IsBuiltIn(const std::string& id) const;
     void CheckTracksForDownloads();
     void AddDownloadTracks();
     void DownloadThisTrack(const std::string& id, std::function<void(int)> onPercent,
@@ -65,9 +69,9 @@ public:
 
 private:
     void SetNewMoney(int32_t amount);
-    bool IsBuiltIn(const std::string& id) const;
     void ReadStoredCatalogue();
     std::vector<std::string> Candidates(const std::function<bool(const OnePlateTrackInfo&)>& accept) const;
 
     bool allTrakAdd_ = false;
+    std::vector<std::string> ownAvailableTracks_;
 };

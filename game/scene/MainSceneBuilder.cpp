@@ -9,7 +9,6 @@
 #include "game/ads/AdHelper.h"
 #include "game/ads/AdsController.h"
 #include "game/art/GameArt.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/EntityPrefabs.h"
 #include "game/entities/PlayerController.h"
@@ -29,16 +28,18 @@
 #include "game/scene/ContinueWindowBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
+#include "game/run/MainLogic.h"
 #include "game/scene/PopupBuilder.h"
 #include "game/scene/ResultWindowBuilder.h"
 #include "game/scene/SceneViewBuilder.h"
-#include "game/scene/SceneWiring.h"
 #include "game/scene/ServicesBuilder.h"
 #include "game/scene/StarBarBuilder.h"
 #include "game/scene/StartPromptBuilder.h"
 #include "game/scene/TapPromptBuilder.h"
 #include "game/scene/ui/UiKit.h"
+#include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIMoney.h"
 #include "game/screens/Helper.h"
 #include "game/screens/LocalText.h"
 #include "game/spawn/SpawnerController.h"
@@ -67,7 +68,6 @@ void MainSceneBuilder::Build(engine::Scene&, const SceneContent& content)
     BuildPlay();
     BuildScreens();
     ServicesBuilder::Build();
-    SceneWiring::Connect();
 }
 
 void MainSceneBuilder::BuildFrame(const SceneContent& content)
@@ -186,4 +186,5 @@ void MainSceneBuilder::BuildScreens()
     PauseWindowBuilder::Build(canvas);
     ResultWindowBuilder::Build(canvas);
     OptionsWindowBuilder::Build(canvas, OptionsWindowBuilder::PrivacyPolicyUrl());
+    Make("GUIMoney")->AddComponent<GUIMoney>();
 }

@@ -1,22 +1,26 @@
 #include "game/scene/QuickPlay.h"
 #include "engine/log/Debug.h"
-#include "game/core/MainLogic.h"
-#include "game/entities/EntityLinks.h"
 #include "game/play/ScoreController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIResultWindow.h"
 
 void QuickPlay::Start() { StartCoroutine(IEnumPlay()); }
+
+void QuickPlay::OnEnable()
+{
+    if (GUIResultWindow::inst) GUIResultWindow::inst->actionOnFinalData.Add(this, &QuickPlay::OnFinalData);
+}
+
+void QuickPlay::OnDisable()
+{
+    if (GUIResultWindow::inst) GUIResultWindow::inst->actionOnFinalData.Remove(this, &QuickPlay::OnFinalData);
+}
 
 engine::Routine QuickPlay::IEnumPlay()
 {
     co_await engine::WaitUntil{[] { return PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd(); }};
-    auto show = EntityLinks::setFinalData;
-    engine::Ref<QuickPlay> self = this;
-    EntityLinks::setFinalData = [self, show] {
-        if (self) ++self->results_;
-        if (show) show();
-    };
     if (!GUIMainMenu::inst) co_return;
     GUIMainMenu::inst->PlaySong(song.empty() ? PlayerInfoManager::inst->GetLastSong() : song);
     for (int seen = 0;; ++seen) {

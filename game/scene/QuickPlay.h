@@ -11,8 +11,11 @@ public:
     float replayDelay = 4.f;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine IEnumPlay();
+    void OnFinalData() { ++results_; }
     int results_ = 0;
 };

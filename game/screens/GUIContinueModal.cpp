@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/ScoreController.h"

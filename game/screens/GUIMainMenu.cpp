@@ -1,6 +1,5 @@
 #include "game/screens/GUIMainMenu.h"
 #include "engine/log/Debug.h"
-#include "game/core/MainLogic.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
 #include "game/entities/TowerController.h"
@@ -9,6 +8,7 @@
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/spawn/SpawnerController.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/GUIModalPause.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/screens/AndroidBackButton.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "game/entities/TableController.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
@@ -79,6 +79,7 @@ void GUIResultWindow::SetFinalData()
     WindowParts::Bind(btnAdsForMoney, [this] { ClickAdsForMoney(); });
     KeepProgress(id, score, stars);
     ShowSuggestion();
+    actionOnFinalData.Invoke();
 }
 
 void GUIResultWindow::ShowTexts(int32_t score, int32_t best, int32_t reward, int32_t stars, const std::string& id)

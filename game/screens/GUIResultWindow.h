@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/event/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -44,6 +45,9 @@ public:
 
     // The money a run pays: a new record (or an equal best) adds a tenth, rounded down.
     static int32_t Reward(int32_t money, bool newRecord);
+
+    // The run's result is filled in (the bot and the quick play wait for it).
+    engine::Event<> actionOnFinalData;
 
     void SetFinalData();
     void SetActivePanelResultWindow(bool show, bool isHard);

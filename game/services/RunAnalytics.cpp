@@ -1,6 +1,6 @@
 #include "game/services/RunAnalytics.h"
 #include "engine/time/Time.h"
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "game/music/SoundController.h"
 #include "game/play/ScoreController.h"
 #include "game/services/AnalyticService.h"
@@ -29,7 +29,7 @@ void RunAnalytics::RunStarted()
 void RunAnalytics::RunEnded()
 {
     running_ = false;
-    const bool stopped = MainLogic::inst && MainLogic::inst->isHardStopGame;
+    const bool stopped = MainLogic::HardStopInForce();
     const engine::ParamMap params{{"song", song_},
                                   {"score", ScoreController::inst ? ScoreController::inst->currentScore : 0},
                                   {"stopped", stopped}};

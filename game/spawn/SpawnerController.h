@@ -37,6 +37,9 @@ public:
     static constexpr float kAboveView = 20.f;
     static constexpr float kCatchAbovePlate = 20.f;
 
+    // The running strategy, or none between runs.
+    static SpawnerStrategy* Strategy() { return inst ? inst->spawnerStrategy.get() : nullptr; }
+
     void StartFromController();
     void Resets();
     void HardStopSpawn();

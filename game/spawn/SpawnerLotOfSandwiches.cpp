@@ -1,10 +1,10 @@
 #include "game/spawn/SpawnerLotOfSandwiches.h"
 #include "engine/scene/Random.h"
-#include "game/core/MainLogic.h"
 #include "game/entities/BaseEntity.h"
 #include "game/entities/TableController.h"
 #include "game/entities/TowerController.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/Helper.h"
 #include "game/spawn/SpawnZones.h"
@@ -70,7 +70,7 @@ void SpawnerLotOfSandwiches::DoOnUpdate()
         bitEnd = true;
     else if (NoteDue())
         ProcessNote();
-    if (HardStopInForce()) bitEnd = true;
+    if (MainLogic::HardStopInForce()) bitEnd = true;
     DropForkIfDue();
     if (bitEnd) CheckEndGame(lastFactorForMoveSandwich);
 }
@@ -205,7 +205,7 @@ bool SpawnerLotOfSandwiches::SomethingInTheAir() const
 
 void SpawnerLotOfSandwiches::CheckEndGame(int needFood)
 {
-    if (SomethingInTheAir() && !HardStopInForce()) return;
+    if (SomethingInTheAir() && !MainLogic::HardStopInForce()) return;
     MainLogic* logic = MainLogic::inst;
     if (!bitEnd || !logic || !logic->isPlayGame || oneExit) return;
     logic->isPlayGame = false;

@@ -3,9 +3,9 @@
 #include "engine/scene/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/entities/BaseEntity.h"
 #include "game/entities/TowerController.h"
+#include "game/run/MainLogic.h"
 #include "game/spawn/SpawnZones.h"
 #include "game/spawn/SpawnerController.h"
 
@@ -46,7 +46,7 @@ void SpawnerOneTower::DoOnUpdate()
         bitEnd = true;
     }
     // A hard stop (the last life lost) ends the run as in the main game type.
-    if (HardStopInForce()) bitEnd = true;
+    if (MainLogic::HardStopInForce()) bitEnd = true;
     DropForkIfDue();
     if (bitEnd) CheckEndGame();
 }

@@ -2,9 +2,9 @@
 #include "engine/scene/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/entities/BaseEntity.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "game/spawn/SpawnerController.h"
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,6 @@ float SpawnerStrategyBase::Gap(int note)
 {
     return SoundController::inst ? SoundController::inst->GetTimeByIndexBit(note) : 0.f;
 }
-
-bool SpawnerStrategyBase::HardStopInForce() { return MainLogic::inst && MainLogic::inst->isHardStopGame; }
 
 int SpawnerStrategyBase::ResetNoteCounter()
 {
@@ -120,7 +118,7 @@ int SpawnerStrategyBase::RollBackNotes(const std::vector<BaseEntity*>& removed)
     if (earliest < 0 || earliest >= indexBit) return -1;
     for (int i = earliest; i < static_cast<int>(listUsedBit.size()); ++i) listUsedBit[static_cast<size_t>(i)] = false;
     indexBit = earliest;
-    if (!HardStopInForce()) bitEnd = false;
+    if (!MainLogic::HardStopInForce()) bitEnd = false;
     return earliest;
 }
 

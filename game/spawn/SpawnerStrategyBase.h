@@ -28,7 +28,6 @@ protected:
     static float SpawnTime(int note);
     static float PlayPosition();
     static float Gap(int note);
-    static bool HardStopInForce();
 
     // indexBit at the first reachable note, every earlier note marked; returns the reachable count.
     int ResetNoteCounter();

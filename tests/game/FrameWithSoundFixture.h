@@ -2,10 +2,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "support/EngineFixture.h"
 #include <memory>
 
@@ -16,7 +15,6 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        MusicLinks::Reset();
         ASSERT_TRUE(engine::AudioListener::Use(std::make_shared<engine::HeadlessAudioDevice>()));
         UpdateManager::UpdateThis.Clear();
         frame = engine::GameObject::Create("Frame");

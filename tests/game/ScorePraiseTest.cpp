@@ -9,21 +9,10 @@
 #include "game/play/MultiScore.h"
 #include "game/play/ScoreController.h"
 #include "support/EngineFixture.h"
+#include "tests/game/PopupTemplate.h"
 #include <set>
 
 namespace {
-
-// A popup as the scene makes it: the text with its outline and the coin picture.
-engine::Prefab PopupTemplate()
-{
-    return {"MultiScore", [](engine::GameObject& root) {
-                auto* popup = root.AddComponent<MultiScore>();
-                auto* label = engine::GameObject::Create("text", root.transform());
-                popup->text = label->AddComponent<engine::Text>();
-                popup->outline = label->AddComponent<engine::Outline>();
-                popup->imgMoney = engine::GameObject::Create("coin", root.transform())->AddComponent<engine::Image>();
-            }};
-}
 
 class ScorePraiseTest : public EngineFixture {
 protected:
@@ -34,9 +23,7 @@ protected:
         UpdateManager::UpdateThis.Clear();
         auto* frame = engine::GameObject::Create("Frame");
         frame->AddComponent<UpdateManager>();
-        DPPoolSettings settings;
-        settings.Template = PopupTemplate();
-        pool = engine::GameObject::Create("Pool")->AddComponent<DPPoolSceneObject>(settings);
+        pool = MakePopupPool();
         score = frame->AddComponent<ScoreController>();
         score->poolScore = pool;
         stars = frame->AddComponent<GUIUpStars>();

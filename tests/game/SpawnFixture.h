@@ -8,14 +8,13 @@
 #include "engine/scene/Random.h"
 #include "game/art/GameArt.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/ArrivalLog.h"
 #include "game/entities/EntityPrefabs.h"
 #include "game/entities/Food.h"
 #include "game/entities/PlayerController.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/Helper.h"
 #include "game/spawn/SpawnerController.h"
 #include "game/spawn/SpawnerLotOfSandwiches.h"
@@ -38,7 +37,6 @@ protected:
         GP::testOneSanswich = false;
         ArrivalLog::Clear();
         ArrivalLog::SetClock(nullptr);
-        MusicLinks::Reset();
         engine::Random::InitState(21);
         engine::Screen::SetSize(540, 960);
         engine::Physics::ResetSettings();
@@ -70,7 +68,6 @@ protected:
         EngineFixture::TearDown();
         engine::AudioListener::Shutdown();
         engine::Physics::ResetSettings();
-        MusicLinks::Reset();
         GP::testOneSanswich = false;
     }
 

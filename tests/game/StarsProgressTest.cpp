@@ -6,11 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
+#include "game/run/MainLogic.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ protected:
         GUIUpStars::openPauseWindow.Clear();
         EngineFixture::TearDown();
         engine::AudioListener::Shutdown();
-        MusicLinks::Reset();
     }
     static engine::Image* Line(engine::GameObject* parent)
     {

@@ -8,10 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DPPoolSceneObject.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIStartModal.h"
@@ -62,7 +61,6 @@ protected:
         engine::Input::Reset();
         EngineFixture::TearDown();
         engine::AudioListener::Shutdown();
-        MusicLinks::Reset();
     }
     int Now() const { return engine::Time::frameCount() + 1; }
 

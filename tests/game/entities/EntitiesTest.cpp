@@ -100,8 +100,7 @@ TEST_F(EntitiesTest, MissedPieceBouncesOffAndIsCountedOnce)
     EXPECT_EQ(tower->countFoodInTower, 0);
 
     ASSERT_TRUE(RunUntil([&] { return !go; }, 600)); // thrown away, removed below the floor line
-    EXPECT_EQ(texts.size(), 1u); // one "FAIL" only, though it also fell past the plate
-    EXPECT_FALSE(texts[0].good);
+    EXPECT_EQ(Popups(), std::vector<std::string>{"FAIL"}); // once only, though it also fell past the plate
     EXPECT_EQ(scores, std::vector<bool>{false});
 }
 
@@ -169,8 +168,8 @@ TEST_F(EntitiesTest, FallingForkThroughTheStackTineFirstCostsALife)
     Food* fork = Drop(AllTypeEntity::fork, {0.f, 0.f, 0.f}, 375.f);
     ASSERT_TRUE(RunUntil([&] { return fork->iTouchedTower; }, 200));
     EXPECT_EQ(player->currentLife, 4);
-    EXPECT_EQ(continues, 1);
-    EXPECT_TRUE(game->isPause);
+    EXPECT_EQ(stopWaits, 1);
+    EXPECT_TRUE(game->isPause); // no continue window here to answer
     EXPECT_TRUE(Logged("TowerTochedFork"));
 }
 
@@ -185,7 +184,7 @@ TEST_F(EntitiesTest, PiecesThatFallPastAreCountedOnceAndForksNever)
     EXPECT_TRUE(food->iCalculated);
     EXPECT_FALSE(fork->iCalculated);
     ASSERT_TRUE(RunUntil([&] { return !a && !b; }, 200)); // both gone below the floor line
-    EXPECT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Popups(), std::vector<std::string>{"FAIL"});
     EXPECT_EQ(scores, std::vector<bool>{false});
 }
 

@@ -1,25 +1,25 @@
 #include "StackFixture.h"
+#include "game/ads/AdsController.h"
+#include "game/screens/GUIContinueModal.h"
 
 namespace {
 
+// With the continue window of the scene.
 class LivesTest : public StackFixture {
 protected:
     void SetUp() override
     {
         StackFixture::SetUp();
-        EntityLinks::showInterstitialAd = [this](std::function<void(bool)> done) {
-            ++interstitials;
-            pendingAd = std::move(done);
-        };
-        EntityLinks::stopCoroWaitMoveSandwiches = [this] { ++stopWaits; };
+        offer = game->gameObject()->AddComponent<GUIContinueModal>();
         player->Resets();
     }
-    // The continue offer is taken: the run goes on.
-    void Continue() { game->SetPauseOnGame(false, true); }
-
-    int interstitials = 0;
-    int stopWaits = 0;
-    std::function<void(bool)> pendingAd;
+    // The offer is taken: the run goes on.
+    void Continue()
+    {
+        offer->isShow = false;
+        game->SetPauseOnGame(false, true);
+    }
+    GUIContinueModal* offer = nullptr;
 };
 
 TEST_F(LivesTest, FourContinuesThenTheFifthHitEndsTheRun)
@@ -28,30 +28,19 @@ TEST_F(LivesTest, FourContinuesThenTheFifthHitEndsTheRun)
     for (int hit = 1; hit <= 4; ++hit) {
         player->TowerTochedFork();
         EXPECT_EQ(player->currentLife, 5 - hit);
-        EXPECT_EQ(continues, hit);
+        EXPECT_TRUE(offer->isShow);
         EXPECT_EQ(stopWaits, hit);
         EXPECT_TRUE(game->isPause);
         Continue();
     }
     player->TowerTochedFork();
-    EXPECT_EQ(continues, 4);
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_FALSE(offer->isShow);
+    EXPECT_EQ(stopWaits, 4);
     EXPECT_TRUE(Logged("currentForkToDie <= 0"));
-    EXPECT_TRUE(game->isPause);
-    EXPECT_FALSE(game->isHardStopGame);
-    ASSERT_TRUE(pendingAd);
-    pendingAd(true); // the interstitial closed
+    // No interstitial can be shown: the run ends at once, as after a shown one.
     EXPECT_FALSE(game->isPause);
     EXPECT_TRUE(game->isHardStopGame);
-}
-
-TEST_F(LivesTest, WithoutAnyInterstitialTheRunEndsAtOnce)
-{
-    EntityLinks::showInterstitialAd = nullptr;
-    player->currentLife = 1;
-    player->TowerTochedFork();
-    EXPECT_FALSE(game->isPause);
-    EXPECT_TRUE(game->isHardStopGame);
+    EXPECT_FALSE(AdsController::Instance()->VideoStatusAction.HasHandlers());
 }
 
 TEST_F(LivesTest, TestSwitchKeepsTheLivesFromRunningOut)
@@ -60,16 +49,16 @@ TEST_F(LivesTest, TestSwitchKeepsTheLivesFromRunningOut)
     for (int hit = 1; hit <= 7; ++hit) {
         player->TowerTochedFork();
         EXPECT_EQ(player->currentLife, 10);
+        EXPECT_TRUE(offer->isShow);
         Continue();
     }
-    EXPECT_EQ(continues, 7);
-    EXPECT_EQ(interstitials, 0);
+    EXPECT_FALSE(game->isHardStopGame);
 }
 
 TEST_F(LivesTest, CaughtPieceRaisesTheScore)
 {
     player->TowerAddFood();
-    EXPECT_EQ(scores, std::vector<bool>{true});
+    EXPECT_EQ(score->GetFinalScore(), 1);
     player->SetMaxScore(120);
     EXPECT_EQ(player->maxScore, 120);
 }

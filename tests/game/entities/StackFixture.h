@@ -8,40 +8,59 @@
 #include "engine/time/Time.h"
 #include "game/art/GameArt.h"
 #include "game/core/GP.h"
-#include "game/core/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/ArrivalLog.h"
 #include "game/entities/EatFood.h"
-#include "game/entities/EntityLinks.h"
 #include "game/entities/EntityPrefabs.h"
 #include "game/entities/Food.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
 #include "game/entities/TowerController.h"
+#include "game/play/ScoreController.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/GUIResultWindow.h"
 #include "game/screens/Helper.h"
+#include "game/spawn/SpawnerController.h"
 #include "support/EngineFixture.h"
+#include "tests/game/PopupTemplate.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
 // A small play scene: dispatcher, game controller, theme, tower, table with six plate
 // places far behind the play plane, the player, and a holder for falling pieces.
-// Every link to the controllers around the stack is recorded.
+// The score controller (with its popups), the spawner with a strategy that records the
+// stack moves it is asked for, and the result window stand around the stack.
 class StackFixture : public EngineFixture {
 protected:
     using V3 = engine::Vector3;
+
+    struct RecordingStrategy : SpawnerStrategy {
+        explicit RecordingStrategy(StackFixture& f) : fixture(f) { }
+        void DoOnUpdate() override { }
+        void Resets() override { }
+        void Setup() override { }
+        float GetTimeOffSetByIndex(int) override { return 0.f; }
+        void DebugCall() override { }
+        std::vector<engine::Ref<BaseEntity>>& GetListEntity() override { return entities; }
+        void ClearFlyFood() override { }
+        int GetCountBits() override { return 0; }
+        void StopCoroWaitMoveSandwiches() override { ++fixture.stopWaits; }
+        void MoveSandwiches(int needFood) override { fixture.sandwichMoves.push_back(needFood); }
+        StackFixture& fixture;
+        std::vector<engine::Ref<BaseEntity>> entities;
+    };
 
     void SetUp() override
     {
         EngineFixture::SetUp();
         GameArt::Register(); // the models and pictures the scene would have
         GP::testOneSanswich = false;
-        EntityLinks::Reset();
         ArrivalLog::Clear();
         ArrivalLog::SetClock([] { return engine::Time::timeAsDouble(); });
         engine::Random::InitState(7);
         engine::Physics::ResetSettings();
         engine::Physics::LoadSettingsFile(std::string(ZS_CONTENT_DIR) + "/physics.json");
-        RecordLinks();
 
         engine::GameObject* frame = engine::GameObject::Create("Frame");
         frame->AddComponent<UpdateManager>();
@@ -52,13 +71,13 @@ protected:
             helper->listAllView.push_back(View(k, 1.f));
         tower = frame->AddComponent<TowerController>();
         player = frame->AddComponent<PlayerController>();
+        BuildAround(frame);
         BuildTable();
         entities = engine::GameObject::Create("Entities")->transform();
         Frames(1); // starts: the table lays its pile and hands the top plate to the tower
     }
     void TearDown() override
     {
-        EntityLinks::Reset();
         ArrivalLog::SetClock(nullptr);
         EngineFixture::TearDown();
         engine::Physics::ResetSettings();
@@ -104,14 +123,31 @@ protected:
         table->parentForEntity = engine::GameObject::Create("PlayArea")->transform();
     }
 
-    void RecordLinks()
+    void BuildAround(engine::GameObject* frame)
     {
-        EntityLinks::setCurrentScore = [this](bool caught) { scores.push_back(caught); };
-        EntityLinks::showGoodText = [this](bool good, V3 at, bool full) { texts.push_back({good, full, at}); };
-        EntityLinks::showMoney = [this](int money, V3 at) { money_.push_back({money, at}); };
-        EntityLinks::moveSandwiches = [this](int need) { sandwichMoves.push_back(need); };
-        EntityLinks::playerIsDeath = [this] { ++continues; };
-        EntityLinks::setFinalData = [this] { ++results; };
+        score = frame->AddComponent<ScoreController>();
+        score->poolScore = MakePopupPool();
+        score->actionOnScore.Add(this, "scores", [this](bool caught) { scores.push_back(caught); });
+        frame->AddComponent<GUIResultWindow>()->actionOnFinalData.Add(this, "results", [this] { ++results; });
+        spawner = frame->AddComponent<SpawnerController>();
+        spawner->spawnerStrategy = std::make_unique<RecordingStrategy>(*this);
+    }
+    // The floating texts shown so far, oldest first.
+    std::vector<std::string> Popups() const
+    {
+        std::vector<std::string> shown;
+        for (int i = 0; i < score->poolScore->Spawned(); ++i)
+            shown.push_back(score->poolScore->GetSpawned(i)->GetComponent<MultiScore>()->text->text());
+        return shown;
+    }
+    int Shown(const std::string& words) const
+    {
+        auto shown = Popups();
+        return static_cast<int>(std::count(shown.begin(), shown.end(), words));
+    }
+    MultiScore* LastPopup() const
+    {
+        return score->poolScore->GetSpawned(score->poolScore->Spawned() - 1)->GetComponent<MultiScore>();
     }
 
     // The run's start: the plate slides to its place and starts following the finger.
@@ -148,25 +184,17 @@ protected:
         return f;
     }
 
-    struct Text {
-        bool good, full;
-        V3 at;
-    };
-    struct Money {
-        int money;
-        V3 at;
-    };
     MainLogic* game = nullptr;
     Helper* helper = nullptr;
     TowerController* tower = nullptr;
     TableController* table = nullptr;
     PlayerController* player = nullptr;
+    ScoreController* score = nullptr;
+    SpawnerController* spawner = nullptr;
     engine::Transform* entities = nullptr;
     std::vector<bool> scores;
-    std::vector<Text> texts;
-    std::vector<Money> money_;
     std::vector<int> sandwichMoves;
-    int continues = 0;
+    int stopWaits = 0;
     int results = 0;
     int dropped = 0;
 };

@@ -33,15 +33,14 @@ TEST_F(TableTest, MoneyPerSandwichPaysTheBonusOnlyWhenComplete)
         bool bonus;
     } cases[] = {{6, 6, 16, true}, {6, 5, 5, false}, {10, 1, 1, false}};
     for (const Case& c : cases) {
-        money_.clear();
         EatFood* eat = Sandwich(c.need, c.current, 0.f);
         EXPECT_EQ(eat->CalculationMoneyForThisSandwich(), c.money);
         eat->ShowMoney();
         EXPECT_EQ(eat->foolMoneyForSandwich, c.money);
         EXPECT_EQ(eat->haveBonus, c.bonus);
-        ASSERT_EQ(money_.size(), 1u);
-        EXPECT_EQ(money_[0].money, c.money);
-        EXPECT_FLOAT_EQ(money_[0].at.z, eat->lastFood->position().z + 0.5f); // above the top piece
+        MultiScore* shown = LastPopup();
+        EXPECT_EQ(shown->text->text(), "+" + std::to_string(c.money));
+        EXPECT_FLOAT_EQ(shown->transform()->position().z, eat->lastFood->position().z + 0.5f); // above the top piece
     }
     EXPECT_EQ(table->GetTotalMoney(), 16 + 5 + 1);
 }

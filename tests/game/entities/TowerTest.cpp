@@ -149,9 +149,8 @@ TEST_F(TowerTest, FinishedSandwichLeavesForTheNextFreeTablePlate)
         EXPECT_FALSE(stack[i]->underFood);
         EXPECT_TRUE(stack[i]->iOnTower);
     }
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_TRUE(texts[0].good);
-    EXPECT_FALSE(texts[0].full); // 5 of 6: "GOOD"
+    EXPECT_EQ(Shown("GOOD"), 1); // 5 of 6: no praise word
+    EXPECT_TRUE(score->listUseText.empty());
     EXPECT_EQ(table->listEatFood.size(), 1u);
 
     // A pause holds the flight; at its end the plate is put away while the song plays.

@@ -1,7 +1,7 @@
 #include "game/music/SoundController.h"
-#include "game/core/MainLogic.h"
 #include "game/music/InterfaceSounds.h"
-#include "game/music/MusicLinks.h"
+#include "game/run/MainLogic.h"
+#include "game/screens/GUIOptions.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/HeadlessAudioDevice.h"
@@ -25,7 +25,7 @@ using Library = std::map<std::string, AudioClipPtr>;
 
 // Stands in for the download controller's device load: after `delay` frames it hands
 // over the kept clip, or ends without a word when there is none.
-engine::Routine FakeDeviceLoad(const Library* library, int delay, std::string id, MusicLinks::ClipHandler onClip)
+engine::Routine FakeDeviceLoad(const Library* library, int delay, std::string id, SongAudioSource::ClipHandler onClip)
 {
     for (int i = 0; i < delay; ++i) {
         co_await engine::NextFrame{};
@@ -64,21 +64,19 @@ protected:
         EngineFixture::SetUp();
         device = std::make_shared<engine::HeadlessAudioDevice>(settings);
         ASSERT_TRUE(engine::AudioListener::Use(device));
-        MusicLinks::Reset();
         engine::Application::SetPersistentDataPath(zs_test::ScratchDir());
-        MusicLinks::hardStop = [this] { return hardStop; };
-        MusicLinks::loadTrackFromDevice = [this](std::string id, MusicLinks::ClipHandler onClip) {
-            return FakeDeviceLoad(&library, loadDelay, std::move(id), std::move(onClip));
-        };
         library["songA"] = Song("songA", 20.f);
         library["songB"] = Song("songB", 20.f);
         sound = engine::GameObject::Create("SoundController")->AddComponent<SoundController>();
+        // Nothing built in; the device hands over the library's songs a few frames later.
+        sound->audioFrom = {nullptr, nullptr, [this](std::string id, SongAudioSource::ClipHandler onClip) {
+                                return FakeDeviceLoad(&library, loadDelay, std::move(id), std::move(onClip));
+                            }};
         sound->configTracks.listInfoOneTrack = {Record("songA", {3.f, 3.5f, 5.f}), Record("songB", {4.f, 4.25f})};
     }
     void TearDown() override
     {
         EngineFixture::TearDown();
-        MusicLinks::Reset();
         GUIOptions::isEnableSound = true;
         GUIOptions::SetEnableMusic(true);
         engine::PlayerPrefs::Close();
@@ -108,7 +106,6 @@ protected:
     SoundController* sound = nullptr;
     Library library;
     int loadDelay = 3;
-    bool hardStop = false;
 };
 
 TEST_F(SoundControllerTest, SongStartPrimesSilentlyThenFirstPlayStartsFromTheBeginning)
@@ -186,7 +183,7 @@ TEST_F(SoundControllerTest, HardStopKeepsTheMusicPaused)
     StartAndPrime("songA");
     PlayFirst();
     PlayFor(3.f);
-    hardStop = true;
+    engine::GameObject::Create("MainLogic")->AddComponent<MainLogic>()->isHardStopGame = true;
     sound->SetPause(true, true);
     sound->SetPause(false, true);
     EXPECT_FALSE(sound->audioSource->isPlaying());
@@ -212,8 +209,8 @@ TEST_F(SoundControllerTest, SongWithoutAudioIsReportedUnavailable)
 
 TEST_F(SoundControllerTest, BuiltInSongsComeFromResourcesMissingOnesAreUnavailable)
 {
-    MusicLinks::isBuiltInTrack = [](const std::string& id) { return id.rfind("builtin", 0) == 0; };
-    MusicLinks::loadTrackFromResources = [](const std::string& id, const MusicLinks::ClipHandler& onClip) {
+    sound->audioFrom.isBuiltIn = [](const std::string& id) { return id.rfind("builtin", 0) == 0; };
+    sound->audioFrom.loadFromResources = [](const std::string& id, const SongAudioSource::ClipHandler& onClip) {
         onClip(id == "builtin1" ? Song("builtin1", 5.f) : nullptr);
     };
     AudioClipPtr got;

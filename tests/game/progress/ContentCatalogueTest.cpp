@@ -1,6 +1,5 @@
 #include "game/progress/ContentCatalogue.h"
 #include "engine/storage/SafeFileName.h"
-#include "game/music/MusicLinks.h"
 #include "game/music/SoundController.h"
 #include "tests/game/progress/ProgressFixture.h"
 
@@ -54,13 +53,11 @@ TEST_F(ContentCatalogueTest, ACatalogueMissingAPartIsRefusedWithTheReason)
         R"({"builtInTrackIds":["a"],"defaultTrackId":"a","listOnePlateTrackInfo":[{"nameFileMp3":"a"}],"titles":{"a":"A - B"}})"));
 }
 
-TEST_F(ContentCatalogueTest, TheSoundControllersListAndLinksAreTheOnesUsed)
+TEST_F(ContentCatalogueTest, TheSoundControllersListAndTheBuiltInSongsAreTheOnesUsed)
 {
     auto* sound = engine::GameObject::Create("Sound")->AddComponent<SoundController>();
     manager->LoadAllData();
     EXPECT_EQ(sound->listAudioClipsInBuild, (std::vector<std::string>{"b1", "b2", "b3", "b4"}));
-    EXPECT_TRUE(MusicLinks::IsBuiltInTrack("b3"));
-    EXPECT_FALSE(MusicLinks::IsBuiltInTrack("s1"));
-    EXPECT_TRUE(MusicLinks::loadTrackFromResources);
-    EXPECT_TRUE(MusicLinks::loadTrackFromDevice);
+    EXPECT_TRUE(sound->audioFrom.isBuiltIn("b3"));
+    EXPECT_FALSE(sound->audioFrom.isBuiltIn("s1"));
 }

@@ -79,7 +79,7 @@ TEST_F(PlayerInfoManagerTest, StoredCatalogueReplacesTheContentAndAvailabilityIs
     PutSongOnDevice("s2");
     PutSongOnDevice("s3");
     PutSongOnDevice("x9");
-    ProgressLinks::AvailableTracks() = {"left-over"};
+    manager->AvailableTracks() = {"left-over"};
 
     manager->LoadAllData();
 
@@ -245,7 +245,7 @@ TEST_F(PlayerInfoManagerTest, MoneyMovesBothWaysStopsAtTheLimitsAndRefreshesTheD
     EXPECT_EQ(manager->GetMoney(), -50);
     manager->TESTADDMONEY_1000();
     EXPECT_EQ(manager->GetMoney(), 950);
-    EXPECT_EQ(moneyRefreshes, 4);
+    EXPECT_EQ(money->shownMoney, 950);
 
     manager->AddMoney(INT_MAX);
     EXPECT_EQ(manager->GetMoney(), INT_MAX);

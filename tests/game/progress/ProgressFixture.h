@@ -5,8 +5,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
-#include "game/progress/ProgressLinks.h"
 #include "game/progress/TrackTitles.h"
+#include "game/screens/GUIMoney.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScratchDir.h"
 
@@ -20,12 +20,11 @@ protected:
         EngineFixture::SetUp();
         dataDir = zs_test::ScratchDir();
         engine::Application::SetPersistentDataPath(dataDir);
-        ProgressLinks::Reset();
-        ProgressLinks::refreshMoney = [this] { ++moneyRefreshes; };
         TrackTitles::Set({{"b1", "Toast Parade - Crumb Band"}, {"s1", "Wasabi Nights - Rolla"}});
         auto* host = engine::GameObject::Create("PlayerInfo");
         manager = host->AddComponent<PlayerInfoManager>();
         downloads = host->AddComponent<DownloadController>();
+        money = host->AddComponent<GUIMoney>();
         manager->builtInTrackIds = {"b1", "b2", "b3", "b4"};
         manager->defaultTrackId = "b1";
         manager->listOnePlateTrackInfo = ContentList();
@@ -35,7 +34,6 @@ protected:
     {
         EngineFixture::TearDown();
         engine::PlayerPrefs::Close();
-        ProgressLinks::Reset();
         DownloadController::urlServer = kDefaultServer;
     }
 
@@ -59,7 +57,7 @@ protected:
                 Entry("s3")};
     }
 
-    std::vector<std::string> Available() const { return ProgressLinks::AvailableTracks(); }
+    std::vector<std::string> Available() const { return manager->AvailableTracks(); }
 
     std::vector<std::string> MarkedAvailable() const
     {
@@ -74,5 +72,5 @@ protected:
     std::string dataDir;
     PlayerInfoManager* manager = nullptr;
     DownloadController* downloads = nullptr;
-    int moneyRefreshes = 0;
+    GUIMoney* money = nullptr;
 };

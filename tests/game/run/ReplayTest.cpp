@@ -1,22 +1,23 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
+#include "game/run/MainLogic.h"
 #include "game/scene/MainSceneBuilder.h"
 #include "tests/support/EngineFixture.h"
-#include <cstdlib>
+#include "tests/support/ScratchDir.h"
 #include <filesystem>
 
 namespace {
+constexpr const char* kSong = "song04_melon_drift";
+
 // The real main scene with the built songs and a data folder of its own.
 class ReplayTest : public EngineFixture {
 protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        const char* tmp = std::getenv("ZS_TEST_TMP");
-        data = std::filesystem::path(tmp ? tmp : "/tmp") / "replay-test";
-        std::filesystem::remove_all(data);
-        engine::Application::SetPersistentDataPath(data.string());
+        data = zs_test::ScratchDir();
+        engine::Application::SetPersistentDataPath(data);
         engine::Application::SetHeadless(true);
     }
     void TearDown() override
@@ -24,22 +25,50 @@ protected:
         EngineFixture::TearDown();
         std::filesystem::remove_all(data);
     }
-    std::filesystem::path data;
+    static bool SongsBuilt()
+    {
+        return std::filesystem::exists(std::filesystem::path(engine::Application::generatedContentPath()) /
+                                       "TrackInBuild" / (std::string(kSong) + ".mp3"));
+    }
+    static void LoadMainScene()
+    {
+        MainSceneBuilder::Register();
+        engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    }
+    static AutoRun::Options Song(int runs)
+    {
+        AutoRun::Options options;
+        options.song = kSong;
+        options.runs = runs;
+        return options;
+    }
+    std::string data;
 };
+
+// Nearly every piece caught, and at least a song's worth of them.
+void ExpectAWholeGoodRun(const RunReport& report)
+{
+    EXPECT_TRUE(report.finished) << report.error;
+    EXPECT_GT(report.caught, 150);
+    EXPECT_GE(report.caught * 100, (report.caught + report.missed) * 95);
+}
 } // namespace
 
 TEST_F(ReplayTest, TheReplayAfterAResultPlaysTheSameSongToItsEndAgain)
 {
-    const auto song =
-        std::filesystem::path(engine::Application::generatedContentPath()) / "TrackInBuild" / "song04_melon_drift.mp3";
-    if (!std::filesystem::exists(song)) GTEST_SKIP() << "songs not built";
-    MainSceneBuilder::Register();
-    engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
-    AutoRun::Options options;
-    options.song = "song04_melon_drift";
-    options.runs = 2;
-    RunReport report = AutoRun(options).Play();
-    EXPECT_TRUE(report.finished) << report.error;
-    EXPECT_GT(report.caught, 150); // the second run's pieces, counted from zero
-    EXPECT_GE(report.caught * 100, (report.caught + report.missed) * 95);
+    if (!SongsBuilt()) GTEST_SKIP() << "songs not built";
+    LoadMainScene();
+    ExpectAWholeGoodRun(AutoRun(Song(2)).Play()); // the second run's pieces, counted from zero
+}
+
+TEST_F(ReplayTest, ASecondBotInTheSameSceneCountsOnlyItsOwnRun)
+{
+    if (!SongsBuilt()) GTEST_SKIP() << "songs not built";
+    LoadMainScene();
+    RunReport first = AutoRun(Song(1)).Play();
+    ExpectAWholeGoodRun(first);
+    MainLogic::inst->EndGame(false);
+    RunReport second = AutoRun(Song(1)).Play();
+    ExpectAWholeGoodRun(second);
+    EXPECT_LE(second.caught + second.missed, second.pieces); // its own run's pieces only
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/File.h"
 #include "game/core/GP.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/screens/CurrentTheme.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScratchDir.h"
 
@@ -98,8 +99,8 @@ TEST_F(HelperFixture, CurrentThemeFollowsTheSongsCatalogueEntry)
     player->listOnePlateTrackInfo = {song, orphan};
 
     helper->SetCurrentFoodInfoInTypeThemeByNameTrack("night_drive");
-    EXPECT_EQ(GP::heightFood(), 14.f);
-    EXPECT_EQ(GP::deltaRandomForX(), 6.f);
+    EXPECT_EQ(CurrentTheme::heightFood(), 14.f);
+    EXPECT_EQ(CurrentTheme::deltaRandomForX(), 6.f);
     for (const char* id : {"no_theme", "unknown_song"}) {
         helper->SetCurrentFoodInfoInTypeThemeByNameTrack(id);
         EXPECT_EQ(helper->currentFoodInfoInTypeTheme.typeTheme, TypeTheme::SUSHI) << id;

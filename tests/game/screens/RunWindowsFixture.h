@@ -47,7 +47,6 @@ protected:
         EngineFixture::TearDown();
         engine::AudioListener::Shutdown();
         engine::PlayerPrefs::Close();
-        MusicLinks::Reset();
         WindowAdsStage::TearDown();
     }
     template <typename T> T* Part(const std::string& name)

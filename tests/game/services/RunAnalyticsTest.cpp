@@ -1,5 +1,5 @@
 #include "game/services/RunAnalytics.h"
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "game/services/UserPropertiesTracker.h"
 #include "tests/game/services/ServicesFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/MainLogic.h"
+#include "game/run/MainLogic.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/GameAnalyticsSdk.h"
 #include "engine/sdk/SocialSdk.h"

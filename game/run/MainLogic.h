@@ -18,6 +18,9 @@ public:
     engine::Event<bool, bool> actionOnPause;
     bool isHardStopGame = false;
 
+    // The one way to ask whether the current run is being ended early.
+    static bool HardStopInForce() { return inst && inst->isHardStopGame; }
+
     void SetNewTypeGame(TypeGame type) { currentTypeGame = type; }
     TypeGame GetCurrentTypeGame() const { return currentTypeGame; }
     void SetPauseOnGame(bool var, bool reverseSound);

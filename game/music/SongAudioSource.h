@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/routine/Routine.h"
+#include <functional>
+#include <string>
+
+// Where the music controller gets a song's audio. In the game: the player data tells
+// which songs are built in, and the download controller loads them from the installed
+// game or from the device. A test may hand a controller one of its own.
+struct SongAudioSource {
+    using ClipHandler = std::function<void(engine::AudioClipPtr)>;
+
+    std::function<bool(const std::string& id)> isBuiltIn;
+    std::function<void(const std::string& id, const ClipHandler& onClip)> loadFromResources;
+    std::function<engine::Routine(std::string id, ClipHandler onClip)> loadFromDevice;
+
+    static SongAudioSource Game();
+};
