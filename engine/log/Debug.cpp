@@ -1,4 +1,5 @@
 #include "engine/log/Debug.h"
+#include "engine/log/LogHistory.h"
 #include "engine/log/Secrets.h"
 #include "engine/time/Time.h"
 #include <cstdio>
@@ -32,6 +33,7 @@ void Debug::Write(LogLevel level, const std::string& message)
 {
     const std::string line = Secrets::Mask(message);
     std::lock_guard<std::mutex> lock(g_lock);
+    LogHistory::Add(std::string("[") + LevelName(level) + "] " + line);
     if (g_capture) g_capture(level, line);
     if (g_echo) std::fprintf(stderr, "[%s] [frame %d] %s\n", LevelName(level), Time::frameCount(), line.c_str());
 }

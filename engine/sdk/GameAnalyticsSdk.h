@@ -2,11 +2,11 @@
 
 namespace engine {
 
-// Stand-in for the game-analytics service the game starts at launch; it keeps only
-// whether it was started, since the game relies on nothing it answers.
+// The game-analytics service the game starts at launch. Kept on the device: each start is a
+// line of the analytics file (service "game_analytics"); the game relies on nothing it answers.
 class GameAnalyticsSdk {
 public:
-    static void Initialize() { ++initializeCalls_; }
+    static void Initialize();
     static int initializeCalls() { return initializeCalls_; }
     static void Reset() { initializeCalls_ = 0; }
 

@@ -30,6 +30,8 @@ public:
 
     virtual void CancelAll() = 0;
     virtual void SendCustom(const NotificationRequest& request) = 0;
+    // Shows the soonest scheduled notification now (a developer's check); false when none is.
+    virtual bool FireNext() = 0;
 };
 
 // Reminders kept in "reminders.json" in the data folder (so another launch can list them,
@@ -49,7 +51,7 @@ public:
     // The reminders of the data folder, soonest first; none when there is no list.
     static std::vector<Scheduled> List(const std::string& dataFolder);
     // Shows the soonest reminder now; false when none is scheduled.
-    bool FireNext();
+    bool FireNext() override;
     // Shows one notification: the notifier (without a shell) if found on PATH, else a log line.
     static void Show(const NotificationRequest& request);
 

@@ -3,17 +3,14 @@
 
 namespace engine {
 
-// Stand-in for the social service: started once, then told each time the app is
-// activated. Its start completes at once.
+// The social service: started once, then told each time the app is activated. Its start
+// completes at once. Kept on the device: the start and each activation are lines of the
+// analytics file (service "social").
 class SocialSdk {
 public:
     static bool IsInitialized() { return initialized_; }
-    static void Init(const std::function<void()>& onInitComplete)
-    {
-        initialized_ = true;
-        if (onInitComplete) onInitComplete();
-    }
-    static void ActivateApp() { ++activations_; }
+    static void Init(const std::function<void()>& onInitComplete);
+    static void ActivateApp();
     static int activations() { return activations_; }
     static void Reset()
     {

@@ -1,6 +1,7 @@
 #include "game/scene/ServicesBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Resources.h"
+#include "game/scene/DebugConsoleBuilder.h"
 #include "game/services/AnalyticService.h"
 #include "game/services/AttributionService.h"
 #include "game/services/CloudServicesManager.h"
@@ -23,4 +24,5 @@ void ServicesBuilder::Build()
     GameObject::Create("RunAnalytics")->AddComponent<RunAnalytics>();
     auto* startUp = GameObject::Create("GameInitialManager")->AddComponent<GameInitialManager>();
     startUp->settingJson = engine::Resources::LoadText(GameInitialManager::kSettingsAsset);
+    startUp->gmCommand = DebugConsoleBuilder::Build();
 }

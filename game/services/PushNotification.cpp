@@ -44,8 +44,19 @@ engine::NotificationRequest PushNotification::RequestFor(const Reminder& reminde
 
 void PushNotification::OnApplicationPause(bool paused)
 {
+    engine::LocalNotifications::Get().CancelAll();
+    if (paused) Schedule();
+}
+
+void PushNotification::Schedule()
+{
+    for (const auto& reminder : kReminders) engine::LocalNotifications::Get().SendCustom(RequestFor(reminder, NewId()));
+}
+
+void PushNotification::FireReminderNow()
+{
     auto& notifications = engine::LocalNotifications::Get();
-    notifications.CancelAll();
-    if (!paused) return;
-    for (const auto& reminder : kReminders) notifications.SendCustom(RequestFor(reminder, NewId()));
+    if (notifications.FireNext()) return;
+    Schedule();
+    notifications.FireNext();
 }

@@ -20,9 +20,12 @@ public:
 
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    // Shows the soonest reminder at once (scheduling the set first when none is waiting).
+    void FireReminderNow();
 
     static engine::NotificationRequest RequestFor(const Reminder& reminder, int id);
 
 private:
+    static void Schedule();
     static int NewId();
 };

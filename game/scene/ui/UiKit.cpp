@@ -1,4 +1,5 @@
 #include "game/scene/ui/UiKit.h"
+#include "game/services/ButtonHaptick.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -118,6 +119,7 @@ UiButton* UiKit::Button(const std::string& name, engine::Transform* parent, cons
     else
         face->SetSprite(engine::UiPictures::Get(picture));
     auto* button = go->AddComponent<UiButton>();
+    go->AddComponent<ButtonHaptick>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
