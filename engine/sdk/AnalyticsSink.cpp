@@ -3,6 +3,7 @@
 #include "engine/log/Secrets.h"
 #include "engine/storage/Application.h"
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 namespace engine {
@@ -37,6 +38,23 @@ std::string AnalyticsSink::FilePath() const
     return Folder() + "/" + kFileName;
 }
 
+void AnalyticsSink::SetCollector(std::unique_ptr<AnalyticsCollector> collector)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    collectorChecked_ = true;
+    collector_ = std::move(collector);
+}
+
+void AnalyticsSink::StartCollectorFromEnvironment()
+{
+    collectorChecked_ = true;
+    const char* url = std::getenv("ZS_ANALYTICS_COLLECTOR");
+    if (!url || !*url) return;
+    AnalyticsCollector::Settings settings;
+    settings.url = url;
+    collector_ = std::make_unique<AnalyticsCollector>(settings);
+}
+
 long long AnalyticsSink::linesWritten() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -50,8 +68,11 @@ void AnalyticsSink::Write(const std::string& service, const std::string& kind, c
     nlohmann::ordered_json line{{"seq", ++sequence_}, {"time", WallSeconds()}, {"service", service},
                                 {"kind", kind},       {"name", name},          {"params", params}};
     const std::string path = Folder() + "/" + kFileName;
+    const std::string text = Secrets::Mask(line.dump());
     std::ofstream out(path, std::ios::app);
-    out << Secrets::Mask(line.dump()) << '\n';
+    out << text << '\n';
+    if (!collectorChecked_) StartCollectorFromEnvironment();
+    if (collector_) collector_->Enqueue(text);
     out.flush();
     if (!out) Debug::LogError("Analytics: cannot write " + path);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/sdk/AnalyticsCollector.h"
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -7,7 +9,9 @@ namespace engine {
 
 // Where the local analytics services put what they are sent: one JSON line per event or
 // user property in "analytics.jsonl" in the data folder, with the service, the kind, the
-// name, the parameters, a running number and the time. Safe to call from any thread.
+// name, the parameters, a running number and the time. When a collector address is set
+// (ZS_ANALYTICS_COLLECTOR, or SetCollector) the lines are also sent there in batches.
+// Safe to call from any thread.
 class AnalyticsSink {
 public:
     static AnalyticsSink& Instance();
@@ -18,14 +22,20 @@ public:
     // Where the lines of the next Write go (the data folder by default); tests point it elsewhere.
     void SetFolder(std::string folder);
     long long linesWritten() const;
+    // Null sends nothing anywhere but the file.
+    void SetCollector(std::unique_ptr<AnalyticsCollector> collector);
 
 private:
     AnalyticsSink() = default;
     std::string Folder() const;
 
     mutable std::mutex mutex_;
+    void StartCollectorFromEnvironment();
+
     std::string folder_;
     long long sequence_ = 0;
+    bool collectorChecked_ = false;
+    std::unique_ptr<AnalyticsCollector> collector_;
 };
 
 } // namespace engine
