@@ -84,6 +84,7 @@ void AudioMixer::Render(float* out, int frames)
         MixVoice(voice, gain, out, frames);
     }
     std::erase_if(voices_, [](const AudioVoice& v) { return v.oneShot && !v.playing; });
+    if (recorder_) recorder_(out, frames);
 }
 
 // Adds one voice, stepping through its clip at clip rate / mix rate; equal rates copy

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioVoice.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
     // Overwrites `frames` stereo frames at `out` with the mix.
     void Render(float* out, int frames);
+    // Hears every mix as it is made (on the audio thread, under the device's lock): a recorder for tests.
+    void SetRecorder(std::function<void(const float* stereo, int frames)> recorder) { recorder_ = std::move(recorder); }
 
 private:
     struct Group {
@@ -46,6 +49,7 @@ private:
     int nextId_ = 1;
     std::vector<AudioVoice> voices_;
     std::map<int, Group> groups_;
+    std::function<void(const float*, int)> recorder_;
 };
 
 } // namespace engine

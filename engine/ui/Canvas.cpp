@@ -22,6 +22,7 @@ float Canvas::scaleFactor() const
 {
     const float w = static_cast<float>(Screen::width()) / std::max(1.f, reference_.x);
     const float h = static_cast<float>(Screen::height()) / std::max(1.f, reference_.y);
+    if (matchMode_ == ScreenMatchMode::Expand) return std::min(w, h);
     const float m = std::clamp(match_, 0.f, 1.f);
     return std::exp2(std::log2(w) * (1.f - m) + std::log2(h) * m);
 }

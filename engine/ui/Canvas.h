@@ -9,6 +9,9 @@ namespace engine {
 class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+// How the reference resolution meets the screen: blended by `matchWidthOrHeight`, or expanded
+// so that the whole reference area is on screen whatever the shape (the canvas grows the other way).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 // The root of an interface tree. Its area is the screen divided by the scale factor, which fits
 // the reference resolution to the screen: width and height are blended by `matchWidthOrHeight`
@@ -22,6 +25,8 @@ public:
     void SetReferenceResolution(Vector2 r) { reference_ = r; }
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = m; }
+    ScreenMatchMode screenMatchMode() const { return matchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     RenderMode renderMode() const { return mode_; }
@@ -45,6 +50,7 @@ public:
 private:
     Vector2 reference_ = kReferenceResolution;
     float match_ = 0.5f;
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     int sortingOrder_ = 0;
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     Camera* camera_ = nullptr;

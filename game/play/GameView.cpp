@@ -1,4 +1,5 @@
 #include "game/play/GameView.h"
+#include "game/screens/SetSize.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/ComponentTweens.h"
@@ -61,9 +62,7 @@ void GameView::OnTapPrompt()
 void GameView::ChangeBackgroundSize(float fieldOfView)
 {
     if (!transformBackground) return;
-    const engine::Vector3 v =
-        defaultScaleBackground * (defaultScaleY / defaultScaleBackground.y) * (fieldOfView / 44.f) * 1.1f;
-    transformBackground->SetLocalScale({v.y, v.y, v.z});
+    transformBackground->SetLocalScale(SetSize::ScaleFor(fieldOfView, defaultScaleBackground, defaultScaleY));
 }
 
 // Nothing to prepare beyond the framing, which MoveBackgroundGamePos makes.

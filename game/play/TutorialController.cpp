@@ -33,8 +33,8 @@ void TutorialController::ClearTutorKey()
 
 bool TutorialController::FingerHeld()
 {
-    if (engine::Input::touchSupported()) return engine::Input::touchCount() > 0;
-    return engine::Input::GetMouseButton(0);
+    // A finger, or the held mouse button where there is no touch screen (as the start prompt counts them).
+    return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0);
 }
 
 void TutorialController::UpdateFromManager()

@@ -23,16 +23,16 @@ void ContinueWindowBuilder::Build(engine::Transform* canvas)
     window->textCompleted =
         UiKit::Label("TextCompleted", content, {UiAnchor::Top, {0.f, 0.f}, {800.f, 90.f}}, "", {52});
     window->textScore = UiKit::Label("TextScore", content, {UiAnchor::Top, {0.f, -100.f}, {800.f, 110.f}}, "", {88});
-    window->imgTime = UiKit::Meter("Countdown", content, {UiAnchor::Center, {0.f, -110.f}, {420.f, 420.f}},
+    window->imgTime = UiKit::Meter("Countdown", content, {UiAnchor::Center, {0.f, -110.f}, {400.f, 400.f}},
                                    {1.f, 0.604f, 0.18f, 1.f});
     window->imgTime->SetSprite(engine::UiPictures::Get("ring"));
     window->imgTime->SetFillMethod(engine::FillMethod::Radial360);
     window->imgTime->SetFillAmount(1.f);
     UiButton* video =
-        UiKit::Button("BtnContinueGame", content, {UiAnchor::Center, {0.f, -110.f}, {300.f, 300.f}}, "buttonGreen");
+        UiKit::Button("BtnContinueGame", content, {UiAnchor::Center, {0.f, -110.f}, {240.f, 240.f}}, "buttonGreen");
     window->btnContinueGame = video;
     window->imgVideo =
-        UiKit::Picture("Video", video->transform(), {UiAnchor::Center, {0.f, 0.f}, {170.f, 170.f}}, "video");
+        UiKit::Picture("Video", video->transform(), {UiAnchor::Center, {0.f, 0.f}, {140.f, 140.f}}, "video");
     UiButton* decline = UiKit::TextButton("BtnNoThanks", w.buttonRow->transform(),
                                           {UiAnchor::Center, {0.f, 0.f}, {520.f, UiKit::kButtonHeight}}, "", "");
     window->btnNoThanks = decline;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/AdHelper.h"
 #include "game/ads/AdsController.h"
 #include "game/art/GameArt.h"
@@ -42,6 +43,9 @@
 #include "game/screens/GUIMoney.h"
 #include "game/screens/Helper.h"
 #include "game/screens/LocalText.h"
+#include "game/screens/MobileSafeArea.h"
+#include "game/screens/SetCameraToCanvas.h"
+#include "game/screens/SetSize.h"
 #include "game/spawn/SpawnerController.h"
 
 using engine::GameObject;
@@ -177,7 +181,15 @@ void MainSceneBuilder::BuildScreens()
     SceneViewBuilder::BuildBackground(GameView::inst);
     UiKit::EventSystem();
     engine::Transform* canvas = UiKit::ScreenCanvas("Canvas");
+    canvas->gameObject()->AddComponent<SetCameraToCanvas>();
+    if (GameView::inst && GameView::inst->transformBackground) {
+        auto* size = GameView::inst->transformBackground->gameObject()->AddComponent<SetSize>();
+        size->transformBackground = GameView::inst->transformBackground.get();
+    }
     StarBarBuilder::Build(canvas);
+    // The top bar moves below a cut-out.
+    if (GUIUpStars::inst && GUIUpStars::inst->viewBlockStars)
+        GUIUpStars::inst->viewBlockStars->gameObject()->AddComponent<MobileSafeArea>()->SaveAreaVetical = -80.f;
     TapPromptBuilder::Build(canvas);
     PopupBuilder::Build();
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();

@@ -8,6 +8,7 @@
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIOptions.h"
+#include "game/screens/LocalText.h"
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -42,7 +43,7 @@ void OptionsWindowBuilder::Build(engine::Transform* canvas, const std::string& p
     UiLabelStyle link{44};
     KeyedText::Inside(privacy, "PrivacyPolicy")->SetFontSize(link.size);
     options->btnPrivacyPolicy = privacy;
-    options->btnClose = UiKit::WindowButtons(w, "", nullptr).first;
+    options->btnClose = UiKit::WindowButtons(w, LocalText::Get("Close"), nullptr).first;
     KeyedText::Inside(options->btnClose, "Close");
     host->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIModalPause.h"
+#include "game/screens/LocalText.h"
 
 void PauseWindowBuilder::Build(engine::Transform* canvas)
 {
@@ -20,7 +21,7 @@ void PauseWindowBuilder::Build(engine::Transform* canvas)
     KeyedText::On(
         UiKit::Label("Question", w.content->transform(), {UiAnchor::Center, {0.f, 0.f}, {760.f, 200.f}}, "", {52}),
         "LeaveRun");
-    auto [yes, no] = UiKit::WindowButtons(w, "", nullptr, "", nullptr);
+    auto [yes, no] = UiKit::WindowButtons(w, LocalText::Get("No"), nullptr, LocalText::Get("Yes"), nullptr);
     // Going on is the main action; leaving is the grey one.
     pause->btnNo = yes;
     pause->btnYes = no;

@@ -8,6 +8,7 @@
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIResultWindow.h"
+#include "game/screens/LocalText.h"
 
 namespace {
 constexpr engine::Color kGold{1.f, 0.85f, 0.2f, 1.f};
@@ -80,7 +81,7 @@ void ResultWindowBuilder::Build(engine::Transform* canvas)
     window->textScore = UiKit::Label("TextScore", content, {UiAnchor::Top, {0.f, -280.f}, {820.f, 130.f}}, "", {110});
     BuildMoney(*window, content);
     BuildCard(*window, content);
-    auto [replay, menu] = UiKit::WindowButtons(w, "", nullptr, "", nullptr);
+    auto [replay, menu] = UiKit::WindowButtons(w, LocalText::Get("Replay"), nullptr, LocalText::Get("Menu"), nullptr);
     window->btnReplay = replay;
     window->btnGoMainMenu = menu;
     KeyedText::Inside(replay, "Replay");

@@ -35,7 +35,10 @@ void UiKit::EventSystem() { GameObject::Create("EventSystem")->AddComponent<engi
 engine::Transform* UiKit::ScreenCanvas(const std::string& name, int sortingOrder)
 {
     GameObject* canvas = GameObject::Create(name);
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* screen = canvas->AddComponent<engine::Canvas>();
+    screen->SetSortingOrder(sortingOrder);
+    // The whole reference area stays on screen: narrow screens get more height, wide ones more width.
+    screen->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
     auto* rect = canvas->AddComponent<engine::RectTransform>();
     Stretch(*rect);
     return canvas->transform();

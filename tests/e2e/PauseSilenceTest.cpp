@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/music/SoundController.h"
+#include "game/play/GUIUpStars.h"
+#include "game/progress/PlayerInfoManager.h"
+#include "game/scene/MainSceneBuilder.h"
+#include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIModalPause.h"
+#include "game/screens/GUIStartModal.h"
+#include "tests/support/ScratchDir.h"
+
+using namespace engine;
+
+namespace {
+
+// What the sound device was given to play: how many frames, and how many of them not silent.
+struct Recording {
+    std::atomic<long> frames{0}, loud{0};
+    void Hear(const float* stereo, int n)
+    {
+        long heard = 0;
+        for (int i = 0; i < n; ++i) heard += (std::fabs(stereo[2 * i]) + std::fabs(stereo[2 * i + 1]) > 1e-4f) ? 1 : 0;
+        frames += n;
+        loud += heard;
+    }
+    void Clear()
+    {
+        frames = 0;
+        loud = 0;
+    }
+};
+
+Vector2 Centre(const Button* button)
+{
+    auto* rect = button->GetComponent<RectTransform>();
+    Vector2 sum;
+    for (Vector2 c : rect->canvasCorners()) sum += c;
+    return rect->GetComponentInParent<Canvas>()->CanvasToScreen(sum * 0.25f);
+}
+
+// The game in its window with its sound device: a run's song is heard, and a tap on the pause
+// button leaves the device playing silence.
+TEST(PauseSilence, ThePauseButtonSilencesTheSong)
+{
+    Application::SetPersistentDataPath(zs_test::ScratchDir());
+    Engine eng;
+    DesktopOptions options;
+    options.sound = true;
+    std::string error;
+    auto platform = DesktopPlatform::Open(eng, options, &error);
+    ASSERT_NE(platform, nullptr) << error;
+    auto device = AudioListener::device();
+    ASSERT_NE(device, nullptr) << "no sound device";
+    Recording recording;
+    device->Locked([&](AudioMixer& mixer, std::int64_t) {
+        mixer.SetRecorder([&](const float* s, int n) { recording.Hear(s, n); });
+    });
+    MainSceneBuilder::Register();
+    SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    platform->Run(10);
+    ASSERT_TRUE(PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd());
+    GUIMainMenu::inst->PlaySong(PlayerInfoManager::inst->GetLastSong());
+    platform->Run(60);
+    // The touch that starts the song, held like a player's finger (put down again should the
+    // window lose the focus, which lets every finger go).
+    for (int i = 0; i < 30 && GUIStartModal::inst->isFingerShow; ++i) {
+        Input::QueueTouchDown(5, {270.f, 300.f});
+        platform->Run(10);
+    }
+    ASSERT_FALSE(GUIStartModal::inst->isFingerShow);
+    platform->Run(300); // past the song's quiet first bars
+    recording.Clear();
+    platform->Run(60);
+    EXPECT_GT(recording.frames.load(), 0);
+    EXPECT_GT(recording.loud.load(), recording.frames.load() / 4) << "the song is heard";
+
+    Input::QueueTouchUp(5, {270.f, 300.f});
+    platform->Run(2);
+    const Vector2 pause = Centre(GUIUpStars::inst->btnPause);
+    for (int i = 0; i < 10 && !GUIModalPause::Shown(); ++i) {
+        Input::QueueTouchDown(6, pause);
+        platform->Run(2);
+        Input::QueueTouchUp(6, pause);
+        platform->Run(10);
+    }
+    ASSERT_TRUE(GUIModalPause::Shown()) << "the tap opened the pause window";
+    recording.Clear();
+    platform->Run(30);
+    EXPECT_GT(recording.frames.load(), 0) << "the device still plays";
+    EXPECT_EQ(recording.loud.load(), 0) << "and what it plays is silence";
+    device->Locked([](AudioMixer& mixer, std::int64_t) { mixer.SetRecorder(nullptr); });
+}
+
+} // namespace

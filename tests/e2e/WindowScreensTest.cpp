@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PictureProbe.h"
+#include "engine/Engine.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/PngFile.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextRasterizer.h"
+#include "game/music/SoundController.h"
+#include "game/play/GUIUpStars.h"
+#include "game/play/ScoreController.h"
+#include "game/progress/PlayerInfoManager.h"
+#include "game/scene/MainSceneBuilder.h"
+#include "game/screens/GUIContinueModal.h"
+#include "game/screens/GUIModalPause.h"
+#include "game/screens/GUIOptions.h"
+#include "game/screens/GUIResultWindow.h"
+#include "game/screens/GUIStartModal.h"
+#include "tests/support/ScratchDir.h"
+
+using namespace engine;
+
+namespace {
+
+struct Size {
+    const char* name;
+    int width, height;
+};
+
+// Each window of the run opened in the real renderer at one screen shape, its picture kept, and
+// every label on screen checked: inside the screen, and its text (at the size drawn) inside its box.
+class WindowScreens : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Application::SetPersistentDataPath(zs_test::ScratchDir());
+        DesktopOptions options;
+        options.fixedStep = true;
+        options.sound = false;
+        options.window.width = GetParam().width;
+        options.window.height = GetParam().height;
+        std::string error;
+        platform = DesktopPlatform::Open(eng, options, &error);
+        ASSERT_NE(platform, nullptr) << error;
+        MainSceneBuilder::Register();
+        SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+        platform->Run(10);
+        ASSERT_TRUE(PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd());
+        if (GUIUpStars::inst) GUIUpStars::inst->SetActiveViewBlockStars(true);
+    }
+    void TearDown() override { platform.reset(); }
+
+    void Picture(const std::string& window)
+    {
+        platform->Run(45);
+        const Bitmap frame = platform->Capture();
+        std::string error;
+        const std::string name = std::string("window-") + window + "-" + GetParam().name + ".png";
+        EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/" + name, &error)) << error;
+        EXPECT_GT(PictureProbe(frame).DistinctColors(), 20) << name;
+    }
+
+    // Every label under `root` that shows: on the screen and not cut by its own box.
+    void LabelsWhole(Component* root, const std::string& window)
+    {
+        int checked = 0;
+        for (Text* text : root->GetComponentsInChildren<Text>(false)) {
+            if (text->text().empty() || text->EffectiveColor().a < 0.5f || !text->enabled()) continue;
+            Canvas* canvas = text->canvas();
+            ASSERT_NE(canvas, nullptr);
+            const Vector2 area = canvas->size();
+            const auto corners = text->rectTransform()->canvasCorners();
+            const std::string what = window + " \"" + text->text() + "\" at " + GetParam().name;
+            for (Vector2 c : corners) {
+                EXPECT_GE(c.x, -1.f) << what;
+                EXPECT_GE(c.y, -1.f) << what;
+                EXPECT_LE(c.x, area.x + 1.f) << what;
+                EXPECT_LE(c.y, area.y + 1.f) << what;
+            }
+            const Vector2 box = corners[2] - corners[0];
+            const float ppu = canvas->scaleFactor();
+            TextStyle style;
+            style.bold = text->fontStyle() == FontStyle::Bold;
+            const int size = text->renderedFontSize() > 0 ? text->renderedFontSize() : text->fontSize();
+            style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
+            if (text->horizontalOverflow() == HorizontalWrapMode::Wrap)
+                style.wrapWidth = std::max(1, static_cast<int>(box.x * ppu));
+            auto glyphs = TextRasterizer::Render(text->text(), style);
+            ASSERT_TRUE(glyphs) << what;
+            EXPECT_LE(static_cast<float>(glyphs->width()), box.x * ppu + 1.f) << what;
+            EXPECT_LE(static_cast<float>(glyphs->height()), box.y * ppu + 1.f) << what;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << window;
+    }
+
+    Engine eng;
+    std::unique_ptr<DesktopPlatform> platform;
+};
+
+TEST_P(WindowScreens, EveryWindowShowsItsLabelsWhole)
+{
+    GUIStartModal::inst->StartFromController(false, false);
+    Picture("prompt");
+    LabelsWhole(GUIStartModal::inst, "prompt");
+    LabelsWhole(GUIUpStars::inst, "star bar");
+    GUIStartModal::inst->StopFingerAnimation();
+
+    ScoreController::inst->currentScore = 12345;
+    GUIContinueModal::inst->PlayerIsDeath();
+    Picture("continue");
+    platform->Run(200); // "No thanks" shows after three seconds
+    Picture("continue-late");
+    LabelsWhole(GUIContinueModal::inst, "continue");
+    GUIContinueModal::inst->SetActivePanelContinueGame(false, true);
+
+    GUIModalPause::inst->SetActiveViewBlockPause(true, false);
+    Picture("pause");
+    LabelsWhole(GUIModalPause::inst->FadeWindow, "pause");
+    GUIModalPause::inst->isShow = false;
+    GUIModalPause::inst->FadeWindow->gameObject()->SetActive(false);
+
+    SoundController::inst->currentNameTracks = PlayerInfoManager::inst->GetLastSong();
+    GUIResultWindow::inst->SetFinalData();
+    Picture("result");
+    LabelsWhole(GUIResultWindow::inst, "result");
+    GUIResultWindow::inst->SetActivePanelResultWindow(false, true);
+
+    GUIOptions::inst->SetActiveViewBlockOptions(true);
+    Picture("options");
+    LabelsWhole(GUIOptions::inst->FadeWindow, "options");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowScreens,
+                         ::testing::Values(Size{"9x16", 540, 960}, Size{"9x19.5", 540, 1170}, Size{"3x4", 720, 960},
+                                           Size{"landscape", 1280, 720}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (c == '.') c = '_';
+                             return n;
+                         });
+
+} // namespace
