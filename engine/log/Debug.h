@@ -19,6 +19,12 @@ public:
     // Tests (and the in-game console) see every line; stderr output can be muted.
     static void SetCapture(Sink sink);
     static void SetEchoToStderr(bool on);
+
+    // A value from outside (a name in a content file, say) as a log line shows it: cut
+    // after a few hundred characters. A whole line is cut at kMaxLine as well.
+    static std::string Cut(const std::string& value);
+    static constexpr std::size_t kMaxValue = 300;
+    static constexpr std::size_t kMaxLine = 2000;
 };
 
 } // namespace engine

@@ -1,10 +1,16 @@
 #include "game/core/FoodInfoInTypeTheme.h"
+#include "game/core/JsonNumber.h"
 #include <stdexcept>
 
 namespace {
 AllTypeEntity KindFrom(const nlohmann::json& j)
 {
-    if (j.is_number_integer()) return static_cast<AllTypeEntity>(j.get<int32_t>());
+    if (j.is_number()) {
+        const auto number = JsonNumber::Read<int32_t>(j, "entity kind");
+        if (number < 0 || number >= kAllTypeEntityCount)
+            throw std::runtime_error("unknown entity kind " + std::to_string(number));
+        return static_cast<AllTypeEntity>(number);
+    }
     auto kind = AllTypeEntityFromString(j.get<std::string>());
     if (!kind) throw std::runtime_error("unknown entity kind '" + j.get<std::string>() + "'");
     return *kind;
@@ -14,15 +20,20 @@ AllTypeEntity KindFrom(const nlohmann::json& j)
 void from_json(const nlohmann::json& j, FoodInfoInTypeTheme& f)
 {
     f = FoodInfoInTypeTheme{};
-    f.typeTheme = static_cast<TypeTheme>(j.value("typeTheme", 0));
+    int32_t theme = 0;
+    JsonNumber::ReadMember(j, "typeTheme", theme);
+    if (theme < 0 || theme >= kTypeThemeCount) throw std::runtime_error("unknown theme " + std::to_string(theme));
+    f.typeTheme = static_cast<TypeTheme>(theme);
     if (j.contains("UpTypeEntity")) f.UpTypeEntity = KindFrom(j["UpTypeEntity"]);
     if (j.contains("downTypeEntity")) f.downTypeEntity = KindFrom(j["downTypeEntity"]);
     for (const auto& k : j.value("midlleListTypeEntity", nlohmann::json::array()))
         f.midlleListTypeEntity.push_back(KindFrom(k));
-    f.heightFood = j.value("heightFood", 0);
+    JsonNumber::ReadMember(j, "heightFood", f.heightFood);
     if (j.contains("angelMinMax"))
-        f.angelMinMax = {j["angelMinMax"].at(0).get<float>(), j["angelMinMax"].at(1).get<float>()};
-    f.deltaXMax = j.value("deltaXMax", 10);
+        f.angelMinMax = {JsonNumber::Read<float>(j["angelMinMax"].at(0), "angelMinMax"),
+                         JsonNumber::Read<float>(j["angelMinMax"].at(1), "angelMinMax")};
+    f.deltaXMax = 10;
+    JsonNumber::ReadMember(j, "deltaXMax", f.deltaXMax);
 }
 
 void to_json(nlohmann::json& j, const FoodInfoInTypeTheme& f)

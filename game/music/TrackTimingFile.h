@@ -23,6 +23,11 @@ public:
     // Written to a temporary name and renamed, so a reader never sees half a file.
     static bool WriteFile(const std::string& path, const JsonTracks& tracks);
 
+    // A track beyond these is refused: no song lasts longer than the decoder takes, and
+    // none holds more notes than a player could catch in that time.
+    static constexpr std::size_t kMaxNotes = 20000;
+    static constexpr float kMaxNoteSeconds = 20.f * 60.f;
+
     // Name of the timing text among the game's resources.
     static constexpr const char* resourceName = "jsonTracks";
 

@@ -1,6 +1,7 @@
 #include "game/progress/OnePlateTrackInfo.h"
 
 #include "engine/log/Debug.h"
+#include "game/core/JsonNumber.h"
 #include "game/progress/TrackTitles.h"
 
 namespace {
@@ -15,16 +16,28 @@ template <typename T> void ReadMember(const nlohmann::json& json, const char* ke
     if (found != json.end()) field = found->get<T>();
 }
 
+// A number that does not fit its field keeps the field's value: one bad number must
+// not cost the rest of the entry, let alone the whole list.
+void ReadNumber(const nlohmann::json& json, const char* key, int32_t& field, const std::string& id)
+{
+    try {
+        JsonNumber::ReadMember(json, key, field);
+    } catch (const nlohmann::json::out_of_range& e) {
+        engine::Debug::LogWarning("Catalogue entry " + engine::Debug::Cut(id) + ": " + e.what() + "; using " +
+                                  std::to_string(field));
+    }
+}
+
 template <typename Enum>
 void ReadEnum(const nlohmann::json& json, const char* key, Enum& field, int32_t count, const std::string& id)
 {
     int32_t number = static_cast<int32_t>(field);
-    ReadMember(json, key, number);
+    ReadNumber(json, key, number, id);
     if (number >= 0 && number < count) {
         field = static_cast<Enum>(number);
         return;
     }
-    engine::Debug::LogWarning("Catalogue entry " + id + ": " + key + " " + std::to_string(number) +
+    engine::Debug::LogWarning("Catalogue entry " + engine::Debug::Cut(id) + ": " + key + " " + std::to_string(number) +
                               " is not a known value; using " + std::to_string(static_cast<int32_t>(field)));
 }
 
@@ -54,10 +67,10 @@ void from_json(const nlohmann::json& json, OnePlateTrackInfo& info)
     ReadMember(json, "nameFileMp3", info.nameFileMp3);
     ReadMember(json, "dontUseThisTrack", info.dontUseThisTrack);
     ReadMember(json, "isDownloadTrack", info.isDownloadTrack);
-    ReadMember(json, "lastScore", info.lastScore);
-    ReadMember(json, "moneyForOpen", info.moneyForOpen);
-    ReadMember(json, "siblingIndex", info.siblingIndex);
-    ReadMember(json, "countStars", info.countStars);
+    ReadNumber(json, "lastScore", info.lastScore, info.nameFileMp3);
+    ReadNumber(json, "moneyForOpen", info.moneyForOpen, info.nameFileMp3);
+    ReadNumber(json, "siblingIndex", info.siblingIndex, info.nameFileMp3);
+    ReadNumber(json, "countStars", info.countStars, info.nameFileMp3);
     ReadEnum(json, "typeTheme", info.typeTheme, kTypeThemeCount, info.nameFileMp3);
     ReadEnum(json, "typeOpen", info.typeOpen, kTypeOpenCount, info.nameFileMp3);
     ReadEnum(json, "typeHit", info.typeHit, kTypeHitCount, info.nameFileMp3);

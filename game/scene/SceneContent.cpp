@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Resources.h"
+#include "game/core/JsonNumber.h"
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -51,8 +52,10 @@ std::vector<ViewBlock> SceneContent::ParseViews(const std::string& text, std::st
             v.typeEntity = *kind;
             std::string model = j.value("viewEntity", "");
             if (!model.empty()) v.viewEntity = ModelPrefab(model);
-            v.positionYInView = j.value("positionYInView", 0.f);
-            v.scaleInView = j.value("scaleInView", 1.f);
+            v.positionYInView = 0.f;
+            v.scaleInView = 1.f;
+            JsonNumber::ReadMember(j, "positionYInView", v.positionYInView);
+            JsonNumber::ReadMember(j, "scaleInView", v.scaleInView);
             out.push_back(std::move(v));
         }
     } catch (const std::exception& e) {

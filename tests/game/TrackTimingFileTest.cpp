@@ -75,6 +75,17 @@ TEST(TrackTimingFile, SkipsBrokenTracksByNameAndKeepsTheRest)
         {R"({"name":"strings","countBit":1,"listTimeAppearFromLibraryQuorvex":["1"],"listDeltaTimeAppearFromLibraryQuorvex":[1]})",
          "track \"strings\" skipped"},
         {R"(42)", "track #0 (no name) skipped"},
+        {R"({"name":"huge","countBit":1,"listTimeAppearFromLibraryQuorvex":[1e39],"listDeltaTimeAppearFromLibraryQuorvex":[1]})",
+         "\"huge\" skipped: [json.exception.out_of_range.406] \"listTimeAppearFromLibraryQuorvex[0]\": 1e+39 does not "
+         "fit"},
+        {R"({"name":"bits","countBit":1e20,"listTimeAppearFromLibraryQuorvex":[1],"listDeltaTimeAppearFromLibraryQuorvex":[1]})",
+         "\"bits\" skipped: [json.exception.out_of_range.406] \"countBit\": 1e+20 does not fit"},
+        {R"({"name":"unsorted","countBit":3,"listTimeAppearFromLibraryQuorvex":[1,3,2],"listDeltaTimeAppearFromLibraryQuorvex":[1,2,1]})",
+         "\"unsorted\" skipped: note 2 at 2 s comes before the note ahead of it (times out of order)"},
+        {R"({"name":"early","countBit":1,"listTimeAppearFromLibraryQuorvex":[-0.5],"listDeltaTimeAppearFromLibraryQuorvex":[1]})",
+         "\"early\" skipped: note 0 at -0.5 s is before the song starts"},
+        {R"({"name":"far","countBit":1,"listTimeAppearFromLibraryQuorvex":[1e30],"listDeltaTimeAppearFromLibraryQuorvex":[1]})",
+         "\"far\" skipped: note 0 at 1e+30 s is past the longest song (1200 s)"},
     };
     const std::string good =
         R"({"name":"good","countBit":1,"listTimeAppearFromLibraryQuorvex":[3],"listDeltaTimeAppearFromLibraryQuorvex":[3]})";
@@ -88,6 +99,29 @@ TEST(TrackTimingFile, SkipsBrokenTracksByNameAndKeepsTheRest)
         EXPECT_EQ(config.listInfoOneTrack[0].nameTrack, "good");
         EXPECT_TRUE(log.Contains(c.logged));
     }
+}
+
+TEST(TrackTimingFile, ATrackWithMoreNotesThanASongCanHoldIsSkipped)
+{
+    MusicLogCapture log;
+    JsonTracks tracks;
+    tracks.listJsonTrack.push_back(Track("crowded", std::vector<float>(100000, 1.f), std::vector<float>(100000, 0.f)));
+    ConfigTracks config;
+    EXPECT_TRUE(TrackTimingFile::LoadConfigFromJSON(TrackTimingFile::Write(tracks), config));
+    EXPECT_TRUE(config.listInfoOneTrack.empty());
+    EXPECT_TRUE(log.Contains("\"crowded\" skipped: 100000 notes, more than the 20000 a song can hold"));
+}
+
+TEST(TrackTimingFile, AHugeNameIsCutInTheLog)
+{
+    MusicLogCapture log;
+    JsonTracks tracks;
+    tracks.listJsonTrack.push_back(Track(std::string(1000000, 'n'), {2.f, 1.f}, {2.f, 1.f}));
+    ConfigTracks config;
+    EXPECT_TRUE(TrackTimingFile::LoadConfigFromJSON(TrackTimingFile::Write(tracks), config));
+    ASSERT_FALSE(log.lines.empty());
+    for (const auto& line : log.lines) EXPECT_LT(line.size(), 1000u);
+    EXPECT_TRUE(log.Contains("nnn... (1000000 characters)\" skipped: note 1 at 1 s comes before"));
 }
 
 TEST(TrackTimingFile, TextThatIsNotATimingFileLeavesAnEmptyTable)

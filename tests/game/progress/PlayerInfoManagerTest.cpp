@@ -183,6 +183,23 @@ TEST_F(PlayerInfoManagerTest, ReadingIgnoresUnknownMembersAndKeepsFreshValuesFor
     EXPECT_TRUE(Logged("typeOpen -1 is not a known value"));
 }
 
+// A number that does not fit its field is refused by name; the entry keeps its other
+// values and the field its fresh one.
+TEST_F(PlayerInfoManagerTest, NumbersOutOfRangeAreRefusedByNameAndCostNothingElse)
+{
+    const auto read = SaveWrapper::FromJson("{\"listOnePlateTrackInfo\":[{\"nameFileMp3\":\"s1\",\"typeHit\":1e20,"
+                                            "\"lastScore\":77,\"moneyForOpen\":2.5,\"countStars\":-1e300}]}");
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->listOnePlateTrackInfo.size(), 1u);
+    OnePlateTrackInfo expected = Entry("s1");
+    expected.lastScore = 77;
+    EXPECT_EQ(read->listOnePlateTrackInfo[0], expected);
+    EXPECT_TRUE(
+        Logged("Catalogue entry s1: [json.exception.out_of_range.406] \"typeHit\": 1e+20 does not fit the field"));
+    EXPECT_TRUE(Logged("\"moneyForOpen\": 2.5 does not fit the field"));
+    EXPECT_TRUE(Logged("\"countStars\": -1e+300 does not fit the field"));
+}
+
 TEST_F(PlayerInfoManagerTest, LookupByIdIsExact)
 {
     EXPECT_EQ(manager->GetOnePlateTrackInfo("s2"), &manager->listOnePlateTrackInfo[4]);
