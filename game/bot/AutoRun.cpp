@@ -23,6 +23,7 @@
 #include "game/run/MainLogic.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/GUIStartModal.h"
+#include "game/screens/PlayableSong.h"
 #include "game/spawn/SpawnerController.h"
 
 namespace {
@@ -88,15 +89,25 @@ void AutoRun::Listen(bool on)
 {
     auto* score = ScoreController::inst;
     auto* result = GUIResultWindow::inst;
+    auto* sound = SoundController::inst;
     if (on) {
         if (score) score->actionOnScore.Add(this, &AutoRun::OnScore);
         if (score) score->actionOnGoodText.Add(this, &AutoRun::OnGoodText);
         if (result) result->actionOnFinalData.Add(this, &AutoRun::OnFinalData);
+        if (sound) sound->onTrackUnavailable.Add(this, &AutoRun::OnTrackUnavailable);
         return;
     }
     if (score) score->actionOnScore.Remove(this, &AutoRun::OnScore);
     if (score) score->actionOnGoodText.Remove(this, &AutoRun::OnGoodText);
     if (result) result->actionOnFinalData.Remove(this, &AutoRun::OnFinalData);
+    if (sound) sound->onTrackUnavailable.Remove(this, &AutoRun::OnTrackUnavailable);
+}
+
+void AutoRun::OnTrackUnavailable(const std::string& song)
+{
+    if (song != report_.song || unavailable_) return;
+    unavailable_ = true;
+    report_.error = "song '" + song + "' is unavailable: " + SoundController::inst->unavailableReason;
 }
 
 // The centre of a button, in screen pixels.
@@ -198,6 +209,11 @@ void AutoRun::PlaySong()
     std::string id = options_.song.empty() ? PlayerInfoManager::inst->GetLastSong() : options_.song;
     report_.song = id;
     if (!EnsureAvailable(id)) return;
+    if (const std::string why = PlayableSong::WhyNot(id); !why.empty()) {
+        report_.error = why;
+        return;
+    }
+    // Before the song is asked for: a built-in song says at once when it has no audio.
     Listen(true);
     ArrivalLog::Clear();
     GUIMainMenu::inst->PlaySong(id);
@@ -214,14 +230,9 @@ void AutoRun::PlaySong()
 // Plays until the result shows; false when the song could not be played or time ran out.
 bool AutoRun::PlayOneRun()
 {
-    bool unavailable = false;
-    if (SoundController::inst)
-        SoundController::inst->onTrackUnavailable.Add(this, "autorun", [&](const std::string&) { unavailable = true; });
     resultShown_ = false;
     pausedThisRun_ = false;
-    while (!resultShown_ && !unavailable && Tick()) PressPrompts();
-    if (SoundController::inst) SoundController::inst->onTrackUnavailable.Remove(this, "autorun");
-    if (unavailable) report_.error = "song '" + report_.song + "' is unavailable: its audio could not be loaded";
+    while (!resultShown_ && !unavailable_ && Tick()) PressPrompts();
     return resultShown_;
 }
 

@@ -52,12 +52,14 @@ private:
     void OnScore(bool caught);
     void OnGoodText(bool isGood);
     void OnFinalData();
+    void OnTrackUnavailable(const std::string& song);
     bool PlayOneRun();
     void StartReplay();
 
     Options options_;
     RunReport report_;
     bool resultShown_ = false;
+    bool unavailable_ = false;
     int promptDelay_ = 0;
     float windowWait_ = 0.f;
     size_t continueAnswered_ = 0;

@@ -3,6 +3,7 @@
 #include "game/core/GP.h"
 #include "game/music/ChartTimingConverter.h"
 #include "game/music/InterfaceSounds.h"
+#include "game/music/LogText.h"
 #include "game/music/TrackTiming.h"
 #include "game/music/TrackTimingFile.h"
 #include "game/play/BackgroundController.h"
@@ -323,10 +324,19 @@ engine::Routine SoundController::IEnumLoadTrackFromDevice(std::string id, ClipHa
     }
 }
 
-void SoundController::DeliverClip(const std::string& id, const engine::AudioClipPtr& clip, const ClipHandler& handler)
+void SoundController::DeliverClip(const std::string& id, engine::AudioClipPtr clip, const ClipHandler& handler)
 {
+    // Notes after the end of the audio would fall with no clock to time them.
+    const float lastNote = LastNoteSeconds(id);
+    if (clip && clip->length() < lastNote) {
+        unavailableReason = "its audio lasts " + LogText::Float(clip->length()) + " s but its last note is at " +
+                            LogText::Float(lastNote) + " s";
+        clip = nullptr;
+    } else if (!clip) {
+        unavailableReason = "no audio was delivered";
+    }
     if (!clip) {
-        engine::Debug::LogError("SoundController: song \"" + id + "\" is unavailable: no audio was delivered");
+        engine::Debug::LogError("SoundController: song \"" + id + "\" is unavailable: " + unavailableReason);
         onTrackUnavailable.Invoke(id);
     }
     if (handler) {

@@ -40,6 +40,8 @@ public:
     // A song whose audio could not be had (nothing kept on the device, a file that
     // does not decode, a missing built-in clip).
     engine::Event<const std::string&> onTrackUnavailable;
+    // Why the latest unavailable song was so.
+    std::string unavailableReason;
 
     void Awake() override;
     void OnEnable() override;
@@ -79,7 +81,7 @@ public:
 
 private:
     engine::Routine IEnumLoadTrackFromDevice(std::string id, ClipHandler handler);
-    void DeliverClip(const std::string& id, const engine::AudioClipPtr& clip, const ClipHandler& handler);
+    void DeliverClip(const std::string& id, engine::AudioClipPtr clip, const ClipHandler& handler);
     void ShowSongBackground();
     void StartSongClip(const engine::AudioClipPtr& clip);
     void PlayMenuClip(const engine::AudioClipPtr& clip);

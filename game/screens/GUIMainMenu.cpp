@@ -10,6 +10,7 @@
 #include "game/progress/PlayerInfoManager.h"
 #include "game/run/MainLogic.h"
 #include "game/screens/GUIStartModal.h"
+#include "game/screens/PlayableSong.h"
 #include "game/spawn/SpawnerController.h"
 
 void GUIMainMenu::Awake() { inst = this; }
@@ -34,6 +35,10 @@ void GUIMainMenu::ClickBigPlay()
 
 void GUIMainMenu::PlaySong(const std::string& id)
 {
+    if (const std::string why = PlayableSong::WhyNot(id); !why.empty()) {
+        engine::Debug::LogError("GUIMainMenu: " + why);
+        return;
+    }
     if (auto* entry = PlayerInfoManager::inst ? PlayerInfoManager::inst->GetOnePlateTrackInfo(id) : nullptr) {
         if (TableController::inst) TableController::inst->SetTreeByTheme(entry->typeTheme);
     }
