@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScratchDir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,9 +32,7 @@ std::vector<std::uint8_t> ChartBytes(float bpm, std::vector<NoteData> easy)
 
 std::filesystem::path DataFolder(const std::string& name)
 {
-    const char* tmp = std::getenv("ZS_TEST_TMP");
-    const auto dir = std::filesystem::path(tmp ? tmp : "/tmp") / name;
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = zs_test::ScratchDir("-" + name);
     std::filesystem::create_directories(dir / "Resources" / "MusicBin");
     return dir;
 }

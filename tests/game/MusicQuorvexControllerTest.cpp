@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
+#include "tests/support/ScratchDir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        const char* tmp = std::getenv("ZS_TEST_TMP");
-        data = std::filesystem::path(tmp ? tmp : "/tmp") / "QuorvexController";
-        std::filesystem::remove_all(data);
+        data = zs_test::ScratchDir();
         std::filesystem::create_directories(data / "Resources" / "MusicBin");
     }
 

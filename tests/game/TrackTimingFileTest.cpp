@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScratchDir.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -148,9 +149,7 @@ TEST(TrackTimingFile, TextThatIsNotATimingFileLeavesAnEmptyTable)
 
 TEST(TrackTimingFile, FileOnDiskRoundTripsExactly)
 {
-    const char* tmp = std::getenv("ZS_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "TrackTimingFile";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = zs_test::ScratchDir();
     const std::string path = (dir / "jsonTracks.txt").string();
 
     JsonTracks tracks;
@@ -175,9 +174,7 @@ TEST(TrackTimingFile, FileOnDiskRoundTripsExactly)
 
 TEST(TrackTimingFile, TheGameFindsTheTimingTextTheBuildWrote)
 {
-    const char* tmp = std::getenv("ZS_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "TrackTimingResources";
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = zs_test::ScratchDir();
     std::filesystem::create_directories(dir / "content");
     std::filesystem::create_directories(dir / "generated");
     JsonTracks tracks;

@@ -5,7 +5,9 @@
 #include "tests/game/progress/ProgressFixture.h"
 #include "tests/support/LocalHttpServer.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using zs_test::LocalHttpServer;
 
@@ -57,10 +59,22 @@ protected:
         manager->DownloadThisTrack(id, report.OnPercent(), report.OnLoaded());
     }
 
+    // Transfers take wall time, however fast the frames go: the limit is in seconds, not
+    // in frames (a release build runs 100,000 frames before a 0.2 s stall time-out).
+    template <typename F> bool RunUntilInTime(F done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kTransferLimit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::yield();
+        }
+        return done();
+    }
     bool RunUntilFinished(const Report& report)
     {
-        return RunUntil([&] { return !report.finished.empty(); });
+        return RunUntilInTime([&] { return !report.finished.empty(); });
     }
+    static constexpr auto kTransferLimit = std::chrono::seconds(30);
 
     // The data folder holds exactly these song files and nothing half-written.
     std::vector<std::string> KeptFiles() const
@@ -87,8 +101,8 @@ TEST_F(DownloadControllerTest, AGoodDownloadKeepsTheServerBytesAndMakesTheSongAv
     for (std::size_t sent = 1; sent <= chunks; ++sent) {
         server.Release();
         const int atLeast = static_cast<int>(sent * LocalHttpServer::kChunk * 100 / bytes.size());
-        ASSERT_TRUE(
-            RunUntil([&] { return !report.finished.empty() || report.percents.back() >= std::min(atLeast, 99); }));
+        ASSERT_TRUE(RunUntilInTime(
+            [&] { return !report.finished.empty() || report.percents.back() >= std::min(atLeast, 99); }));
     }
     ASSERT_TRUE(RunUntilFinished(report));
 
@@ -175,7 +189,7 @@ TEST_F(DownloadControllerTest, TwoDownloadsAtOnceEachKeepTheirOwnFile)
     Report a, b;
     Download("s1", a);
     Download("s2", b);
-    ASSERT_TRUE(RunUntil([&] { return !a.finished.empty() && !b.finished.empty(); }));
+    ASSERT_TRUE(RunUntilInTime([&] { return !a.finished.empty() && !b.finished.empty(); }));
     EXPECT_EQ(a.finished, std::vector<bool>{true});
     EXPECT_EQ(b.finished, std::vector<bool>{true});
     EXPECT_EQ(engine::File::ReadAllBytes(dataDir + "/s1.mp3"), first);
@@ -288,7 +302,7 @@ TEST_F(DownloadControllerTest, ABrokenKeptSongIsDeletedAndDownloadedAgain)
         std::vector<engine::AudioClipPtr> clips;
         downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice(
             "s1", [&clips](engine::AudioClipPtr clip) { clips.push_back(std::move(clip)); }));
-        ASSERT_TRUE(RunUntil([&] { return !clips.empty(); })) << broken;
+        ASSERT_TRUE(RunUntilInTime([&] { return !clips.empty(); })) << broken;
         ASSERT_TRUE(clips[0]);
         EXPECT_EQ(clips[0]->name(), "s1");
         EXPECT_TRUE(Logged("it is deleted and downloaded again"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScratchDir.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,11 +30,4 @@ inline nlohmann::json ContentJson(const std::string& relative)
     return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
-inline std::filesystem::path ScratchFolder(const std::string& name)
-{
-    const char* tmp = std::getenv("ZS_TEST_TMP");
-    const auto dir = std::filesystem::path(tmp ? tmp : "/tmp") / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path ScratchFolder(const std::string& name) { return zs_test::ScratchDir("-" + name); }

@@ -6,15 +6,14 @@
 
 #include "engine/render/ImagePainter.h"
 #include "engine/render/PngFile.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace engine;
 
 namespace {
 std::filesystem::path Scratch(const std::string& name)
 {
-    const char* base = std::getenv("ZS_TEST_TMP");
-    std::filesystem::path dir = std::filesystem::path(base != nullptr ? base : "/tmp") / "render";
-    std::filesystem::create_directories(dir);
+    static const std::filesystem::path dir = zs_test::ScratchDir();
     return dir / name;
 }
 } // namespace
