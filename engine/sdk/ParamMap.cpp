@@ -28,7 +28,8 @@ const AnalyticsValue* ParamMap::Find(const std::string& key) const
 nlohmann::ordered_json ParamsJson(const ParamMap& params)
 {
     auto out = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params) std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    // A named pair, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    for (const auto& param : params) std::visit([&out, &param](const auto& v) { out[param.first] = v; }, param.second);
     return out;
 }
 
