@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     // key that reaches a log anywhere in the suite would show there (the log masks them).
     setenv("ZS_MEDIATION_KEY", "suite-mediation-key-7f3a", 0);
     setenv("ZS_ATTRIBUTION_DEV_KEY", "suite-attribution-key-91c4", 0);
+    setenv("ZS_HOUSE_ADS_SECRET", "suite-house-ads-3c08", 0);
     setenv("ZS_HOUSE_ADS_ANDROID_SECRET", "suite-house-android-52be", 0);
     setenv("ZS_HOUSE_ADS_IOS_SECRET", "suite-house-ios-0d6e", 0);
     ::testing::InitGoogleTest(&argc, argv);

@@ -62,7 +62,7 @@ std::string Secrets::FromEnvironment(const char* name)
 const std::vector<const char*>& Secrets::EnvironmentNames()
 {
     static const std::vector<const char*> names{"ZS_MEDIATION_KEY", "ZS_MEDIATION_IOS_KEY", "ZS_ATTRIBUTION_DEV_KEY",
-                                                "ZS_HOUSE_ADS_ANDROID_SECRET", "ZS_HOUSE_ADS_IOS_SECRET"};
+                                                "ZS_HOUSE_ADS_SECRET", "ZS_HOUSE_ADS_ANDROID_SECRET", "ZS_HOUSE_ADS_IOS_SECRET"};
     return names;
 }
 

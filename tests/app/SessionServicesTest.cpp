@@ -29,6 +29,7 @@ TEST(SessionServicesTest, NoKeyTheGameIsGivenAppearsInItsOutputOrItsFiles)
         {"ZS_MEDIATION_KEY", "leak-check-mediation-4e1d"},
         {"ZS_MEDIATION_IOS_KEY", "leak-check-mediation-ios-77a0"},
         {"ZS_ATTRIBUTION_DEV_KEY", "leak-check-attribution-c93b"},
+        {"ZS_HOUSE_ADS_SECRET", "leak-check-house-ads-5d27"},
         {"ZS_HOUSE_ADS_ANDROID_SECRET", "leak-check-house-android-1f62"},
         {"ZS_HOUSE_ADS_IOS_SECRET", "leak-check-house-ios-a81e"}};
     std::vector<std::string> environment;
