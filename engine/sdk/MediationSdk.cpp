@@ -45,6 +45,8 @@ void MediationSdk::RemoveListener(const void* owner)
     rewardedClicked.RemoveOwner(owner);
 }
 
+MediationSdk* MediationSdk::Find() { return Installed().get(); }
+
 void MediationSdk::Install(std::unique_ptr<MediationSdk> sdk) { Installed() = std::move(sdk); }
 
 void MediationSdk::Uninstall() { Installed().reset(); }

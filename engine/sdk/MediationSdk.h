@@ -69,6 +69,8 @@ public:
     // The service the game uses; the simulated network with the content's settings until
     // something else is installed.
     static MediationSdk& Current();
+    // The service if one is in use, else null (nothing is made).
+    static MediationSdk* Find();
     static void Install(std::unique_ptr<MediationSdk> sdk);
     static void Uninstall();
 };

@@ -26,6 +26,7 @@
 #include "game/progress/ContentCatalogue.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/scene/AdPanelBuilder.h"
 #include "game/scene/ContinueWindowBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
@@ -192,6 +193,7 @@ void MainSceneBuilder::BuildScreens()
         GUIUpStars::inst->viewBlockStars->gameObject()->AddComponent<MobileSafeArea>()->SaveAreaVetical = -80.f;
     TapPromptBuilder::Build(canvas);
     PopupBuilder::Build();
+    AdPanelBuilder::Build();
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
     StartPromptBuilder::Build(canvas);
     ContinueWindowBuilder::Build(canvas);
