@@ -42,6 +42,12 @@ const std::map<std::string, Setter>& ValueFlags()
         {"--download", [](CommandLine& c, const std::string& v) { c.download = v; }},
         {"--screenshot", [](CommandLine& c, const std::string& v) { c.screenshot = v; }},
         {"--frames", [](CommandLine& c, const std::string& v) { c.frames = ToInt(v, 1, 100000000); }},
+        {"--ads-config", [](CommandLine& c, const std::string& v) { c.adsConfig = v; }},
+        {"--try-ad",
+         [](CommandLine& c, const std::string& v) {
+             if (v != "rewarded" && v != "interstitial") throw std::invalid_argument(v);
+             c.tryAd = v;
+         }},
     };
     return flags;
 }
@@ -98,5 +104,7 @@ const char* CommandLine::Usage()
            "  --download ID         download one song and say where it was kept\n"
            "  --list-reminders      list the reminders scheduled in the data folder\n"
            "  --screenshot FILE     render --frames N frames and write a PNG\n"
-           "  --frames N            frames to run\n";
+           "  --frames N            frames to run\n"
+           "  --ads-config FILE     the ad network's settings (fill, failures, delays)\n"
+           "  --try-ad KIND         ask for one ad (rewarded or interstitial) once the ads are up\n";
 }

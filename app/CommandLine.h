@@ -20,6 +20,8 @@ struct CommandLine {
     std::string download;
     std::string screenshot;
     int frames = 0;
+    std::string adsConfig; // the ad network's settings file
+    std::string tryAd; // "rewarded" or "interstitial": ask for one such ad once the ads are up
 
     // Parses argv; on a bad flag returns nothing and fills `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

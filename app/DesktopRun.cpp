@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AdsSetup.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
 #include "engine/Engine.h"
@@ -35,6 +36,7 @@ int RunDesktop(const CommandLine& cmd)
     }
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    if (!SetUpAds(cmd)) return 2;
     const int frames = screenshot ? (cmd.frames > 0 ? cmd.frames : 60) : cmd.frames;
     if (cmd.autoplay) {
         // The bot plays the song in the window; with a frame count it stops there.
@@ -52,6 +54,7 @@ int RunDesktop(const CommandLine& cmd)
         }
         platform->Run(frames);
     }
+    PrintAdTry();
     if (screenshot && !platform->SaveScreenshot(cmd.screenshot, &error)) {
         std::fprintf(stderr, "zestrolla: %s\n", error.c_str());
         return 1;

@@ -1,3 +1,4 @@
+#include "app/AdsSetup.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
 #include "engine/Engine.h"
@@ -30,6 +31,7 @@ int RunFrames(engine::Engine& eng, const CommandLine& cmd)
     for (int i = 0; i < frames && !eng.quitRequested(); ++i) eng.Tick(dt);
     std::printf("zestrolla: headless, %d frames at %d fps ran (add --autoplay to let the bot play a song)\n", frames,
                 cmd.fps);
+    PrintAdTry();
     return 0;
 }
 } // namespace
@@ -43,6 +45,7 @@ int RunHeadless(const CommandLine& cmd)
     engine::Random::InitState(cmd.seed);
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    if (!SetUpAds(cmd)) return 2;
     if (!cmd.autoplay) return RunFrames(eng, cmd);
     engine::Debug::SetEchoToStderr(cmd.report != "json");
     AutoRun::Options options;
