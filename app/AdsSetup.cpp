@@ -1,16 +1,36 @@
 #include "app/AdsSetup.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/SimulatedMediationSdk.h"
 #include "game/ads/AdTry.h"
+#include "game/crosspromo/InHouseCrossPromotionHelper.h"
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 engine::Ref<AdTry>& Try()
 {
     static engine::Ref<AdTry> adTry;
     return adTry;
+}
+
+// The house-ads module is never started by the game itself: this is a try by hand.
+void StartHouseAds()
+{
+    using Quorvex::CrossPromotion::InHouseCrossPromotionHelper;
+    InHouseCrossPromotionHelper* houseAds = InHouseCrossPromotionHelper::Instance();
+    const char* secret = std::getenv("ZS_HOUSE_ADS_SECRET");
+    houseAds->androidSecretKey = secret ? secret : "";
+    houseAds->Initialize();
+    houseAds->Invoke(
+        [houseAds] {
+            houseAds->ShowIntertitialAds([](bool shown) {
+                engine::Debug::Log(std::string("House ads try: ") + (shown ? "promotion shown" : "no promotion"));
+            });
+        },
+        2.f);
 }
 } // namespace
 
@@ -32,6 +52,7 @@ bool SetUpAds(const CommandLine& cmd)
         adTry->rewarded = cmd.tryAd == "rewarded";
         Try() = adTry;
     }
+    if (cmd.houseAds) StartHouseAds();
     return true;
 }
 

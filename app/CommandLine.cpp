@@ -68,6 +68,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.listReminders = true;
         else if (arg == "--no-beat-fix")
             c.beatFix = false;
+        else if (arg == "--house-ads")
+            c.houseAds = true;
         else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -106,5 +108,6 @@ const char* CommandLine::Usage()
            "  --screenshot FILE     render --frames N frames and write a PNG\n"
            "  --frames N            frames to run\n"
            "  --ads-config FILE     the ad network's settings (fill, failures, delays)\n"
-           "  --try-ad KIND         ask for one ad (rewarded or interstitial) once the ads are up\n";
+           "  --try-ad KIND         ask for one ad (rewarded or interstitial) once the ads are up\n"
+           "  --house-ads           start the house-ads module and show one of its promotions\n";
 }

@@ -9,6 +9,7 @@ struct CommandLine {
     bool help = false;
     bool listReminders = false;
     bool beatFix = true; // --no-beat-fix: late drops keep the first-frame rule alone
+    bool houseAds = false; // --house-ads: start the house-ads module for a try
     std::string song;
     int fps = 60;
     uint64_t seed = 1;

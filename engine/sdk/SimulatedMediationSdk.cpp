@@ -1,8 +1,6 @@
 #include "engine/sdk/SimulatedMediationSdk.h"
-#include "engine/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/Application.h"
-#include "engine/time/Time.h"
 #include <algorithm>
 
 namespace engine {
@@ -15,37 +13,9 @@ const MediationError kNoVideo{509, "No rewarded video is available"};
 
 SimulatedMediationSdk::SimulatedMediationSdk(MediationSettings settings)
     : settings_(std::move(settings)), random_(settings_.seed)
-{
-    if (!Engine::Exists()) return;
-    engine_ = &Engine::Current();
-    hook_ = engine_->AddFrameHook(FramePhase::Input, [this](float) { Pump(Now()); });
-}
+{ }
 
-SimulatedMediationSdk::~SimulatedMediationSdk()
-{
-    if (engine_ && Engine::Exists() && &Engine::Current() == engine_) engine_->RemoveFrameHook(hook_);
-}
-
-double SimulatedMediationSdk::Now() { return Time::unscaledTimeAsDouble(); }
-
-void SimulatedMediationSdk::Later(double seconds, std::function<void()> deliver)
-{
-    pending_.push_back({Now() + std::max(0.0, seconds), seq_++, std::move(deliver)});
-}
-
-void SimulatedMediationSdk::Pump(double now)
-{
-    // Answers that are due go out in the order they were made; an answer may queue more,
-    // and those wait for a later frame even when they are due at once.
-    std::vector<Pending> due;
-    auto split =
-        std::stable_partition(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due > now; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
-    pending_.erase(split, pending_.end());
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-    for (auto& p : due) p.deliver();
-}
+SimulatedMediationSdk::~SimulatedMediationSdk() = default;
 
 void SimulatedMediationSdk::ValidateIntegration()
 {

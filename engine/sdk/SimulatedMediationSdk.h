@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/sdk/DelayedAnswers.h"
 #include "engine/sdk/MediationSdk.h"
 #include "engine/sdk/MediationSettings.h"
 #include <deque>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace engine {
-
-class Engine;
 
 // The ad network played locally: loads fill or fail after their time, shown ads stay on
 // screen for their length and close as the viewer decides, rewarded videos load again
@@ -62,17 +61,9 @@ public:
     int loadsAnswered(AdUnit unit) const { return loadsAnswered_[static_cast<int>(unit)]; }
     bool paused() const { return paused_; }
 
-    // Delivers every answer that is due by `now` (the frame hook calls it each frame).
-    void Pump(double now);
-
 private:
-    struct Pending {
-        double due;
-        long seq;
-        std::function<void()> deliver;
-    };
-    static double Now();
-    void Later(double seconds, std::function<void()> deliver);
+    static double Now() { return DelayedAnswers::Now(); }
+    void Later(double seconds, std::function<void()> deliver) { answers_.Later(seconds, std::move(deliver)); }
     void Require(AdUnit unit) const;
     bool NextLoadFills(AdUnit unit);
     bool NextShowPlays();
@@ -84,10 +75,7 @@ private:
 
     MediationSettings settings_;
     std::mt19937 random_;
-    std::vector<Pending> pending_;
-    long seq_ = 0;
-    Engine* engine_ = nullptr;
-    int hook_ = 0;
+    DelayedAnswers answers_;
     bool started_[3] = {false, false, false};
     bool clientCallbacks_ = false;
     bool interstitialLoaded_ = false;
