@@ -18,7 +18,7 @@ void AdPanelBuilder::Build()
     UiKit::Panel("Stage", screen, {UiAnchor::Center, {0.f, 120.f}, {900.f, 900.f}}, {0.2f, 0.34f, 0.55f, 1.f});
     panel->title = UiKit::Label("Title", screen, {UiAnchor::Top, {0.f, -220.f}, {900.f, 120.f}}, "", {88});
     panel->countdown = UiKit::Label("Countdown", screen, {UiAnchor::Center, {0.f, 120.f}, {600.f, 400.f}}, "", {260});
-    panel->hint = UiKit::Label("Hint", screen, {UiAnchor::Bottom, {0.f, 420.f}, {960.f, 160.f}}, "", {48});
+    panel->hint = UiKit::Label("Hint", screen, {UiAnchor::Bottom, {0.f, 420.f}, {1000.f, 160.f}}, "", {44});
     UiKit::Panel("MeterBack", screen, {UiAnchor::Bottom, {0.f, 320.f}, {900.f, 28.f}}, {1.f, 1.f, 1.f, 0.25f});
     panel->meter =
         UiKit::Meter("Meter", screen, {UiAnchor::Bottom, {0.f, 320.f}, {900.f, 28.f}}, {1.f, 0.62f, 0.1f, 1.f});
