@@ -226,6 +226,7 @@ void AdHelper::OnInterstitialRequestSuccess()
 void AdHelper::OnInterstitialShowSuccess()
 {
     Log("OnInterstitialShowSuccess");
+    ++adsShown_;
     StopCoroutine(TimeOutIntertitialRoutine);
     EventFullAds_Show(clickShowAdsType);
 }
@@ -298,9 +299,22 @@ engine::Routine AdHelper::TimeOutVideoReward(int32_t countIndex)
 void AdHelper::OnRewardVideoOpened()
 {
     Log("OnRewardVideoOpened");
+    ++adsShown_;
     openingRewardVideo = true;
     StopCoroutine(TimeOutRewardAdsRoutine);
+    DropStandInInterstitial();
     EventVideoAds_Show(typeReward, clickShowAdsType);
+}
+
+void AdHelper::DropStandInInterstitial()
+{
+    // The video came on screen after its time-out had asked for an interstitial in its
+    // place: the video is what the player watches, so the stand-in no longer reports.
+    if (clickShowAdsType != ClickShowAdsType::NoRewardCallIntertitial) return;
+    StopCoroutine(TimeOutIntertitialRoutine);
+    onIntertitialWatched = nullptr;
+    onIntertitialFailed = nullptr;
+    clickShowAdsType = ClickShowAdsType::RewardVideoAds;
 }
 
 void AdHelper::OnRewardedVideoAdStarted()

@@ -82,6 +82,9 @@ public:
     void HideBannerAds();
     void DestroyBannerAds() { }
 
+    // Interstitials and rewarded videos that came on screen since the start.
+    int32_t adsShown() const { return adsShown_; }
+
     void OnInterstitialShowSuccess();
     void OnInterstitialShowFailed();
     void OnRewardVideoClicked();
@@ -137,6 +140,7 @@ private:
     AdsProvider* BannerProvider(Callback watched, Callback failed);
     void OpenRewardVideoFromFirst();
     void CheckShowIntertitial();
+    void DropStandInInterstitial();
     void PayWatched();
     void Restart(engine::RoutineHandle& handle, engine::Routine routine);
     engine::Routine TimeOutIntertitial();
@@ -148,6 +152,7 @@ private:
 
     engine::RoutineHandle timeLoadingRewardAdsRoutine_;
     bool rewardVideoEnded_ = false;
+    int32_t adsShown_ = 0;
 };
 
 } // namespace Quorvex::Utils

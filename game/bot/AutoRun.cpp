@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdHelper.h"
+#include "game/ads/AdsController.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/GP.h"
 #include "game/entities/ArrivalLog.h"
@@ -250,6 +252,8 @@ void AutoRun::Collect(RunReport& r) const
     if (GUIUpStars::inst) r.stars = GUIUpStars::inst->GetCountShowStars();
     if (TableController::inst) r.money = TableController::inst->GetTotalMoney();
     if (PlayerController::inst) r.forks_hit = GP::countLifeToDie - PlayerController::inst->currentLife;
+    if (auto* ads = Quorvex::Utils::AdHelper::instance) r.ads_shown = ads->adsShown();
+    r.rewards_paid = AdsController::Single()->rewardsPaid();
     if (auto* s = SpawnerController::inst; s && s->spawnerStrategy)
         r.pieces = static_cast<int>(s->spawnerStrategy->GetListEntity().size());
     InfoOneTrack* track = SoundController::inst ? SoundController::inst->GetCurrentInfoOneTrack() : nullptr;

@@ -21,5 +21,7 @@ nlohmann::ordered_json RunReport::ToJson() const
     j["fps"] = fps;
     j["skill"] = skill;
     j["beat_fix"] = beat_fix;
+    j["ads_shown"] = ads_shown;
+    j["rewards_paid"] = rewards_paid;
     return j;
 }

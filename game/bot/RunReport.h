@@ -22,6 +22,8 @@ struct RunReport {
     int fps = 60;
     float skill = 1.f;
     bool beat_fix = true;
+    int ads_shown = 0; // interstitials and rewarded videos that came on screen
+    int rewards_paid = 0; // rewarded videos whose reward reached the screen that asked
 
     nlohmann::ordered_json ToJson() const;
 };

@@ -169,6 +169,22 @@ TEST_F(AdHelperTest, BannerGoesToTheFirstVideoProviderAt350By100)
     EXPECT_EQ(Count("bannerads_show"), 1);
 }
 
+TEST_F(AdHelperTest, VideoThatOpensAfterItsTimeOutIsWhatPaysNotTheStandIn)
+{
+    AskVideo();
+    Seconds(3.1); // timed out: an interstitial stands in
+    ASSERT_EQ(provider->interstitialAsks.size(), 1u);
+    provider->OnRewardVideoOpened(); // the video comes after all
+    Seconds(13); // the stand-in's retries would have failed it by now
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(provider->interstitialAsks.size(), 1u);
+    provider->OnRewardedVideoAdEnded();
+    provider->OnRewardedVideoAdRewarded();
+    provider->OnRewardVideoClosed();
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(Count("videoads_finish reward=Continue ClickType=RewardAds"), 1);
+}
+
 TEST(AdTypeNames, MembersAndOutsiders)
 {
     EXPECT_EQ(ConvertTypeReward(RewardType::Ruby), "Ruby");
