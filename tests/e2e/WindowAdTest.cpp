@@ -30,6 +30,7 @@ TEST(WindowAd, RewardedVideoShowsItsPanelAndClosingItEarlyPaysNothing)
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     std::filesystem::remove(picture);
+    std::filesystem::remove(log);
     // A long video whose close button comes after one second.
     std::ofstream(config) << R"({"rewarded_seconds": 30, "close_button_seconds": 1, "rewarded_load_seconds": 0.5})";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 720x1100x24' bash '") + ZS_E2E_DIR +

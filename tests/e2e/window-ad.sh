@@ -17,6 +17,8 @@ done
 place=$(grep -m 1 -o "close button at [0-9]*,[0-9]*" "$log")
 place=${place#close button at }
 wid=$(xdotool search --onlyvisible --name 'Zestrolla' | head -n 1)
+# The window shows a frame or two behind the log: let the button reach the screen first.
+sleep 0.5
 import -window "$wid" "$picture"
 # A window that has just been mapped can miss a press on a busy machine: press again until
 # the ad has closed (or the game has ended).
