@@ -6,6 +6,7 @@
 #include "game/core/DPPoolSceneObject.h"
 #include "game/entities/BaseEntity.h"
 #include "game/entities/TableController.h"
+#include "game/entities/TowerController.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/MultiScore.h"
@@ -148,6 +149,13 @@ TEST_F(MainSceneWiringTest, AHardStopSilencesTheMusicStopsTheSpawnerAndStillEnds
     EXPECT_EQ(stopper->stillFalling, 0);
     EXPECT_TRUE(report.finished) << report.error;
     EXPECT_LT(report.caught, 60);
+    // Leaving the result for the menu clears the run: no stack and nothing spawned.
+    MainLogic::inst->EndGame(false);
+    Frames(2);
+    EXPECT_EQ(TowerController::inst->GetCountEntityOnTower(), 0);
+    EXPECT_EQ(TowerController::inst->countFoodInTower, 0);
+    EXPECT_EQ(HardStopper::Pieces(), 0u);
+    EXPECT_FALSE(SpawnerController::inst->canSpawn);
     // The song's theme came with its music (the scene starts with another one).
     EXPECT_EQ(Helper::inst->currentFoodInfoInTypeTheme.typeTheme, TypeTheme::FRUIT);
     EXPECT_EQ(PlayerInfoManager::inst->GetOnePlateTrackInfo(song)->typeTheme, TypeTheme::FRUIT);
