@@ -2,7 +2,9 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/log/LogHistory.h"
+#include "engine/log/Secrets.h"
 #include "engine/ui/Text.h"
+#include "game/crosspromo/InHouseCrossPromotionHelper.h"
 #include "game/services/CloudServicesManager.h"
 #include "game/services/PushNotification.h"
 
@@ -23,9 +25,13 @@ void DebugConsole::Redraw()
     lines->SetText(text);
 }
 
+// The game never starts the house ads itself; this is the developer's way in.
 void DebugConsole::StartHouseAds()
 {
-    engine::Debug::LogWarning("DebugConsole: the house ads are not part of this build");
+    engine::Debug::Log("DebugConsole: start the house ads");
+    auto* houseAds = Quorvex::CrossPromotion::InHouseCrossPromotionHelper::Instance();
+    houseAds->androidSecretKey = engine::Secrets::FromEnvironment("ZS_HOUSE_ADS_SECRET");
+    houseAds->Initialize();
 }
 
 void DebugConsole::FireReminder()

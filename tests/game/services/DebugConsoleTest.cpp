@@ -63,7 +63,7 @@ TEST_F(DebugConsoleTest, TheKeysFireAReminderAndFetchTheRemoteConfiguration)
     Key(engine::KeyCode::F3);
     EXPECT_TRUE(Logged("RemoteConfig Fetching data..."));
     Key(engine::KeyCode::F1);
-    EXPECT_TRUE(Logged("DebugConsole: the house ads are not part of this build"));
+    EXPECT_TRUE(Logged("[CrossPromotion: ] Init 0 "));
 }
 
 TEST_F(DebugConsoleTest, HiddenItTakesNoCommands)
