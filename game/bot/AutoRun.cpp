@@ -19,10 +19,10 @@
 #include "game/play/TutorialController.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIModalPause.h"
-#include "game/run/MainLogic.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/PlayableSong.h"
@@ -38,6 +38,7 @@ AutoRun::AutoRun(Options options) : options_(std::move(options))
     report_.fps = options_.fps;
     report_.skill = options_.skill;
     report_.beat_fix = options_.beatFix;
+    report_.report_windows = !options_.continueAnswers.empty() || options_.pauseAfterSeconds >= 0.f;
 }
 
 bool AutoRun::Tick()
@@ -85,7 +86,11 @@ void AutoRun::OnGoodText(bool isGood)
     if (!isGood) ++report_.missed;
 }
 
-void AutoRun::OnFinalData() { resultShown_ = true; }
+void AutoRun::OnFinalData()
+{
+    resultShown_ = true;
+    ++report_.results;
+}
 
 void AutoRun::Listen(bool on)
 {
@@ -138,6 +143,7 @@ bool AutoRun::AnswerWindows()
     GUIModalPause* pause = GUIModalPause::inst;
     const bool offerOpen = offer && offer->isShow;
     const bool pauseOpen = pause && pause->isShow;
+    CountClosedWindows(offerOpen, pauseOpen);
     if (!offerOpen && !pauseOpen) {
         windowWait_ = 0.f;
         return PauseOnce();
@@ -152,9 +158,21 @@ bool AutoRun::AnswerWindows()
         continueAnswered_ >= options_.continueAnswers.size() || options_.continueAnswers[continueAnswered_];
     engine::Button* choice = watch ? offer->btnContinueGame : offer->btnNoThanks;
     if (!choice || !choice->IsInteractable()) return true;
-    ++continueAnswered_;
     TapButton(choice);
     return true;
+}
+
+// An offer that closed was answered: the run went on (a video) or ends (declined).
+void AutoRun::CountClosedWindows(bool offerOpen, bool pauseOpen)
+{
+    if (offerWasOpen_ && !offerOpen) {
+        ++continueAnswered_;
+        const bool ended = MainLogic::inst && MainLogic::inst->isHardStopGame;
+        ++(ended ? report_.continues_declined : report_.continues_watched);
+    }
+    if (pauseWasOpen_ && !pauseOpen) ++report_.pauses;
+    offerWasOpen_ = offerOpen;
+    pauseWasOpen_ = pauseOpen;
 }
 
 bool AutoRun::PauseOnce()

@@ -46,6 +46,7 @@ private:
     bool AnswerWindows();
     void TapButton(const engine::Button* button);
     bool PauseOnce();
+    void CountClosedWindows(bool offerOpen, bool pauseOpen);
     void Collect(RunReport& report) const;
     // Counts the run's judgements and hears of its result while it plays.
     void Listen(bool on);
@@ -64,6 +65,8 @@ private:
     float windowWait_ = 0.f;
     size_t continueAnswered_ = 0;
     bool pausedThisRun_ = false;
+    bool offerWasOpen_ = false;
+    bool pauseWasOpen_ = false;
     class AutoPlayer* bot_ = nullptr;
     // Headless, the bot's finger is the only input: applied at each frame's input step.
     std::unique_ptr<engine::InputDriver> input_;

@@ -23,5 +23,10 @@ nlohmann::ordered_json RunReport::ToJson() const
     j["beat_fix"] = beat_fix;
     j["ads_shown"] = ads_shown;
     j["rewards_paid"] = rewards_paid;
+    if (report_windows)
+        j["windows"] = {{"continues_watched", continues_watched},
+                        {"continues_declined", continues_declined},
+                        {"pauses", pauses},
+                        {"results", results}};
     return j;
 }

@@ -24,6 +24,12 @@ struct RunReport {
     bool beat_fix = true;
     int ads_shown = 0; // interstitials and rewarded videos that came on screen
     int rewards_paid = 0; // rewarded videos whose reward reached the screen that asked
+    // The run's windows as the bot met them; reported when the bot was asked to answer them.
+    bool report_windows = false;
+    int continues_watched = 0;
+    int continues_declined = 0;
+    int pauses = 0;
+    int results = 0;
 
     nlohmann::ordered_json ToJson() const;
 };
