@@ -4,6 +4,7 @@
 #include "app/AdsSetup.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
+#include "app/SessionEnd.h"
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -46,6 +47,8 @@ int RunDesktop(const CommandLine& cmd)
         bot.seed = cmd.seed;
         bot.skill = cmd.skill;
         if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / cmd.fps;
+        // The window's own frames: paced like a player's, drawn, with the sound in step.
+        bot.frame = [&platform] { return platform->RunFrame(); };
         AutoRun(bot).Play();
     } else {
         if (!screenshot || !cmd.song.empty()) {
@@ -55,10 +58,11 @@ int RunDesktop(const CommandLine& cmd)
         platform->Run(frames);
     }
     PrintAdTry();
+    if (eng.quitRequested()) return EndSession(eng, 0);
     if (screenshot && !platform->SaveScreenshot(cmd.screenshot, &error)) {
         std::fprintf(stderr, "zestrolla: %s\n", error.c_str());
-        return 1;
+        return EndSession(eng, 1);
     }
     if (screenshot) std::printf("zestrolla: %d frames drawn, picture in %s\n", frames, cmd.screenshot.c_str());
-    return 0;
+    return EndSession(eng, 0);
 }

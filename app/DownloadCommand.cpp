@@ -1,5 +1,6 @@
 #include "app/DownloadCommand.h"
 #include "app/Folders.h"
+#include "app/SessionEnd.h"
 
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
@@ -44,17 +45,18 @@ int RunDownload(const CommandLine& cmd)
                                                                 [&finished](bool ok) { finished = ok; }));
     const float dt = 1.f / static_cast<float>(cmd.fps > 0 ? cmd.fps : 60);
     // The stall time-out ends a dead transfer, so this loop always ends.
-    while (!finished) {
+    while (!finished && !frames.quitRequested()) {
         engine::HttpRequest::PollAll(10); // wait for the network instead of spinning
         frames.Tick(dt);
     }
     engine::Debug::SetCapture(nullptr);
     engine::Debug::SetEchoToStderr(true);
 
+    if (!finished) return EndSession(frames, 1);
     if (!*finished) {
         std::fprintf(stderr, "zestrolla: %s\n", lastProblem.c_str());
-        return 1;
+        return EndSession(frames, 1);
     }
     std::printf("%s\n", DownloadController::GetFullPathPlatform(cmd.download + ".mp3").c_str());
-    return 0;
+    return EndSession(frames, 0);
 }

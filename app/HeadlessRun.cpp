@@ -1,6 +1,7 @@
 #include "app/AdsSetup.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
+#include "app/SessionEnd.h"
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Random.h"
@@ -28,11 +29,12 @@ int RunFrames(engine::Engine& eng, const CommandLine& cmd)
 {
     const int frames = cmd.frames > 0 ? cmd.frames : cmd.fps * 2;
     const float dt = 1.f / static_cast<float>(cmd.fps);
-    for (int i = 0; i < frames && !eng.quitRequested(); ++i) eng.Tick(dt);
-    std::printf("zestrolla: headless, %d frames at %d fps ran (add --autoplay to let the bot play a song)\n", frames,
+    int ran = 0;
+    for (; ran < frames && !eng.quitRequested(); ++ran) eng.Tick(dt);
+    std::printf("zestrolla: headless, %d frames at %d fps ran (add --autoplay to let the bot play a song)\n", ran,
                 cmd.fps);
     PrintAdTry();
-    return 0;
+    return EndSession(eng, 0);
 }
 } // namespace
 
@@ -56,5 +58,5 @@ int RunHeadless(const CommandLine& cmd)
     options.beatFix = cmd.beatFix;
     RunReport report = AutoRun(options).Play();
     PrintReport(cmd, report);
-    return report.finished ? 0 : 1;
+    return EndSession(eng, report.finished || report.stopped ? 0 : 1);
 }

@@ -2,10 +2,12 @@
 #include "app/DownloadCommand.h"
 #include "app/Modes.h"
 #include "app/ReminderList.h"
+#include "engine/platform/QuitSignals.h"
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    engine::QuitSignals::Install();
     std::string error;
     auto cmd = CommandLine::Parse(argc, argv, error);
     if (!cmd) {

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/log/Secrets.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -148,6 +149,8 @@ void Engine::SendApplicationPause(bool paused)
 {
     ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
+
+bool Engine::quitRequested() const { return quitRequested_ || QuitSignals::raised(); }
 
 void Engine::SendApplicationQuit()
 {

@@ -41,7 +41,8 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    // Asked by the game, the window, or SIGINT / SIGTERM.
+    bool quitRequested() const;
 
 private:
     struct Hook {

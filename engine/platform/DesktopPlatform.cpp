@@ -104,21 +104,29 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const Des
 
 int DesktopPlatform::Run(int frames)
 {
-    Parts& p = *parts_;
-    const float fixed = static_cast<float>(p.pacer.period());
     int ran = 0;
-    while ((frames <= 0 || ran < frames) && !p.engine.quitRequested()) {
-        const double start = Now();
-        p.pacer.BeginFrame(start);
-        p.engine.Tick(p.options.fixedStep ? fixed : static_cast<float>(p.pacer.lastFrameTime()));
-        const double done = Now();
-        p.work.push_back(done - start);
+    while ((frames <= 0 || ran < frames) && !parts_->engine.quitRequested()) {
+        RunFrame();
         ++ran;
-        if (p.options.fixedStep) continue;
+    }
+    return ran;
+}
+
+float DesktopPlatform::RunFrame()
+{
+    Parts& p = *parts_;
+    const double start = Now();
+    p.pacer.BeginFrame(start);
+    const float dt =
+        p.options.fixedStep ? static_cast<float>(p.pacer.period()) : static_cast<float>(p.pacer.lastFrameTime());
+    p.engine.Tick(dt);
+    const double done = Now();
+    p.work.push_back(done - start);
+    if (!p.options.fixedStep) {
         const double sleep = p.pacer.SleepAfterFrame(done);
         if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
     }
-    return ran;
+    return dt;
 }
 
 Bitmap DesktopPlatform::Capture()

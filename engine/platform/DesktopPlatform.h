@@ -37,6 +37,9 @@ public:
     // Runs frames until the window closes, the engine asks to quit or `frames` ran (0: no limit).
     // Returns the number of frames run.
     int Run(int frames = 0);
+    // One frame at the window's pace: the measured frame time is simulated and the rest of
+    // the period slept (with a fixed step: the fixed time, no sleep). Returns the time simulated.
+    float RunFrame();
     // The picture the window shows now (the current state drawn once more, without a frame passing).
     Bitmap Capture();
     // Writes that picture as PNG.

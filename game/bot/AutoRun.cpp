@@ -43,10 +43,15 @@ AutoRun::AutoRun(Options options) : options_(std::move(options))
 
 bool AutoRun::Tick()
 {
-    engine::Engine::Current().Tick(1.f / static_cast<float>(options_.fps));
+    auto& engine = engine::Engine::Current();
+    if (options_.frame) {
+        pacedSeconds_ += options_.frame();
+    } else {
+        engine.Tick(1.f / static_cast<float>(options_.fps));
+    }
     ++report_.frames;
-    report_.sim_seconds = static_cast<double>(report_.frames) / options_.fps;
-    return report_.sim_seconds < options_.maxSeconds;
+    report_.sim_seconds = options_.frame ? pacedSeconds_ : static_cast<double>(report_.frames) / options_.fps;
+    return report_.sim_seconds < options_.maxSeconds && !engine.quitRequested();
 }
 
 bool AutoRun::WaitForCatalogue()
@@ -214,6 +219,11 @@ RunReport AutoRun::Play()
     // The bot leaves with its run, so a later bot in the same scene steers alone.
     engine::Object::Destroy(botObject);
     bot_ = nullptr;
+    if (!report_.finished && engine::Engine::Current().quitRequested()) {
+        // Asked to end: not a failure, whatever the loop that was waiting said.
+        report_.error.clear();
+        report_.stopped = true;
+    }
     return report_;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Vector2.h"
 #include "game/bot/RunReport.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +31,14 @@ public:
         std::vector<bool> continueAnswers;
         // Pause each run once (after this many seconds of song) and go on from the pause window.
         float pauseAfterSeconds = -1.f;
+        // Runs one frame and returns the time it simulated: the window's own paced frame.
+        // Unset, each frame is ticked at once with the fixed time 1/fps (headless).
+        std::function<float()> frame;
     };
 
     explicit AutoRun(Options options);
+    // Plays until the result, the time limit or a quit request (the window closed, SIGINT or
+    // SIGTERM: the report then says `stopped`).
     RunReport Play();
 
 private:
@@ -61,6 +67,7 @@ private:
     RunReport report_;
     bool resultShown_ = false;
     bool unavailable_ = false;
+    double pacedSeconds_ = 0.0;
     int promptDelay_ = 0;
     float windowWait_ = 0.f;
     size_t continueAnswered_ = 0;

@@ -5,6 +5,7 @@ nlohmann::ordered_json RunReport::ToJson() const
     nlohmann::ordered_json j;
     j["song"] = song;
     j["finished"] = finished;
+    if (stopped) j["stopped"] = true;
     if (!error.empty()) j["error"] = error;
     j["score"] = score;
     j["stars"] = stars;

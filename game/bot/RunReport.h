@@ -6,6 +6,7 @@
 struct RunReport {
     std::string song;
     bool finished = false;
+    bool stopped = false; // ended on request (window closed, SIGINT, SIGTERM) before the result
     std::string error;
     int score = 0;
     int stars = 0;

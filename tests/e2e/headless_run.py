@@ -3,6 +3,7 @@
 
   headless_run.py song --song ID ...        one song at skill 1 from the menu to the result
   headless_run.py beat --song ID --fps N    the same song with and without the beat fix
+  headless_run.py signal --song ID          SIGTERM at many moments of a session, headless and in a window
 
 Each run gets a fresh data folder and its own content server on a free port, so songs that are
 not built in are really downloaded. Every wait is bounded and the server is always stopped.
@@ -13,6 +14,8 @@ import math
 import os
 import re
 import select
+import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -187,9 +190,83 @@ def beat_test(args):
         plain["arrival_error_ms_mean"], plain["arrival_error_ms_max"]))
 
 
+# When the signal comes, as shares of a whole headless session (from before the song list loads,
+# through the song, to the eating sweep and the result), and in seconds for a window session
+# (paced in real time: its start and the first part of the song). A signal in the first
+# milliseconds, before the game itself runs, ends the process the default way: nothing is stored
+# by then.
+SIGNAL_SHARES = (0.03, 0.1, 0.25, 0.5, 0.75, 0.9, 0.97)
+WINDOW_MOMENTS = (0.3, 1.0, 2.0, 4.0)
+SIGNAL_EXIT_SECONDS = 60
+
+
+def stored(data_dir):
+    """Every value the store holds, read with SQLite itself; the store must be whole."""
+    path = os.path.join(data_dir, "prefs.sqlite")
+    if not os.path.exists(path):
+        return {}
+    with sqlite3.connect(path) as db:
+        check(db.execute("PRAGMA integrity_check").fetchone()[0] == "ok", "the store is damaged")
+        return {key: value for key, value in db.execute("SELECT key, value FROM prefs")}
+
+
+def terminate_at(cmd, moment, env):
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+    time.sleep(moment)
+    proc.send_signal(signal.SIGTERM)
+    try:
+        out, err = proc.communicate(timeout=SIGNAL_EXIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.communicate()
+        raise Failure("%s did not end within %d s of SIGTERM" % (" ".join(cmd), SIGNAL_EXIT_SECONDS))
+    tail = "\n".join(err.strip().splitlines()[-10:])
+    check(proc.returncode == 0, "SIGTERM at %.2f s: exit %d\n%s\n%s" % (moment, proc.returncode, out, tail))
+    return out
+
+
+def check_kept(before, after, moment):
+    lost = [key for key in before if key not in after]
+    check(not lost, "SIGTERM at %.2f s lost %s" % (moment, lost))
+    for key in ("Money",):
+        if isinstance(before.get(key), int):
+            check(after[key] >= before[key], "SIGTERM at %.2f s: %s went from %d to %d" % (
+                moment, key, before[key], after[key]))
+
+
+def signal_test(args):
+    """A first whole run stores progress; then sessions are ended by SIGTERM at many moments,
+    headless and in a window, and each must end with exit 0 and keep all that was stored."""
+    with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
+        with ContentServer(args.server, args.served) as server:
+            started = time.monotonic()
+            check_played(run_game(args, args.song, data_dir, server.url, []), args.song)
+            whole = time.monotonic() - started
+            headless = [args.game, "--headless", "--autoplay", "--song", args.song, "--report", "json",
+                        "--data-dir", data_dir, "--content-url", server.url]
+            window = [args.game, "--autoplay", "--song", args.song, "--data-dir", data_dir,
+                      "--content-url", server.url]
+            env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen",
+                       ASAN_OPTIONS="detect_leaks=0")
+            sessions = (("headless", headless, [whole * share for share in SIGNAL_SHARES]),
+                        ("window", window, WINDOW_MOMENTS))
+            for name, cmd, moments in sessions:
+                for moment in moments:
+                    before = stored(data_dir)
+                    out = terminate_at(cmd, moment, env)
+                    check_kept(before, stored(data_dir), moment)
+                    reports = [line for line in out.splitlines() if line.startswith("{")]
+                    if reports:
+                        report = json.loads(reports[0])
+                        check("error" not in report, "SIGTERM at %.2f s reported %s" % (moment, report.get("error")))
+                        check(report.get("stopped") or report.get("finished"), "SIGTERM at %.2f s: %s" % (
+                            moment, reports[0]))
+                    print("%s, SIGTERM at %.2f s: exit 0, %d stored values kept" % (name, moment, len(before)))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=("song", "beat"))
+    parser.add_argument("mode", choices=("song", "beat", "signal"))
     parser.add_argument("--game", required=True)
     parser.add_argument("--server", required=True)
     parser.add_argument("--served", required=True, help="the folder the content server offers")
@@ -202,7 +279,7 @@ def main():
     if args.tmp:
         os.makedirs(args.tmp, exist_ok=True)
     try:
-        (song_test if args.mode == "song" else beat_test)(args)
+        {"song": song_test, "beat": beat_test, "signal": signal_test}[args.mode](args)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1
