@@ -190,12 +190,12 @@ def beat_test(args):
         plain["arrival_error_ms_mean"], plain["arrival_error_ms_max"]))
 
 
-# When the signal comes, as shares of a whole headless session (from before the song list loads,
-# through the song, to the eating sweep and the result), and in seconds for a window session
-# (paced in real time: its start and the first part of the song). A signal in the first
-# milliseconds, before the game itself runs, ends the process the default way: nothing is stored
-# by then.
-SIGNAL_SHARES = (0.03, 0.1, 0.25, 0.5, 0.75, 0.9, 0.97)
+# When the signal comes after the game has taken it over, as shares of a whole headless session
+# (from before the song list loads, through the song, to the eating sweep and the result), and in
+# seconds for a window session (paced in real time: its start and the first part of the song).
+# A signal in the first milliseconds, before the game itself runs, ends the process the default
+# way: nothing is stored by then.
+SIGNAL_SHARES = (0.0, 0.03, 0.1, 0.25, 0.5, 0.75, 0.9, 0.97)
 WINDOW_MOMENTS = (0.3, 1.0, 2.0, 4.0)
 SIGNAL_EXIT_SECONDS = 60
 
@@ -210,8 +210,25 @@ def stored(data_dir):
         return {key: value for key, value in db.execute("SELECT key, value FROM prefs")}
 
 
+def wait_until_caught(proc):
+    """Waits until the game catches SIGTERM (its handler shows in /proc), so that a busy machine
+    starting the process slowly does not turn an early moment into one before the game runs."""
+    deadline = time.monotonic() + SIGNAL_EXIT_SECONDS
+    while time.monotonic() < deadline and proc.poll() is None:
+        try:
+            with open("/proc/%d/status" % proc.pid, encoding="ascii") as f:
+                caught = next(int(line.split()[1], 16) for line in f if line.startswith("SigCgt:"))
+            if caught & (1 << (signal.SIGTERM - 1)):
+                return
+        except (OSError, StopIteration):
+            pass
+        time.sleep(0.001)
+    raise Failure("the game did not take over SIGTERM within %d s" % SIGNAL_EXIT_SECONDS)
+
+
 def terminate_at(cmd, moment, env):
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+    wait_until_caught(proc)
     time.sleep(moment)
     proc.send_signal(signal.SIGTERM)
     try:
