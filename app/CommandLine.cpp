@@ -70,6 +70,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             c.beatFix = false;
         else if (arg == "--house-ads")
             c.houseAds = true;
+        else if (arg == "--no-lead-in")
+            c.leadIn = false;
         else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -100,6 +102,7 @@ const char* CommandLine::Usage()
            "  --skill X             bot skill from 0 to 1 (default 1)\n"
            "  --report json         print the run's figures as one JSON object\n"
            "  --no-beat-fix         drop late pieces at the spawn height (no placement on the beat)\n"
+           "  --no-lead-in          skip notes too early for their pieces (no silence before the song)\n"
            "  --data-dir DIR        where progress and downloaded songs are kept\n"
            "  --content-dir DIR     where the game's content is read from\n"
            "  --content-url URL     content server base address (ends in /)\n"

@@ -10,6 +10,7 @@ struct CommandLine {
     bool listReminders = false;
     bool beatFix = true; // --no-beat-fix: late drops keep the first-frame rule alone
     bool houseAds = false; // --house-ads: start the house-ads module for a try
+    bool leadIn = true; // --no-lead-in: notes too early for their pieces are skipped
     std::string song;
     int fps = 60;
     uint64_t seed = 1;

@@ -13,8 +13,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
+#include "game/music/SoundController.h"
 #include "game/scene/MainSceneBuilder.h"
 #include "game/scene/QuickPlay.h"
+#include "game/spawn/SpawnerController.h"
 
 // The game in a window. With --screenshot it runs --frames frames at a fixed frame time as fast as
 // it can, writes the last one as PNG and ends; otherwise it plays until the window is closed.
@@ -46,11 +48,16 @@ int RunDesktop(const CommandLine& cmd)
         bot.fps = cmd.fps;
         bot.seed = cmd.seed;
         bot.skill = cmd.skill;
+        bot.beatFix = cmd.beatFix;
+        bot.leadIn = cmd.leadIn;
         if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / cmd.fps;
         // The window's own frames: paced like a player's, drawn, with the sound in step.
         bot.frame = [&platform] { return platform->RunFrame(); };
         AutoRun(bot).Play();
     } else {
+        // The player's own runs follow the same two timing rules as the bot's.
+        if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = cmd.beatFix;
+        if (SoundController::inst) SoundController::inst->leadInForEarlyNotes = cmd.leadIn;
         if (!screenshot || !cmd.song.empty()) {
             // No song menu yet: the song starts at once and replays after each result.
             engine::GameObject::Create("QuickPlay")->AddComponent<QuickPlay>()->song = cmd.song;

@@ -56,6 +56,7 @@ int RunHeadless(const CommandLine& cmd)
     options.seed = cmd.seed;
     options.skill = cmd.skill;
     options.beatFix = cmd.beatFix;
+    options.leadIn = cmd.leadIn;
     RunReport report = AutoRun(options).Play();
     PrintReport(cmd, report);
     return EndSession(eng, report.finished || report.stopped ? 0 : 1);

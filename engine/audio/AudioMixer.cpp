@@ -51,7 +51,7 @@ void AudioMixer::SetPlaying(int id, bool playing)
 void AudioMixer::SetCursor(int id, double clipFrame)
 {
     if (AudioVoice* v = FindVoice(id)) {
-        v->cursor = std::max(clipFrame, 0.0);
+        v->cursor = clipFrame;
     }
 }
 
@@ -98,6 +98,11 @@ void AudioMixer::MixVoice(AudioVoice& voice, float gain, float* out, int frames)
     const double step = static_cast<double>(clip.frequency()) / sampleRate_;
     const int right = ch > 1 ? 1 : 0;
     for (int i = 0; i < frames; ++i) {
+        if (voice.cursor < 0.0) {
+            // A lead-in: silence until the clip begins.
+            voice.cursor += step;
+            continue;
+        }
         if (voice.cursor >= last) {
             voice.playing = false;
             voice.cursor = last;

@@ -22,6 +22,7 @@ public:
     void RemoveVoice(int id);
     void SetClip(int id, std::shared_ptr<const AudioClip> clip);
     void SetPlaying(int id, bool playing);
+    // A cursor before 0 is a lead-in: the voice plays silence until the clip begins.
     void SetCursor(int id, double clipFrame);
     void SetVolume(int id, float volume);
     const AudioVoice* Find(int id) const;

@@ -107,7 +107,7 @@ void AudioPlayer::SetTimeFrames(double clipFrame)
     if (!clip_) {
         return;
     }
-    Anchor(std::clamp(clipFrame, 0.0, static_cast<double>(clip_->samples())), playing_);
+    Anchor(std::min(clipFrame, static_cast<double>(clip_->samples())), playing_);
 }
 
 void AudioPlayer::SetTime(float seconds)

@@ -31,6 +31,7 @@ public:
     float time();
     void SetTime(float seconds);
     double timeFrames();
+    // A time before 0 is a lead-in of silence: the position runs up to 0, then the clip plays.
     void SetTimeFrames(double clipFrame);
 
     float volume() const { return volume_; }

@@ -27,6 +27,7 @@ public:
     bool isPlaying() const;
 
     float time() const;
+    // A time before 0 is a lead-in of silence before the clip (see AudioPlayer).
     void SetTime(float seconds);
 
     float volume() const;

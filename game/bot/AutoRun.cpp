@@ -27,6 +27,7 @@
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/PlayableSong.h"
 #include "game/spawn/SpawnerController.h"
+#include <algorithm>
 
 namespace {
 // Frames the bot waits before it touches a prompt, as a player would.
@@ -39,6 +40,7 @@ AutoRun::AutoRun(Options options) : options_(std::move(options))
     report_.skill = options_.skill;
     report_.beat_fix = options_.beatFix;
     report_.report_windows = !options_.continueAnswers.empty() || options_.pauseAfterSeconds >= 0.f;
+    report_.lead_in = options_.leadIn;
 }
 
 bool AutoRun::Tick()
@@ -230,6 +232,7 @@ RunReport AutoRun::Play()
 void AutoRun::PlaySong()
 {
     if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = options_.beatFix;
+    if (SoundController::inst) SoundController::inst->leadInForEarlyNotes = options_.leadIn;
     if (!WaitForCatalogue()) {
         report_.error = "the song list did not load";
         return;
@@ -286,6 +289,10 @@ void AutoRun::Collect(RunReport& r) const
         r.pieces = static_cast<int>(s->spawnerStrategy->GetListEntity().size());
     InfoOneTrack* track = SoundController::inst ? SoundController::inst->GetCurrentInfoOneTrack() : nullptr;
     if (!track) return;
+    const float start = -SoundController::inst->GetLeadIn();
+    const auto& spawnTimes = track->listTimeAppearForSpawnEntity;
+    r.notes_unreachable =
+        static_cast<int>(std::count_if(spawnTimes.begin(), spawnTimes.end(), [start](float t) { return t < start; }));
     const auto& notes = track->listTimeAppearFromLibraryQuorvex;
     auto errors = ArrivalLog::Errors([&notes](int i) {
         return i >= 0 && static_cast<size_t>(i) < notes.size() ? static_cast<double>(notes[static_cast<size_t>(i)])

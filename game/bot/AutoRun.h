@@ -24,6 +24,7 @@ public:
         uint64_t seed = 1;
         float skill = 1.f;
         bool beatFix = true;
+        bool leadIn = true;
         double maxSeconds = 600.0; // a run that never ends is reported as such
         int runs = 1; // more than one: each result leads to the replay of the same song
         // How the bot answers the continue offers, in turn (true: watch the video, false:

@@ -29,5 +29,7 @@ nlohmann::ordered_json RunReport::ToJson() const
                         {"continues_declined", continues_declined},
                         {"pauses", pauses},
                         {"results", results}};
+    j["lead_in"] = lead_in;
+    j["notes_unreachable"] = notes_unreachable;
     return j;
 }

@@ -31,6 +31,8 @@ struct RunReport {
     int continues_declined = 0;
     int pauses = 0;
     int results = 0;
+    bool lead_in = true;
+    int notes_unreachable = 0; // notes too early for their pieces, skipped
 
     nlohmann::ordered_json ToJson() const;
 };

@@ -97,10 +97,10 @@ void Food::Fall(float dt)
 void Food::RecordArrival(float yBefore, float yAfter)
 {
     double now = ArrivalLog::Now();
-    double previous = lastClock_ < 0.0 ? timeSpawn : lastClock_;
+    double previous = std::isnan(lastClock_) ? timeSpawn : lastClock_;
     lastClock_ = now;
     float level = ArrivalLog::kCatchLevelY;
-    if (isFork() || arrivalTime_ >= 0.0 || yBefore < level || yAfter > level || yBefore == yAfter) return;
+    if (isFork() || !std::isnan(arrivalTime_) || yBefore < level || yAfter > level || yBefore == yAfter) return;
     double part = (yBefore - level) / (yBefore - yAfter);
     arrivalTime_ = previous + (now - previous) * part;
     ArrivalLog::Record(indexInBit, arrivalTime_);
@@ -109,9 +109,9 @@ void Food::RecordArrival(float yBefore, float yAfter)
 void Food::ProjectArrival()
 {
     float y = transform()->localPosition().y;
-    if (isFork() || arrivalTime_ >= 0.0 || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f) return;
+    if (isFork() || !std::isnan(arrivalTime_) || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f) return;
     // Stopped above the catch level (a tall stack): when a straight fall would have reached it.
-    double from = lastClock_ < 0.0 ? timeSpawn : lastClock_;
+    double from = std::isnan(lastClock_) ? timeSpawn : lastClock_;
     arrivalTime_ = from + (y - ArrivalLog::kCatchLevelY) / speedFalling;
     ArrivalLog::Record(indexInBit, arrivalTime_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/GameObject.h"
 #include "game/entities/BaseEntity.h"
+#include <limits>
 
 // A falling piece: food or a fork. It falls, keeps out of the stack's sides, follows
 // the swaying stack once caught, and flies off when rejected.
@@ -25,7 +26,7 @@ public:
     engine::Routine IEnumAddForceDown();
 
     // Song time at which the piece crossed the catch level; negative until it has.
-    double arrivalTime() const { return arrivalTime_; }
+    double arrivalTime() const { return arrivalTime_; } // NaN until it arrived
 
 private:
     void Fall(float dt);
@@ -42,6 +43,7 @@ private:
     engine::Vector3 rayScale = engine::Vector3::one();
     engine::Vector3 lastPosition;
     engine::Vector3 pos_, deltaPos_, deltaInUpdate_, finalDelta;
-    double lastClock_ = -1.0;
-    double arrivalTime_ = -1.0;
+    // Song times can be negative (a lead-in before the song): nothing seen yet is NaN.
+    double lastClock_ = std::numeric_limits<double>::quiet_NaN();
+    double arrivalTime_ = std::numeric_limits<double>::quiet_NaN();
 };

@@ -232,6 +232,13 @@ engine::Routine SoundController::IEnumPlayLevelFirst()
         StopCoroutine(priming_);
         FinishPriming(kSongVolume);
     }
+    if (const float lead = GetLeadIn(); lead > 0.f) {
+        // The clock runs from minus the lead-in, held there until the first frame is heard,
+        // and passes 0 with the song's first sample: no snap back is needed.
+        audioSource->SetTime(-lead);
+        audioSource->Play();
+        co_return;
+    }
     audioSource->Play();
     for (;;) {
         if (audioSource->isPlaying() && audioSource->time() > GP::floatZero) {
@@ -250,7 +257,8 @@ void SoundController::SetPause(bool var, bool reverseSound)
     }
     if (reverseSound) {
         const float back = audioSource->time() - kRewind;
-        audioSource->SetTime(back > 0.f ? back : 0.f);
+        const float start = -GetLeadIn();
+        audioSource->SetTime(back > start ? back : start);
     }
     if (!MainLogic::HardStopInForce()) {
         audioSource->UnPause();
@@ -258,6 +266,14 @@ void SoundController::SetPause(bool var, bool reverseSound)
 }
 
 float SoundController::GetTimeClip() const { return audioSource != nullptr ? audioSource->time() : 0.f; }
+
+float SoundController::GetLeadIn()
+{
+    if (!leadInForEarlyNotes) return 0.f;
+    const auto& spawnTimes = GetListTimeAppearForSpawnEntity();
+    const float earliest = spawnTimes.empty() ? 0.f : *std::min_element(spawnTimes.begin(), spawnTimes.end());
+    return earliest < 0.f ? -earliest : 0.f;
+}
 
 void SoundController::StopSound() { audioSource->Stop(); }
 

@@ -29,6 +29,10 @@ public:
     std::vector<float> listSpeedByBit;
     std::vector<float> listTimeFallingByBit;
     JsonTracks jsonTracks_;
+    // When the first notes come earlier than their pieces can fall, the song starts after a
+    // lead-in of silence just long enough for every note to get its piece. Off: such notes
+    // are skipped.
+    bool leadInForEarlyNotes = true;
 
     // Playback.
     engine::AudioSource* audioSource = nullptr;
@@ -72,6 +76,9 @@ public:
     engine::Routine IEnumPlayLevelFirst();
     void SetPause(bool var, bool reverseSound);
     float GetTimeClip() const;
+    // Seconds of silence before the current song's start (0 without early notes or with the
+    // lead-in off); the run's clock starts at minus that.
+    float GetLeadIn();
     void StopSound();
     void Resets() { }
     void PlayMusicInMainMenu(const std::string& nameFile);

@@ -33,8 +33,10 @@ int SpawnerStrategyBase::ResetNoteCounter()
     int reachable = 0;
     int count = NoteCount();
     listUsedBit.assign(static_cast<size_t>(count), false);
+    // The run's clock starts at minus the lead-in: notes due before that cannot be reached.
+    const float start = SoundController::inst ? -SoundController::inst->GetLeadIn() : 0.f;
     for (int i = 0; i < count; ++i) {
-        if (SpawnTime(i) < 0.f) {
+        if (SpawnTime(i) < start) {
             listUsedBit[static_cast<size_t>(i)] = true;
             ++indexBit;
         } else {

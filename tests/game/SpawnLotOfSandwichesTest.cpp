@@ -23,10 +23,12 @@ protected:
 
 TEST_F(SpawnLotOfSandwichesTest, UnreachableNotesAreSkippedAndDoNotCount)
 {
-    // The first three notes come too early to be reached from the spawn height.
+    // The first three notes come too early to be reached from the spawn height, and the
+    // song starts without a lead-in (the plain rule).
     std::vector<float> times{0.1f, 0.3f, 0.5f};
     for (float t : Even(40, 3.f, 0.4f)) times.push_back(t);
     Song(times);
+    sound->leadInForEarlyNotes = false;
     StartRun();
     EXPECT_EQ(lot()->firstReachableNote, 3);
     EXPECT_EQ(lot()->GetCountBits(), 40);
@@ -79,6 +81,44 @@ TEST_F(SpawnLotOfSandwichesTest, PiecesReachTheCatchLevelOnTheirNotes)
         EXPECT_LT(errors.maxMs, c.maxErrorMs);
         if (!c.onBeat) {
             EXPECT_GT(errors.maxMs, 1.0) << "the plain rule arrives late";
+        }
+    }
+}
+
+// Notes from 0 s on, earlier than any piece can fall: with the lead-in the song starts after
+// just enough silence and every note gets its piece on its beat, the first one at 0 s; with
+// the plain rule the early notes are skipped.
+TEST_F(SpawnLotOfSandwichesTest, ALeadInGivesTheEarliestNotesTheirPiecesOnTheBeat)
+{
+    const std::vector<float> times = {0.f, 0.4f, 1.1f, 3.f, 3.6f, 4.2f};
+    for (bool leadIn : {true, false}) {
+        SCOPED_TRACE(leadIn ? "lead-in" : "plain rule");
+        TearDown();
+        SetUp();
+        Song(times);
+        sound->leadInForEarlyNotes = leadIn;
+        StartRun();
+        sound->audioSource->Stop();
+        sound->StartCoroutine(sound->IEnumPlayLevelFirst());
+        const float earliest = *std::min_element(sound->GetListTimeAppearForSpawnEntity().begin(),
+                                                 sound->GetListTimeAppearForSpawnEntity().end());
+        ASSERT_LT(earliest, -1.f) << "the first note must be too early to fall to";
+        EXPECT_FLOAT_EQ(sound->GetLeadIn(), leadIn ? -earliest : 0.f);
+        Run(1);
+        EXPECT_NEAR(sound->GetTimeClip(), leadIn ? earliest : 0.f, 0.02f) << "the clock starts before the song";
+        Run(static_cast<int>((times.back() + 4.f - earliest) * 60));
+
+        auto errors =
+            ArrivalLog::Errors([&](int note) { return static_cast<double>(times[static_cast<size_t>(note)]); });
+        std::vector<int> reached;
+        for (const auto& f : Food()) reached.push_back(f.note);
+        if (leadIn) {
+            EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+            EXPECT_EQ(errors.count, 6);
+            EXPECT_LT(errors.maxMs, 1.0);
+        } else {
+            EXPECT_EQ(std::count(reached.begin(), reached.end(), 0), 0) << "a note at 0 s cannot be reached";
+            EXPECT_LT(reached.size(), times.size());
         }
     }
 }
