@@ -102,6 +102,29 @@ TEST(AudioPlayer, SeekMixesFromTheExactFrame)
     EXPECT_FLOAT_EQ(out.back(), clip->data()[(30000 + 734) * 2 + 1]);
 }
 
+// A time before 0 is a lead-in: silence, the position running up to 0, and the clip's first
+// frame mixed exactly when it gets there.
+TEST(AudioPlayer, ALeadInPlaysSilenceUntilTheClipBegins)
+{
+    HeadlessAudioDevice device({44100, 0.0, 0.0, true});
+    AudioPlayer music(device);
+    auto clip = Constant(44100, 0.5f);
+    music.SetClip(clip);
+    music.SetTimeFrames(-1000.0);
+    music.Play();
+    EXPECT_DOUBLE_EQ(music.timeFrames(), -1000.0);
+    device.Advance(kFrame);
+    EXPECT_DOUBLE_EQ(music.timeFrames(), 735.0 - 1000.0);
+    EXPECT_LT(music.time(), 0.f);
+    device.Advance(kFrame);
+    EXPECT_DOUBLE_EQ(music.timeFrames(), 2 * 735.0 - 1000.0);
+    const auto out = device.captured();
+    ASSERT_EQ(out.size(), 735u * 2 * 2);
+    EXPECT_EQ(out[999 * 2], 0.f) << "the last frame of the lead-in is silent";
+    EXPECT_EQ(out[1000 * 2], 0.5f) << "the clip begins at 0";
+    EXPECT_EQ(out.back(), 0.5f);
+}
+
 TEST(AudioPlayer, PauseHoldsPlayResumesStopRewinds)
 {
     HeadlessAudioDevice device({44100, 0.05, 0.0, false});

@@ -15,13 +15,20 @@ protected:
 
 TEST_F(SpawnOneTowerTest, TheReachableNotesAreTheMaximumScore)
 {
-    std::vector<float> times{0.2f, 0.4f};
-    for (float t : Even(30, 3.f, 0.4f)) times.push_back(t);
-    Song(times);
-    StartRun(TypeGame::oneTower);
-    EXPECT_EQ(player->maxScore, 30);
-    EXPECT_EQ(tower()->GetCountBits(), 30);
-    EXPECT_EQ(tower()->indexBit, 2);
+    // Two notes too early for their pieces: skipped by the plain rule, reached with the lead-in.
+    for (bool leadIn : {false, true}) {
+        SCOPED_TRACE(leadIn ? "lead-in" : "plain rule");
+        TearDown();
+        SetUp();
+        std::vector<float> times{0.2f, 0.4f};
+        for (float t : Even(30, 3.f, 0.4f)) times.push_back(t);
+        Song(times);
+        sound->leadInForEarlyNotes = leadIn;
+        StartRun(TypeGame::oneTower);
+        EXPECT_EQ(player->maxScore, leadIn ? 32 : 30);
+        EXPECT_EQ(tower()->GetCountBits(), leadIn ? 32 : 30);
+        EXPECT_EQ(tower()->indexBit, leadIn ? 0 : 2);
+    }
 }
 
 TEST_F(SpawnOneTowerTest, CloseNotesKeepTheirZoneAndALongerGapMovesOn)
