@@ -70,8 +70,9 @@ bool ShapeProjection::MovedRigidly(const PhysicsShape& s, const b2Transform& xf,
     // around the new place, as the world matrix would give them.
     // A collider on the body's own object is where the body was just pushed to.
     Vector3 at = s.body->tf.get() == c.transform() ? s.body->writtenPos : c.transform()->position();
-    // position() keeps nothing on this transform itself: reading its rotation does, so that its
-    // world version moves on with the next change (the corners are known by that version).
+    // The body's place may have been read from its own transform: reading the collider's rotation
+    // keeps a world value here, so that its world version moves on with the next change (the
+    // corners are known by that version).
     c.transform()->rotation();
     auto near = [](float v) { return std::fabs(v) <= kRigidReach; };
     if (!near(xf.p.x * kScale) || !near(xf.p.y * kScale)) return false;

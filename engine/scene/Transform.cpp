@@ -37,8 +37,8 @@ uint64_t Transform::NextWorldVersion()
 
 void Transform::Moved(bool all)
 {
-    if (!all && !worldKept_ && !rotationKept_) return;
-    worldKept_ = inverseKept_ = rotationKept_ = false;
+    if (!all && !worldKept_ && !positionKept_ && !rotationKept_) return;
+    worldKept_ = inverseKept_ = positionKept_ = rotationKept_ = false;
     worldVersion_ = NextWorldVersion();
     if (all) parentVersion_ = worldVersion_; // only a new parent (or copied values) walks all
     GameObject* go = gameObject();
@@ -50,8 +50,11 @@ void Transform::Moved(bool all)
 Vector3 Transform::position() const
 {
     if (worldKept_) return {world_.at(0, 3), world_.at(1, 3), world_.at(2, 3)};
+    if (positionKept_) return worldPosition_;
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+    positionKept_ = true;
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 pos)

@@ -84,13 +84,15 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    // World matrix and rotation, kept until something above or here moves. A kept value below
-    // implies kept values on every ancestor, so marking can stop where nothing is kept.
+    // World matrix, position and rotation, kept until something above or here moves. A kept value
+    // below implies kept values on every ancestor, so marking can stop where nothing is kept.
     mutable Matrix4x4 world_;
     mutable Matrix4x4 worldInverse_; // kept only while world_ is: children place themselves with it
+    mutable Vector3 worldPosition_; // a moving piece reads its place many times a frame
     mutable Quaternion worldRotation_;
     mutable bool worldKept_ = false;
     mutable bool inverseKept_ = false;
+    mutable bool positionKept_ = false;
     mutable bool rotationKept_ = false;
     uint64_t worldVersion_ = NextWorldVersion();
     uint64_t parentVersion_ = worldVersion_;
