@@ -58,10 +58,8 @@ int RunDesktop(const CommandLine& cmd)
         // The player's own runs follow the same two timing rules as the bot's.
         if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = cmd.beatFix;
         if (SoundController::inst) SoundController::inst->leadInForEarlyNotes = cmd.leadIn;
-        if (!screenshot || !cmd.song.empty()) {
-            // No song menu yet: the song starts at once and replays after each result.
-            engine::GameObject::Create("QuickPlay")->AddComponent<QuickPlay>()->song = cmd.song;
-        }
+        // Without --song the menu is the first screen; with it that song starts and replays.
+        if (!cmd.song.empty()) engine::GameObject::Create("QuickPlay")->AddComponent<QuickPlay>()->song = cmd.song;
         platform->Run(frames);
     }
     PrintAdTry();

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Application.h"
 #include "engine/ui/UiDrawer.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ DesktopPlatform::~DesktopPlatform()
     parts_->renderSystem.reset();
     parts_->inputDriver.reset();
     if (parts_->options.sound) AudioListener::Shutdown();
+    Application::SetBackgroundHandler(nullptr);
     Screen::Reset();
 }
 
@@ -96,6 +98,8 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const Des
     p.input = std::make_unique<SdlInputBackend>(*p.window, handlers);
     p.inputDriver = std::make_unique<InputDriver>(engine, [&p] { p.input->Poll(); });
     p.renderSystem = std::make_unique<RenderSystem>(engine, [&p] { p.Draw(); });
+    SDL_Window* handle = p.window->handle();
+    Application::SetBackgroundHandler([handle] { SDL_MinimizeWindow(handle); });
     if (!options.fixedStep) engine.SetRealtimeSource(Now);
     if (options.sound) p.OpenSound();
     LocalHaptics::SetRumble(&ControllerRumble::Play);

@@ -18,6 +18,8 @@ struct ApplicationState {
     bool headless = false;
     std::optional<NetworkReachability> reachabilityOverride;
     std::string unusableDataPath; // reported once, not on every write
+    std::function<void()> toBackground;
+    int backgroundRequests = 0;
 };
 
 ApplicationState& State()
@@ -98,5 +100,16 @@ bool Application::OpenURL(const std::string& url)
     }
     return true;
 }
+
+void Application::MoveToBackground()
+{
+    ++State().backgroundRequests;
+    Debug::Log("Application: sent to the background");
+    if (State().toBackground) State().toBackground();
+}
+
+int Application::backgroundRequests() { return State().backgroundRequests; }
+
+void Application::SetBackgroundHandler(std::function<void()> handler) { State().toBackground = std::move(handler); }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/net/NetworkReachability.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,13 @@ public:
     // Opens an http or https address in the system browser without going through a shell.
     // Anything else is refused with a log line; headless runs only log the address.
     static bool OpenURL(const std::string& url);
+
+    // Sends the game to the background (the window is minimised); the game keeps running.
+    // Headless there is nothing to hide: the request is counted and logged.
+    static void MoveToBackground();
+    static int backgroundRequests();
+    // The window's way of hiding itself, set while a window is open.
+    static void SetBackgroundHandler(std::function<void()> handler);
 };
 
 } // namespace engine

@@ -28,6 +28,8 @@
 #include "game/progress/PlayerInfoManager.h"
 #include "game/scene/AdPanelBuilder.h"
 #include "game/scene/ContinueWindowBuilder.h"
+#include "game/scene/MenuBuilder.h"
+#include "game/scene/NoticeBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
 #include "game/run/MainLogic.h"
@@ -40,6 +42,7 @@
 #include "game/scene/TapPromptBuilder.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIContinueModal.h"
+#include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIMoney.h"
 #include "game/screens/Helper.h"
@@ -195,10 +198,12 @@ void MainSceneBuilder::BuildScreens()
     PopupBuilder::Build();
     AdPanelBuilder::Build();
     Make("GUIMainMenu")->AddComponent<GUIMainMenu>();
+    Make("AndroidBackButton")->AddComponent<AndroidBackButton>();
+    MenuBuilder::Build(canvas);
     StartPromptBuilder::Build(canvas);
     ContinueWindowBuilder::Build(canvas);
     PauseWindowBuilder::Build(canvas);
     ResultWindowBuilder::Build(canvas);
     OptionsWindowBuilder::Build(canvas, OptionsWindowBuilder::PrivacyPolicyUrl());
-    Make("GUIMoney")->AddComponent<GUIMoney>();
+    NoticeBuilder::Build(canvas);
 }

@@ -18,11 +18,34 @@ void QuickPlay::OnDisable()
     if (GUIResultWindow::inst) GUIResultWindow::inst->actionOnFinalData.Remove(this, &QuickPlay::OnFinalData);
 }
 
+engine::Routine QuickPlay::IEnumDownload()
+{
+    const OnePlateTrackInfo* entry = PlayerInfoManager::inst->GetOnePlateTrackInfo(song);
+    if (!entry) {
+        engine::Debug::LogError("QuickPlay: no song '" + song + "' in the catalogue");
+        co_return;
+    }
+    if (entry->isDownloadTrack) {
+        downloaded_ = true;
+        co_return;
+    }
+    engine::Ref<QuickPlay> self = this;
+    PlayerInfoManager::inst->DownloadThisTrack(song, nullptr, [self](bool ok) {
+        if (!self) return;
+        self->downloaded_ = ok;
+        self->downloadDone_ = true;
+    });
+    co_await engine::WaitUntil{[this] { return downloadDone_; }};
+    if (!downloaded_) engine::Debug::LogError("QuickPlay: song '" + song + "' could not be downloaded");
+}
+
 engine::Routine QuickPlay::IEnumPlay()
 {
     co_await engine::WaitUntil{[] { return PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd(); }};
-    if (!GUIMainMenu::inst) co_return;
-    GUIMainMenu::inst->PlaySong(song.empty() ? PlayerInfoManager::inst->GetLastSong() : song);
+    if (!GUIMainMenu::inst || song.empty()) co_return;
+    co_await IEnumDownload();
+    if (!downloaded_) co_return;
+    GUIMainMenu::inst->PlaySong(song);
     for (int seen = 0;; ++seen) {
         co_await engine::WaitUntil{[this, seen] { return results_ > seen; }};
         int score = ScoreController::inst ? ScoreController::inst->GetFinalScore() : 0;

@@ -2,12 +2,12 @@
 #include "engine/scene/MonoBehaviour.h"
 #include <string>
 
-// Until the song menu exists, the window plays straight away: once the song list is
-// ready the chosen (or last) song starts, and a few seconds after each result the
-// same song starts again, as the result window's replay button would.
+// `--song` in the window: once the song list is ready the chosen song starts (downloaded
+// first when it is not on the device), and a few seconds after each result the same song
+// starts again, as the result window's replay button would.
 class QuickPlay : public engine::MonoBehaviour {
 public:
-    std::string song; // empty: the last song played, or the default one
+    std::string song;
     float replayDelay = 4.f;
 
     void Start() override;
@@ -16,6 +16,9 @@ public:
 
 private:
     engine::Routine IEnumPlay();
+    engine::Routine IEnumDownload();
     void OnFinalData() { ++results_; }
     int results_ = 0;
+    bool downloaded_ = false;
+    bool downloadDone_ = false;
 };
