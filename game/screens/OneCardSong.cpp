@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GP.h"
 #include "game/run/MainLogic.h"
 #include "game/entities/TableController.h"
@@ -13,7 +14,6 @@
 #include "game/progress/PlayerInfoManager.h"
 #include "game/screens/GUIBadInternet.h"
 #include "game/screens/GUIMainMenu.h"
-#include "game/screens/GUINoAds.h"
 #include "game/screens/GUINotMoney.h"
 #include "game/screens/Helper.h"
 #include <cmath>
@@ -154,8 +154,11 @@ void OneCardSong::UnlockByMoney()
 
 bool OneCardSong::ShowUnlockVideo()
 {
-    // No ad manager in the game yet: every request is answered as the network's "no fill".
-    if (GUINoAds::inst) GUINoAds::inst->SetActiveViewBlock(true, StateInApplication::mainMenu, nullptr);
+    // Without a video the ad triggers open the no-video notice themselves.
+    AdsController* ads = AdsController::Single();
+    ads->VideoStatusAction.Add(this, &OneCardSong::RewardForAds);
+    if (ads->ShowRewardAd(Quorvex::Utils::RewardType::Ruby, nullptr, StateInApplication::mainMenu)) return true;
+    ads->VideoStatusAction.Remove(this, &OneCardSong::RewardForAds);
     return false;
 }
 
@@ -183,6 +186,7 @@ void OneCardSong::UnlockByVideo()
 
 void OneCardSong::RewardForAds(bool watched)
 {
+    AdsController::Single()->VideoStatusAction.Remove(this, &OneCardSong::RewardForAds);
     if (SoundController::inst && SoundController::inst->audioSource)
         SoundController::inst->audioSource->SetVolume(cacheVolume_);
     if (!watched) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/SimulatedMediationSdk.h"
 #include "engine/storage/Application.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -44,6 +45,10 @@ protected:
             server->Put(std::string(id) + ".mp3", *bytes, true);
         }
         DownloadController::urlServer = server->songsUrl();
+        // The ad network never fills: no video is ever there to unlock a song with.
+        engine::MediationSettings noFill;
+        noFill.fillRate = 0.0;
+        engine::MediationSdk::Install(std::make_unique<engine::SimulatedMediationSdk>(noFill));
         input = std::make_unique<engine::ScriptedInput>(*engine);
         MainSceneBuilder::Register();
         engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
@@ -57,6 +62,7 @@ protected:
         SceneWiring::Disconnect();
         DPPool::Links.clear();
         engine::PlayerPrefs::Close();
+        engine::MediationSdk::Uninstall();
         engine::Application::SetInternetReachabilityOverride(std::nullopt);
         if (server) server->Release(1 << 20);
         server.reset();
