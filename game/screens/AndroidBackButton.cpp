@@ -8,9 +8,13 @@
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/screens/GUIBadInternet.h"
+#include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIExitGame.h"
+#include "game/screens/GUIModalPause.h"
 #include "game/screens/GUINoAds.h"
 #include "game/screens/GUINotMoney.h"
+#include "game/screens/GUIOptions.h"
+#include "game/screens/GUIResultWindow.h"
 
 namespace {
 bool Known(StateInApplication state)
@@ -73,6 +77,14 @@ engine::Button* AndroidBackButton::ButtonFor(StateInApplication state) const
 {
     if (auto found = buttons_.find(state); found != buttons_.end() && found->second) return found->second.get();
     switch (state) {
+    case StateInApplication::setting:
+        return GUIOptions::inst ? GUIOptions::inst->btnClose : nullptr;
+    case StateInApplication::pause:
+        return GUIModalPause::inst ? GUIModalPause::inst->btnYes : nullptr;
+    case StateInApplication::continueGame:
+        return GUIContinueModal::inst ? GUIContinueModal::inst->btnNoThanks : nullptr;
+    case StateInApplication::result:
+        return GUIResultWindow::inst ? GUIResultWindow::inst->btnGoMainMenu : nullptr;
     case StateInApplication::game:
         return GUIUpStars::inst ? GUIUpStars::inst->btnPause : nullptr;
     case StateInApplication::tapThemAll:

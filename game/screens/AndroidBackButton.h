@@ -26,7 +26,7 @@ public:
     {
         if (inst) inst->SetStateInApplication(state);
     }
-    // The windows that own their own back button (options, pause, continue, result) name it here.
+    // Puts another button in a state's row of the table (a window that closes in its own way).
     void SetBackButton(StateInApplication state, engine::Button* button);
     static void SetButtonFor(StateInApplication state, engine::Button* button)
     {

@@ -2,7 +2,6 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/ComponentTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -19,11 +18,13 @@
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/play/ScoreController.h"
+#include "game/play/TutorialController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/run/MainLogic.h"
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIFadeBack.h"
 #include "game/screens/GUIMoney.h"
+#include "game/screens/GUIOptions.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/Helper.h"
 #include "game/screens/OneCardSong.h"
@@ -34,6 +35,7 @@ void GUIMainMenu::Awake() { inst = this; }
 
 void GUIMainMenu::OnDestroy()
 {
+    GUIOptions::actionEnableMusic.Remove(this, &GUIMainMenu::ActionEnableMusic);
     if (PlayerInfoManager::inst) PlayerInfoManager::inst->actionAllTrakAdd.Remove(this, &GUIMainMenu::OnAllTrakAdd);
     if (inst == this) inst = nullptr;
 }
@@ -42,7 +44,10 @@ void GUIMainMenu::Start()
 {
     if (btnOptions) {
         btnOptions->onClick.RemoveAllListeners();
-        btnOptions->onClick.AddListener([this] { lastDownloadTrackName.clear(); });
+        btnOptions->onClick.AddListener([this] {
+            lastDownloadTrackName.clear();
+            if (GUIOptions::inst) GUIOptions::inst->SetActiveViewBlockOptions(true);
+        });
     }
     if (PlayerInfoManager::inst) PlayerInfoManager::inst->actionAllTrakAdd.Add(this, &GUIMainMenu::OnAllTrakAdd);
 }
@@ -63,6 +68,20 @@ void GUIMainMenu::ReturnToMenu(bool withAnim)
     }
     // Back from a run the balance shows again with the menu.
     if (GUIMoney::inst) GUIMoney::inst->StartFromController(withAnim);
+    // The menu music follows the options' switch only while the menu is up.
+    GUIOptions::actionEnableMusic.Remove(this, &GUIMainMenu::ActionEnableMusic);
+    GUIOptions::actionEnableMusic.Add(this, &GUIMainMenu::ActionEnableMusic);
+}
+
+bool GUIMainMenu::TutorialPending() { return TutorialController::inst && TutorialController::inst->needShowTutorial; }
+
+engine::Routine GUIMainMenu::IEnumStartTutorial()
+{
+    co_await engine::WaitForSeconds{kTutorialDelay};
+    // The bot (or anything else) may have taken the lesson away meanwhile.
+    if (!TutorialPending() || !PlayerInfoManager::inst || !btnBigPlay) co_return;
+    PlayerInfoManager::inst->SetLastSong(PlayerInfoManager::inst->defaultTrackId);
+    btnBigPlay->onClick.Invoke();
 }
 
 void GUIMainMenu::StartFromController()
@@ -85,6 +104,7 @@ void GUIMainMenu::StartFromController()
         btnBigPlay->onClick.RemoveAllListeners();
         btnBigPlay->onClick.AddListener([this] { ClickBigPlay(); });
     }
+    if (TutorialPending()) StartCoroutine(IEnumStartTutorial());
     AndroidBackButton::SetState(StateInApplication::mainMenu);
 }
 
@@ -181,6 +201,7 @@ void GUIMainMenu::PlaySong(const std::string& id)
 
 void GUIMainMenu::StartPlayThisSong()
 {
+    GUIOptions::actionEnableMusic.Remove(this, &GUIMainMenu::ActionEnableMusic);
     if (MainLogic::inst) MainLogic::inst->isHardStopGame = false;
     if (GUIMoney::inst) GUIMoney::inst->SetActiveViewBlockMoney(false);
     if (GUIFadeBack::inst) GUIFadeBack::inst->SetColor(GP::colorZero, kSlide);
@@ -201,8 +222,7 @@ void GUIMainMenu::StartPlayThisSong()
 
 void GUIMainMenu::PlayMusicInMainMenu()
 {
-    // Music is off when its stored switch is anything but 0.
-    if (engine::PlayerPrefs::GetInt("isEnableMusic", 0) != 0) return;
+    if (TutorialPending() || !GUIOptions::isEnableMusic()) return;
     if (SoundController::inst && !lastNameSong.empty()) SoundController::inst->PlayMusicInMainMenu(lastNameSong);
 }
 

@@ -21,6 +21,7 @@ class GUIMainMenu : public engine::MonoBehaviour {
 public:
     static inline GUIMainMenu* inst = nullptr;
     static constexpr float kSlide = 0.5f;
+    static constexpr float kTutorialDelay = 0.2f;
 
     engine::Text* lastSongName = nullptr;
     engine::Button* btnBigPlay = nullptr;
@@ -62,4 +63,7 @@ private:
     void PlaceCards();
     void ShowLastSong();
     void OnAllTrakAdd(bool ready);
+    // The first launch's lesson: the menu starts the default song by itself.
+    static bool TutorialPending();
+    engine::Routine IEnumStartTutorial();
 };

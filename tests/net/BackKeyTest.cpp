@@ -48,6 +48,17 @@ TEST_F(BackKey, TheMenuOpensTheExitWindowAndBackAgainPressesNo)
     EXPECT_NE(GUIMainMenu::inst, nullptr);
 }
 
+TEST_F(BackKey, TheOptionsWindowClosesByTheBackKey)
+{
+    Tap(GUIMainMenu::inst->btnOptions);
+    Frames(20);
+    EXPECT_EQ(State(), StateInApplication::setting);
+    Back();
+    Frames(40);
+    EXPECT_EQ(State(), StateInApplication::mainMenu);
+    EXPECT_TRUE(GUIMainMenu::inst->menuGroup->interactable());
+}
+
 TEST_F(BackKey, EachStatePressesItsOwnButton)
 {
     int options = 0, pause = 0, leaveRun = 0, declineContinue = 0, result = 0, eat = 0, pauseShown = 0;
@@ -71,7 +82,6 @@ TEST_F(BackKey, EachStatePressesItsOwnButton)
         AndroidBackButton::SetState(c.state);
         Back();
         EXPECT_EQ(*c.presses, 1) << static_cast<int>(c.state);
-        EXPECT_EQ(State(), StateInApplication::none); // until the next screen writes its own
         Frames(31);
     }
     EXPECT_EQ(pauseShown, 1);

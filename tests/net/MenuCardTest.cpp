@@ -35,7 +35,24 @@ bool Playing(const std::string& id)
 }
 
 class MenuCards : public MenuFixture { };
+
+class FirstLaunch : public MenuFixture {
+protected:
+    void SetUp() override
+    {
+        firstLaunch = true;
+        MenuFixture::SetUp();
+    }
+};
 } // namespace
+
+TEST_F(FirstLaunch, TheMenuStartsTheDefaultSongByItselfForTheLesson)
+{
+    // The fixture's first frames ran past the 0.2 s: the lesson's run is on.
+    EXPECT_TRUE(Playing(Player().defaultTrackId));
+    EXPECT_EQ(Player().GetLastSong(), Player().defaultTrackId);
+    EXPECT_FALSE(GUIMainMenu::inst->btnBigPlay->interactable());
+}
 
 TEST_F(MenuCards, OpenSongsComeFirstAndAPlaceOfItsOwnOverridesThat)
 {

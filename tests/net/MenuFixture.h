@@ -50,6 +50,7 @@ protected:
         noFill.fillRate = 0.0;
         engine::MediationSdk::Install(std::make_unique<engine::SimulatedMediationSdk>(noFill));
         input = std::make_unique<engine::ScriptedInput>(*engine);
+        if (!firstLaunch) engine::PlayerPrefs::SetString("Tutorial", "true"); // the lesson was had
         MainSceneBuilder::Register();
         engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
         ASSERT_TRUE(RunUntil([] { return PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd(); }, 600));
@@ -114,6 +115,7 @@ protected:
         return {};
     }
 
+    bool firstLaunch = false;
     static inline const std::string kDefaultServer = DownloadController::urlServer;
     std::filesystem::path served;
     std::string data;
