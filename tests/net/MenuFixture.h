@@ -14,7 +14,6 @@
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/scene/MainSceneBuilder.h"
-#include "game/scene/SceneWiring.h"
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/OneCardSong.h"
@@ -60,7 +59,6 @@ protected:
     {
         input.reset();
         EngineFixture::TearDown();
-        SceneWiring::Disconnect();
         DPPool::Links.clear();
         engine::PlayerPrefs::Close();
         engine::MediationSdk::Uninstall();
