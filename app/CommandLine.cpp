@@ -48,6 +48,7 @@ const std::map<std::string, Setter>& ValueFlags()
              if (v != "rewarded" && v != "interstitial") throw std::invalid_argument(v);
              c.tryAd = v;
          }},
+        {"--session", [](CommandLine& c, const std::string& v) { c.session = ToInt(v, 1, 1000); }},
     };
     return flags;
 }
@@ -101,6 +102,8 @@ const char* CommandLine::Usage()
            "  --seed N              random seed (default 1)\n"
            "  --skill X             bot skill from 0 to 1 (default 1)\n"
            "  --report json         print the run's figures as one JSON object\n"
+           "  --session N           with --autoplay: the bot plays N songs from the menu, buying and\n"
+           "                        downloading as a player would (one report per run, then the session's)\n"
            "  --no-beat-fix         drop late pieces at the spawn height (no placement on the beat)\n"
            "  --no-lead-in          skip notes too early for their pieces (no silence before the song)\n"
            "  --data-dir DIR        where progress and downloaded songs are kept\n"

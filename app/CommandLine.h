@@ -24,6 +24,7 @@ struct CommandLine {
     int frames = 0;
     std::string adsConfig; // the ad network's settings file
     std::string tryAd; // "rewarded" or "interstitial": ask for one such ad once the ads are up
+    int session = 0; // songs the bot plays in a row from the menu
 
     // Parses argv; on a bad flag returns nothing and fills `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

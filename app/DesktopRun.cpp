@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/AdsSetup.h"
+#include "app/BotSession.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
 #include "app/SessionEnd.h"
@@ -43,17 +44,16 @@ int RunDesktop(const CommandLine& cmd)
     const int frames = screenshot ? (cmd.frames > 0 ? cmd.frames : 60) : cmd.frames;
     if (cmd.autoplay) {
         // The bot plays the song in the window; with a frame count it stops there.
-        AutoRun::Options bot;
-        bot.song = cmd.song;
-        bot.fps = cmd.fps;
-        bot.seed = cmd.seed;
-        bot.skill = cmd.skill;
-        bot.beatFix = cmd.beatFix;
-        bot.leadIn = cmd.leadIn;
+        AutoRun::Options bot = BotOptions(cmd);
         if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / cmd.fps;
         // The window's own frames: paced like a player's, drawn, with the sound in step.
         bot.frame = [&platform] { return platform->RunFrame(); };
-        AutoRun(bot).Play();
+        if (cmd.session > 0) {
+            const int status = RunSession(cmd, bot);
+            if (!screenshot) return status;
+        } else {
+            AutoRun(bot).Play();
+        }
     } else {
         // The player's own runs follow the same two timing rules as the bot's.
         if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = cmd.beatFix;

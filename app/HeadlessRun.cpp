@@ -1,4 +1,5 @@
 #include "app/AdsSetup.h"
+#include "app/BotSession.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
 #include "app/SessionEnd.h"
@@ -8,29 +9,29 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
+#include "game/progress/PlayerInfoManager.h"
 #include "game/scene/MainSceneBuilder.h"
 #include <cstdio>
 
 namespace {
-void PrintReport(const CommandLine& cmd, const RunReport& r)
-{
-    if (cmd.report == "json") {
-        std::printf("%s\n", r.ToJson().dump().c_str());
-        return;
-    }
-    std::printf("zestrolla: %s %s: score %d, stars %d, money %d, caught %d, missed %d, forks hit %d, "
-                "arrival error mean %.3f ms max %.3f ms, %d frames (%.1f s)\n",
-                r.song.c_str(), r.finished ? "played" : "stopped", r.score, r.stars, r.money, r.caught, r.missed,
-                r.forks_hit, r.arrival_error_ms_mean, r.arrival_error_ms_max, r.frames, r.sim_seconds);
-    if (!r.error.empty()) std::printf("zestrolla: %s\n", r.error.c_str());
-}
-
 int RunFrames(engine::Engine& eng, const CommandLine& cmd)
 {
     const int frames = cmd.frames > 0 ? cmd.frames : cmd.fps * 2;
     const float dt = 1.f / static_cast<float>(cmd.fps);
     int ran = 0;
     for (; ran < frames && !eng.quitRequested(); ++ran) eng.Tick(dt);
+    if (cmd.report == "json") {
+        // What the menu shows after the launch: the balance and each song's best.
+        nlohmann::ordered_json shown;
+        shown["balance"] = PlayerInfoManager::inst ? PlayerInfoManager::inst->GetMoney() : 0;
+        nlohmann::ordered_json best = nlohmann::ordered_json::object();
+        if (PlayerInfoManager::inst)
+            for (const auto& e : PlayerInfoManager::inst->GetListOnePlateTrackInfo())
+                if (e.lastScore > 0) best[e.nameFileMp3] = {{"score", e.lastScore}, {"stars", e.countStars}};
+        shown["best"] = best;
+        std::printf("%s\n", shown.dump().c_str());
+        return EndSession(eng, 0);
+    }
     std::printf("zestrolla: headless, %d frames at %d fps ran (add --autoplay to let the bot play a song)\n", ran,
                 cmd.fps);
     PrintAdTry();
@@ -50,13 +51,8 @@ int RunHeadless(const CommandLine& cmd)
     if (!SetUpAds(cmd)) return 2;
     if (!cmd.autoplay) return RunFrames(eng, cmd);
     engine::Debug::SetEchoToStderr(cmd.report != "json");
-    AutoRun::Options options;
-    options.song = cmd.song;
-    options.fps = cmd.fps;
-    options.seed = cmd.seed;
-    options.skill = cmd.skill;
-    options.beatFix = cmd.beatFix;
-    options.leadIn = cmd.leadIn;
+    const AutoRun::Options options = BotOptions(cmd);
+    if (cmd.session > 0) return EndSession(eng, RunSession(cmd, options));
     RunReport report = AutoRun(options).Play();
     PrintReport(cmd, report);
     return EndSession(eng, report.finished || report.stopped ? 0 : 1);

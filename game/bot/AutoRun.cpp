@@ -211,53 +211,94 @@ void AutoRun::PressPrompts()
     }
 }
 
-RunReport AutoRun::Play()
+bool AutoRun::Prepare()
 {
     input_ = std::make_unique<engine::InputDriver>(engine::Engine::Current());
     auto* botObject = engine::GameObject::Create("AutoPlayer");
     bot_ = botObject->AddComponent<AutoPlayer>();
     bot_->Setup(options_.skill, options_.seed);
-    PlaySong();
+    if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = options_.beatFix;
+    if (SoundController::inst) SoundController::inst->leadInForEarlyNotes = options_.leadIn;
+    if (!WaitForCatalogue()) {
+        report_.error = "the song list did not load";
+        return false;
+    }
+    // The bot knows to keep its finger down: the first launch's lesson is not for it.
+    if (TutorialController::inst) TutorialController::inst->needShowTutorial = false;
+    Listen(true);
+    return true;
+}
+
+void AutoRun::Finish()
+{
+    Listen(false);
     // The bot leaves with its run, so a later bot in the same scene steers alone.
-    engine::Object::Destroy(botObject);
+    if (bot_) engine::Object::Destroy(bot_->gameObject());
     bot_ = nullptr;
     if (!report_.finished && engine::Engine::Current().quitRequested()) {
         // Asked to end: not a failure, whatever the loop that was waiting said.
         report_.error.clear();
         report_.stopped = true;
     }
+}
+
+RunReport AutoRun::Play()
+{
+    if (Prepare()) PlaySong();
+    Finish();
     return report_;
+}
+
+// Like a player: the big play button once the menu takes taps.
+bool AutoRun::StartFromMenu()
+{
+    engine::Button* play = GUIMainMenu::inst ? GUIMainMenu::inst->btnBigPlay : nullptr;
+    for (int wait = 0; !(MainLogic::inst && MainLogic::inst->isPlayGame); ++wait) {
+        if (play && play->IsInteractable() && wait % kPromptReaction == kPromptReaction - 1) TapButton(play);
+        if (!Tick()) {
+            report_.error = "the big play button started nothing";
+            return false;
+        }
+    }
+    return true;
 }
 
 void AutoRun::PlaySong()
 {
-    if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = options_.beatFix;
-    if (SoundController::inst) SoundController::inst->leadInForEarlyNotes = options_.leadIn;
-    if (!WaitForCatalogue()) {
-        report_.error = "the song list did not load";
-        return;
-    }
-    // The bot knows to keep its finger down: the first launch's lesson is not for it.
-    if (TutorialController::inst) TutorialController::inst->needShowTutorial = false;
     std::string id = options_.song.empty() ? PlayerInfoManager::inst->GetLastSong() : options_.song;
     report_.song = id;
-    if (!EnsureAvailable(id)) return;
-    if (const std::string why = PlayableSong::WhyNot(id); !why.empty()) {
-        report_.error = why;
-        return;
-    }
-    // Before the song is asked for: a built-in song says at once when it has no audio.
-    Listen(true);
     ArrivalLog::Clear();
-    GUIMainMenu::inst->PlaySong(id);
+    if (options_.song.empty()) {
+        if (!StartFromMenu()) return;
+    } else {
+        if (!EnsureAvailable(id)) return;
+        if (const std::string why = PlayableSong::WhyNot(id); !why.empty()) {
+            report_.error = why;
+            return;
+        }
+        GUIMainMenu::inst->PlaySong(id);
+    }
     for (int run = 0; run < options_.runs; ++run) {
         if (run > 0) StartReplay();
         if (!PlayOneRun()) break;
     }
-    Listen(false);
     Collect(report_);
     report_.finished = resultShown_;
     if (!resultShown_ && report_.error.empty()) report_.error = "the run did not reach the result";
+}
+
+RunReport AutoRun::PlayStarted()
+{
+    report_.error.clear();
+    report_.caught = report_.missed = 0;
+    report_.song = SoundController::inst ? SoundController::inst->currentNameTracks : std::string();
+    ArrivalLog::Clear();
+    continueAnswered_ = 0;
+    PlayOneRun();
+    Collect(report_);
+    report_.finished = resultShown_;
+    if (!resultShown_ && report_.error.empty()) report_.error = "the run did not reach the result";
+    return report_;
 }
 
 // Plays until the result shows; false when the song could not be played or time ran out.
@@ -285,6 +326,7 @@ void AutoRun::Collect(RunReport& r) const
     if (PlayerController::inst) r.forks_hit = GP::countLifeToDie - PlayerController::inst->currentLife;
     if (auto* ads = Quorvex::Utils::AdHelper::instance) r.ads_shown = ads->adsShown();
     r.rewards_paid = AdsController::Single()->rewardsPaid();
+    if (PlayerInfoManager::inst) r.balance_after = PlayerInfoManager::inst->GetMoney();
     if (auto* s = SpawnerController::inst; s && s->spawnerStrategy)
         r.pieces = static_cast<int>(s->spawnerStrategy->GetListEntity().size());
     InfoOneTrack* track = SoundController::inst ? SoundController::inst->GetCurrentInfoOneTrack() : nullptr;

@@ -38,20 +38,32 @@ public:
     };
 
     explicit AutoRun(Options options);
-    // Plays until the result, the time limit or a quit request (the window closed, SIGINT or
-    // SIGTERM: the report then says `stopped`).
+    // One song (--song's, else what the menu's big play button starts), until the result, the
+    // time limit or a quit request (the window closed, SIGINT or SIGTERM: the report then says
+    // `stopped`).
     RunReport Play();
+
+    // For a session in the menu: the bot's finger and the song list, once; Finish lets go.
+    bool Prepare();
+    void Finish();
+    // Plays the run that has just been started to its result; the figures are this run's.
+    RunReport PlayStarted();
+    // One frame; false once the run's time is up.
+    bool Tick();
+    // The bot's finger taps the middle of a button.
+    void TapButton(const engine::Button* button);
+    void ResetClock() { report_.frames = 0; }
+    const RunReport& report() const { return report_; }
 
 private:
     void PlaySong();
+    bool StartFromMenu();
     bool WaitForCatalogue();
     bool EnsureAvailable(const std::string& id);
-    bool Tick();
     void PressPrompts();
     static std::optional<engine::Vector2> ButtonOnScreen(const engine::Button* button);
     // The continue offer and the pause window, answered like a player, a little after they settle.
     bool AnswerWindows();
-    void TapButton(const engine::Button* button);
     bool PauseOnce();
     void CountClosedWindows(bool offerOpen, bool pauseOpen);
     void Collect(RunReport& report) const;

@@ -24,6 +24,7 @@ nlohmann::ordered_json RunReport::ToJson() const
     j["beat_fix"] = beat_fix;
     j["ads_shown"] = ads_shown;
     j["rewards_paid"] = rewards_paid;
+    j["balance_after"] = balance_after;
     if (report_windows)
         j["windows"] = {{"continues_watched", continues_watched},
                         {"continues_declined", continues_declined},

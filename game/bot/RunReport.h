@@ -14,6 +14,7 @@ struct RunReport {
     int caught = 0;
     int missed = 0;
     int forks_hit = 0;
+    int balance_after = 0; // the money balance once the result has paid
     int pieces = 0;
     int arrivals = 0;
     double arrival_error_ms_mean = 0.0;

@@ -281,22 +281,73 @@ def signal_test(args):
                     print("%s, SIGTERM at %.2f s: exit 0, %d stored values kept" % (name, moment, len(before)))
 
 
+def run_json(args, cmd_tail, data_dir, url):
+    """The game with --report json; every JSON line it printed."""
+    cmd = [args.game, "--headless", "--report", "json", "--data-dir", data_dir, "--content-url", url] + cmd_tail
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    try:
+        done = subprocess.run(cmd, capture_output=True, text=True, timeout=RUN_SECONDS, env=env)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s did not finish within %d s" % (" ".join(cmd), RUN_SECONDS))
+    tail = "\n".join(done.stderr.strip().splitlines()[-15:])
+    check(done.returncode == 0, "%s exited with %d\n%s\n%s" % (" ".join(cmd), done.returncode, done.stdout, tail))
+    return [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+
+
+def session_test(args):
+    """The bot plays the menu: songs in a row, buying and downloading; a second launch shows what was kept."""
+    with open(args.catalogue, encoding="utf-8") as f:
+        catalogue = {e["nameFileMp3"]: e for e in json.load(f)["listOnePlateTrackInfo"]}
+    with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
+        with ContentServer(args.server, args.served) as server:
+            lines = run_json(args, ["--autoplay", "--session", str(args.songs)], data_dir, server.url)
+            check(len(lines) == args.songs + 1, "expected %d runs and the session, got %d lines" % (args.songs, len(lines)))
+            runs, session = lines[:-1], lines[-1]
+            balance, best, bought = 0, {}, []
+            for run in runs:
+                check_played(run, run["song"])
+                entry = catalogue[run["song"]]
+                # The reward is the table's money, a tenth more when the score is not below the best.
+                reward = run["money"] if run["score"] < best.get(run["song"], 0) else int(run["money"] * 1.1)
+                price = entry["moneyForOpen"] if entry["typeOpen"] == 1 and run["song"] not in best else 0
+                if price:
+                    bought.append(run["song"])
+                check(run["balance_after"] == balance - price + reward,
+                      "%s: balance %d after, expected %d - %d + %d" % (run["song"], run["balance_after"], balance,
+                                                                       price, reward))
+                balance = run["balance_after"]
+                best[run["song"]] = max(best.get(run["song"], 0), run["score"])
+            check(session == {"songs_played": args.songs, "songs_unlocked": len(bought), "balance": balance},
+                  "session report %r" % session)
+            check(bought, "no song was bought with money")
+            fetched = [s for s in bought if any(l.endswith("-> 200") for l in server.requests_for(s))]
+            check(fetched, "no bought song was downloaded: %s" % bought)
+            check(balance > runs[0]["balance_after"] - runs[0]["money"], "the balance did not grow")
+            shown = run_json(args, ["--frames", "30"], data_dir, server.url)
+        check(len(shown) == 1, "the second launch printed %r" % shown)
+        check(shown[0]["balance"] == balance, "second launch: balance %r, expected %d" % (shown[0]["balance"], balance))
+        kept = {song: v["score"] for song, v in shown[0]["best"].items()}
+        check(kept == best, "second launch: best scores %r, expected %r" % (kept, best))
+    print("session: %d songs, bought %s, balance %d" % (args.songs, bought, balance))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=("song", "beat", "signal"))
+    parser.add_argument("mode", choices=("song", "beat", "signal", "session"))
     parser.add_argument("--game", required=True)
     parser.add_argument("--server", required=True)
     parser.add_argument("--served", required=True, help="the folder the content server offers")
     parser.add_argument("--timing", required=True, help="the jsonTracks timing file")
     parser.add_argument("--catalogue", required=True)
-    parser.add_argument("--song", required=True)
+    parser.add_argument("--song", default="")
+    parser.add_argument("--songs", type=int, default=6)
     parser.add_argument("--fps", type=int, default=60)
     parser.add_argument("--tmp", default=None)
     args = parser.parse_args()
     if args.tmp:
         os.makedirs(args.tmp, exist_ok=True)
     try:
-        {"song": song_test, "beat": beat_test, "signal": signal_test}[args.mode](args)
+        {"song": song_test, "beat": beat_test, "signal": signal_test, "session": session_test}[args.mode](args)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1

@@ -1,0 +1,39 @@
+#pragma once
+#include "game/bot/AutoRun.h"
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+class OneCardSong;
+
+// The bot plays the menu: song after song it goes back to the menu, chooses a card (one it
+// can buy when the balance reaches a price, else an open song, the least played first), lets
+// the card download the song when it is not on the device, plays the run and leaves the
+// result for the menu.
+class SessionRun {
+public:
+    struct Summary {
+        int songs_played = 0;
+        int songs_unlocked = 0;
+        int balance = 0;
+        std::string error;
+        nlohmann::ordered_json ToJson() const;
+    };
+
+    SessionRun(AutoRun::Options options, int songs);
+    // Calls `onRun` with each run's figures as it ends.
+    Summary Play(const std::function<void(const RunReport&)>& onRun);
+
+private:
+    OneCardSong* ChooseCard() const;
+    bool WaitForMenu();
+    bool StartCard(OneCardSong* card);
+    bool BackToMenu();
+
+    AutoRun run_;
+    int songs_;
+    int fps_;
+    Summary summary_;
+    std::map<std::string, int> played_;
+};
