@@ -97,20 +97,10 @@ class ContentServer:
 
 
 def run_game(args, song, data_dir, url, extra):
-    cmd = [args.game, "--headless", "--autoplay", "--song", song, "--report", "json",
-           "--data-dir", data_dir, "--content-url", url] + extra
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    try:
-        done = subprocess.run(cmd, capture_output=True, text=True, timeout=RUN_SECONDS, env=env)
-    except subprocess.TimeoutExpired:
-        raise Failure("%s did not finish within %d s" % (" ".join(cmd), RUN_SECONDS))
-    tail = "\n".join(done.stderr.strip().splitlines()[-15:])
-    check(done.returncode == 0, "%s exited with %d\n%s\n%s" % (" ".join(cmd), done.returncode, done.stdout, tail))
-    reports = [line for line in done.stdout.splitlines() if line.startswith("{")]
-    check(len(reports) == 1, "expected one JSON report, got:\n%s\n%s" % (done.stdout, tail))
-    report = json.loads(reports[0])
-    print("report %s: %s" % (" ".join(extra) or "(defaults)", reports[0]))
-    return report
+    reports = run_json(args, ["--autoplay", "--song", song] + extra, data_dir, url)
+    check(len(reports) == 1, "expected one JSON report, got %r" % reports)
+    print("report %s: %s" % (" ".join(extra) or "(defaults)", json.dumps(reports[0])))
+    return reports[0]
 
 
 def play(args, song, extra=()):
