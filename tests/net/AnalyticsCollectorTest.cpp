@@ -82,7 +82,10 @@ TEST(AnalyticsCollectorTest, BatchesArriveInOrderAndARefusedBatchIsSentAgain)
     Collector server(2);
     AnalyticsCollector collector(Quick(server.url()));
     for (int n = 1; n <= 5; ++n) collector.Enqueue(Line(n));
-    ASSERT_TRUE(WaitFor([&] { return server.lines().size() == 5; })) << server.lines().size();
+    // The collector drops a batch from its queue only after the answer has come back, a
+    // moment after the server has kept its lines: wait for both.
+    ASSERT_TRUE(WaitFor([&] { return server.lines().size() == 5 && collector.queued() == 0; }))
+        << server.lines().size() << " lines kept, " << collector.queued() << " still queued";
     EXPECT_EQ(server.lines(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_GE(server.posts(), 4) << "two refusals, then the two batches";
     EXPECT_EQ(collector.queued(), 0u);
