@@ -8,58 +8,22 @@
 
 #include "engine/render/ModelLibrary.h"
 #include "game/art/GameArt.h"
+#include "game/core/AllTypeEntity.h"
 #include "tests/support/MeshChecks.h"
 
 using namespace engine;
 using namespace mesh_checks;
 
 namespace {
-// Every kind that can fall, plus the props of the scene.
-const std::vector<std::string> kModelNames = {"plate",
-                                              "fork",
-                                              "sndwBread",
-                                              "sndwCheese",
-                                              "sndwCucumber",
-                                              "sndwOmelette",
-                                              "sndwOnion",
-                                              "sndwSalad",
-                                              "sndwSausage",
-                                              "sndwTomato",
-                                              "burgerBeefCutlet",
-                                              "burgerBun",
-                                              "burgerBun2",
-                                              "burgerCheese2",
-                                              "burgerChickenCutlet",
-                                              "burgerPickle",
-                                              "cakeCake",
-                                              "cakeCakeStuffed",
-                                              "cakeDessertBanana",
-                                              "cakeDessertBerry",
-                                              "cakeDessertHeart",
-                                              "cakeDessertKiwi",
-                                              "cakeDessertMix",
-                                              "cakeDessertOrange",
-                                              "cakeDessertStrawberry",
-                                              "fruitDragon",
-                                              "fruitKiwano",
-                                              "fruitKiwi",
-                                              "fruitMelon",
-                                              "fruitOrange",
-                                              "fruitPineapple",
-                                              "fruitWatermelon",
-                                              "fruitZavitok1",
-                                              "fruitZavitok2",
-                                              "sushiAcne",
-                                              "sushiAvocado",
-                                              "sushiOctopus",
-                                              "sushiRice",
-                                              "sushiSalmon",
-                                              "sushiScallop",
-                                              "sushiShrimp",
-                                              "sushiTuna",
-                                              "sushiWassabi",
-                                              "table",
-                                              "tree"};
+// Every kind that can fall (from the game's own list of kinds), plus the props of the scene.
+std::vector<std::string> ModelNames()
+{
+    std::vector<std::string> names;
+    for (int32_t i = 1; i < kAllTypeEntityCount; ++i) names.push_back(ToString(static_cast<AllTypeEntity>(i)));
+    names.push_back("table");
+    names.push_back("tree");
+    return names;
+}
 
 class GameModels : public ::testing::Test {
 protected:
@@ -70,8 +34,8 @@ protected:
 TEST_F(GameModels, EveryKindAndPropHasASeveralColouredModel)
 {
     ModelLibrary& lib = ModelLibrary::Default();
-    EXPECT_EQ(lib.Names().size(), kModelNames.size());
-    for (const std::string& name : kModelNames) {
+    EXPECT_EQ(lib.Names().size(), ModelNames().size());
+    for (const std::string& name : ModelNames()) {
         const Model* model = lib.Find(name);
         ASSERT_NE(model, nullptr) << name;
         EXPECT_EQ(model->name(), name);
@@ -89,7 +53,7 @@ TEST_F(GameModels, EveryKindAndPropHasASeveralColouredModel)
 TEST_F(GameModels, FoodIsAboutOnePieceWideAndFlatterThanWideAndCentred)
 {
     ModelLibrary& lib = ModelLibrary::Default();
-    for (const std::string& name : kModelNames) {
+    for (const std::string& name : ModelNames()) {
         if (name == "table" || name == "tree" || name == "fork" || name == "plate") continue;
         const MeshBounds b = lib.Find(name)->bounds();
         const glm::vec3 size = b.size();
