@@ -284,6 +284,22 @@ def run_json(args, cmd_tail, data_dir, url):
     return [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
 
 
+def check_session_analytics(data_dir, songs):
+    """The analytics file of a session: numbered in order, each run's start and end in turn, and
+    the ad events of the runs between them."""
+    with open(os.path.join(data_dir, "analytics.jsonl"), encoding="utf-8") as f:
+        lines = [json.loads(line) for line in f if line.strip()]
+    seqs = [line["seq"] for line in lines]
+    check(seqs == sorted(seqs) and len(set(seqs)) == len(seqs), "analytics lines out of order")
+    events = [line["name"] for line in lines if line["service"] == "engine" and line["kind"] == "event"]
+    runs = [name for name in events if name in ("song_start", "song_end")]
+    check(runs == ["song_start", "song_end"] * songs, "runs in the analytics: %s" % runs)
+    ads = [i for i, name in enumerate(events) if "ads" in name]
+    check(ads, "no ad event in the analytics of the session")
+    first_start = events.index("song_start")
+    check(all(i > first_start for i in ads), "an ad event came before the first run started")
+
+
 def session_test(args):
     """The bot plays the menu: songs in a row, buying and downloading; a second launch shows what was kept."""
     with open(args.catalogue, encoding="utf-8") as f:
@@ -291,6 +307,7 @@ def session_test(args):
     with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
         with ContentServer(args.server, args.served) as server:
             lines = run_json(args, ["--autoplay", "--session", str(args.songs)], data_dir, server.url)
+            check_session_analytics(data_dir, args.songs)
             check(len(lines) == args.songs + 1, "expected %d runs and the session, got %d lines" % (args.songs, len(lines)))
             runs, session = lines[:-1], lines[-1]
             balance, best, bought = 0, {}, []
