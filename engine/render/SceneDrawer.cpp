@@ -38,7 +38,7 @@ CameraView ViewOf(const Camera& camera)
     return view;
 }
 
-void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite)
+void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite, const Camera& camera)
 {
     if (!sprite.sprite() || !sprite.sprite()->image()) return;
     const Vector2 size = sprite.sprite()->worldSize();
@@ -46,7 +46,13 @@ void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite)
     glm::mat4 world = ToGlm(sprite.transform()->localToWorldMatrix());
     world = glm::translate(world, {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.f});
     world = glm::scale(world, {size.x * (sprite.flipX() ? -1.f : 1.f), size.y * (sprite.flipY() ? -1.f : 1.f), 1.f});
-    gl.DrawSprite(sprite.sprite()->image(), world, ToGlm(sprite.color()), sprite.sortingOrder());
+    const SideCopies sides = sprite.SideCopiesFor(camera);
+    for (int i = -sides.left; i <= sides.right; ++i) {
+        // One picture width further along per copy, every other one mirrored so the edges meet.
+        const glm::mat4 copy =
+            glm::scale(glm::translate(world, {static_cast<float>(i), 0.f, 0.f}), {i % 2 == 0 ? 1.f : -1.f, 1.f, 1.f});
+        gl.DrawSprite(sprite.sprite()->image(), copy, ToGlm(sprite.color()), sprite.sortingOrder());
+    }
 }
 } // namespace
 
@@ -64,7 +70,7 @@ void SceneDrawer::DrawCamera(const Camera& camera)
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(r); mesh != nullptr && mesh->model() != nullptr) {
             gl_.DrawModel(*mesh->model(), ToGlm(mesh->transform()->localToWorldMatrix()), ToGlm(mesh->color()));
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r); sprite != nullptr) {
-            DrawSprite(gl_, *sprite);
+            DrawSprite(gl_, *sprite, camera);
         }
     }
     gl_.EndCamera();

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+class Camera;
+
+// How many mirrored copies of a picture a camera needs on each side (along the picture's own x)
+// to see no edge of it.
+struct SideCopies {
+    int left = 0, right = 0;
+    bool operator==(const SideCopies&) const = default;
+};
+
 // Draws a sprite on a flat quad facing the camera's side (-z), tinted by `color`.
 class SpriteRenderer : public Renderer {
 public:
@@ -22,12 +31,21 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // A backdrop: mirrored copies of the picture left and right of it, as many as the camera
+    // needs, so a screen wider than the picture sees no edge. Off by default.
+    bool mirroredSides() const { return mirroredSides_; }
+    void SetMirroredSides(bool on) { mirroredSides_ = on; }
+    // The copies `camera` needs (none when mirrored sides are off; at most kMostCopies a side).
+    SideCopies SideCopiesFor(const Camera& camera) const;
+    static constexpr int kMostCopies = 8;
+
     LocalBounds localBounds() const override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;
     bool flipX_ = false, flipY_ = false;
     int sortingOrder_ = 0;
+    bool mirroredSides_ = false;
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@ void SceneViewBuilder::BuildBackground(GameView* view)
         GameObject* layer = GameObject::Create(i == 0 ? "img1" : "img2", root->transform());
         auto* sprite = layer->AddComponent<engine::SpriteRenderer>();
         sprite->SetSortingOrder(i); // the second sits over the first while they cross-fade
+        sprite->SetMirroredSides(true); // a wide window sees the wall and counter go on
         (i == 0 ? controller->img1 : controller->img2) = sprite;
     }
     root->SetActive(true);

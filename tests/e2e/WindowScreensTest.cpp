@@ -7,6 +7,7 @@
 #include "PictureProbe.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -61,14 +62,30 @@ protected:
     }
     void TearDown() override { platform.reset(); }
 
-    void Picture(const std::string& window)
+    Bitmap Picture(const std::string& window)
     {
         platform->Run(45);
-        const Bitmap frame = platform->Capture();
+        Bitmap frame = platform->Capture();
         std::string error;
         const std::string name = std::string("window-") + window + "-" + GetParam().name + ".png";
         EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/" + name, &error)) << error;
         EXPECT_GT(PictureProbe(frame).DistinctColors(), 20) << name;
+        return frame;
+    }
+
+    // The backdrop reaches both sides: no pixel of the outer columns shows the camera's clear colour.
+    void SidesCovered(const Bitmap& frame) const
+    {
+        const Color clear = Camera::main()->backgroundColor();
+        const Bitmap::Pixel bare{static_cast<std::uint8_t>(std::lround(clear.r * 255.f)),
+                                 static_cast<std::uint8_t>(std::lround(clear.g * 255.f)),
+                                 static_cast<std::uint8_t>(std::lround(clear.b * 255.f)), 255};
+        int uncovered = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x : {0, 1, frame.width() - 2, frame.width() - 1})
+                if (PictureProbe::Near(frame.At(x, y), bare, 6)) ++uncovered;
+        }
+        EXPECT_EQ(uncovered, 0) << GetParam().name;
     }
 
     // Every label under `root` that shows: on the screen and not cut by its own box.
@@ -112,7 +129,7 @@ protected:
 TEST_P(WindowScreens, EveryWindowShowsItsLabelsWhole)
 {
     GUIStartModal::inst->StartFromController(false, false);
-    Picture("prompt");
+    SidesCovered(Picture("prompt"));
     LabelsWhole(GUIStartModal::inst, "prompt");
     LabelsWhole(GUIUpStars::inst, "star bar");
     GUIStartModal::inst->StopFingerAnimation();
