@@ -89,6 +89,8 @@ void SimulatedMediationSdk::ShowInterstitial()
     interstitialLoaded_ = false;
     if (!NextShowPlays()) return Later(settings_.openSeconds, [this] { interstitialShowFailed(settings_.showError); });
     Later(settings_.openSeconds, [this] {
+        // Another ad came on screen while this one was opening: one ad at a time.
+        if (showing_) return interstitialShowFailed(kAlreadyShowing);
         Open(AdUnit::Interstitial);
         interstitialOpened();
         interstitialShowSucceeded();
@@ -122,6 +124,10 @@ void SimulatedMediationSdk::ShowRewardedVideo()
         });
     }
     Later(settings_.openSeconds, [this] {
+        if (showing_) {
+            rewardedShowFailed(kAlreadyShowing);
+            return LoadRewarded();
+        }
         Open(AdUnit::RewardedVideo);
         rewardedOpened();
         rewardedStarted();

@@ -18,6 +18,7 @@ public:
     // A short tap at a screen point (pixels from the bottom-left).
     void Tap(engine::Vector2 screen);
     bool fingerDown() const { return fingerDown_; }
+    void SeekForks(bool on) { brain_->SeekForks(on); }
 
     // What the bot sees now (public for tests and the run report).
     BotView Look();

@@ -32,6 +32,8 @@
 namespace {
 // Frames the bot waits before it touches a prompt, as a player would.
 constexpr int kPromptReaction = 12;
+// Seconds of song between a run's pauses when it pauses twice.
+constexpr float kPauseGap = 3.f;
 } // namespace
 
 AutoRun::AutoRun(Options options) : options_(std::move(options))
@@ -46,11 +48,14 @@ AutoRun::AutoRun(Options options) : options_(std::move(options))
 bool AutoRun::Tick()
 {
     auto& engine = engine::Engine::Current();
+    float frameTime = 1.f / static_cast<float>(options_.fps);
     if (options_.frame) {
-        pacedSeconds_ += options_.frame();
+        frameTime = options_.frame();
+        pacedSeconds_ += frameTime;
     } else {
-        engine.Tick(1.f / static_cast<float>(options_.fps));
+        engine.Tick(frameTime);
     }
+    if (bot_) notices_.Step(frameTime, report_);
     ++report_.frames;
     report_.sim_seconds = options_.frame ? pacedSeconds_ : static_cast<double>(report_.frames) / options_.fps;
     return report_.sim_seconds < options_.maxSeconds && !engine.quitRequested();
@@ -141,8 +146,11 @@ void AutoRun::TapButton(const engine::Button* button)
     windowWait_ = 0.f;
 }
 
+bool AutoRun::AdOutcomePending() { return AdsController::Single()->VideoStatusAction.HasHandlers(); }
+
 // A window is answered once it has slid in and its button can be pressed; the pause comes
-// once a run, some way into the song.
+// once a run, some way into the song. While an ad it asked for has not told its outcome, the
+// bot waits, as a player looks at the ad.
 bool AutoRun::AnswerWindows()
 {
     constexpr float kSettle = 0.8f;
@@ -151,20 +159,36 @@ bool AutoRun::AnswerWindows()
     const bool offerOpen = offer && offer->isShow;
     const bool pauseOpen = pause && pause->isShow;
     CountClosedWindows(offerOpen, pauseOpen);
+    if (covered()) return true;
     if (!offerOpen && !pauseOpen) {
         windowWait_ = 0.f;
         return PauseOnce();
     }
-    windowWait_ += 1.f / static_cast<float>(options_.fps);
-    if (windowWait_ < kSettle) return true;
-    if (pauseOpen) {
-        TapButton(pause->btnNo);
+    if (AdOutcomePending()) {
+        windowWait_ = 0.f;
         return true;
     }
-    const bool watch =
-        continueAnswered_ >= options_.continueAnswers.size() || options_.continueAnswers[continueAnswered_];
-    engine::Button* choice = watch ? offer->btnContinueGame : offer->btnNoThanks;
+    windowWait_ += 1.f / static_cast<float>(options_.fps);
+    if (windowWait_ < kSettle) return true;
+    return pauseOpen ? AnswerPause(*pause) : AnswerOffer(*offer);
+}
+
+// The last planned pause of a run that leaves, leaves; every other one goes on.
+bool AutoRun::AnswerPause(const GUIModalPause& pause)
+{
+    const bool leave = plan_.leaveFromPause && pausesThisRun_ >= PausesPlanned();
+    TapButton(leave ? pause.btnYes : pause.btnNo);
+    return true;
+}
+
+// The session's answers in turn; an offer whose video was refused or not watched is declined.
+bool AutoRun::AnswerOffer(const GUIContinueModal& offer)
+{
+    const bool watch = videoTaps_ == 0 && (continueAnswered_ >= options_.continueAnswers.size() ||
+                                           options_.continueAnswers[continueAnswered_]);
+    engine::Button* choice = watch ? offer.btnContinueGame : offer.btnNoThanks;
     if (!choice || !choice->IsInteractable()) return true;
+    if (watch) ++videoTaps_;
     TapButton(choice);
     return true;
 }
@@ -174,27 +198,47 @@ void AutoRun::CountClosedWindows(bool offerOpen, bool pauseOpen)
 {
     if (offerWasOpen_ && !offerOpen) {
         ++continueAnswered_;
+        videoTaps_ = 0;
         const bool ended = MainLogic::inst && MainLogic::inst->isHardStopGame;
         ++(ended ? report_.continues_declined : report_.continues_watched);
     }
-    if (pauseWasOpen_ && !pauseOpen) ++report_.pauses;
+    if (pauseWasOpen_ && !pauseOpen) {
+        ++report_.pauses;
+        if (MainLogic::inst && MainLogic::inst->isHardStopGame) ++report_.pause_leaves;
+    }
     offerWasOpen_ = offerOpen;
     pauseWasOpen_ = pauseOpen;
 }
 
+int AutoRun::PausesPlanned() const
+{
+    if (options_.pauseAfterSeconds < 0.f) return 0;
+    return plan_.leaveFromPause ? 2 : 1;
+}
+
 bool AutoRun::PauseOnce()
 {
-    if (options_.pauseAfterSeconds < 0.f || pausedThisRun_ || !SoundController::inst) return false;
+    if (pausesThisRun_ >= PausesPlanned() || !SoundController::inst) return false;
     if (!MainLogic::inst || !MainLogic::inst->isPlayGame || MainLogic::inst->isPause) return false;
-    if (SoundController::inst->GetTimeClip() < options_.pauseAfterSeconds) return false;
+    const float at = options_.pauseAfterSeconds + kPauseGap * static_cast<float>(pausesThisRun_);
+    if (SoundController::inst->GetTimeClip() < at) return false;
     if (!GUIUpStars::inst || !GUIUpStars::inst->btnPause) return false;
-    pausedThisRun_ = true;
+    ++pausesThisRun_;
     TapButton(GUIUpStars::inst->btnPause);
     return true;
 }
 
+// Forks on purpose, once the run's pauses are over, until the plan's lives are lost.
+void AutoRun::SeekForks()
+{
+    if (!bot_ || !PlayerController::inst) return;
+    const int lost = GP::countLifeToDie - PlayerController::inst->currentLife;
+    bot_->SeekForks(lost < plan_.forksToTake && pausesThisRun_ >= PausesPlanned());
+}
+
 void AutoRun::PressPrompts()
 {
+    SeekForks();
     if (AnswerWindows()) return;
     bool startPrompt = GUIStartModal::inst && GUIStartModal::inst->isFingerShow;
     bool tapPrompt = GameView::inst && GameView::inst->textTapInteractable();
@@ -287,14 +331,29 @@ void AutoRun::PlaySong()
     if (!resultShown_ && report_.error.empty()) report_.error = "the run did not reach the result";
 }
 
-RunReport AutoRun::PlayStarted()
+void AutoRun::StartReport()
 {
-    report_.error.clear();
-    report_.caught = report_.missed = 0;
+    const RunReport kept = report_;
+    report_ = RunReport{};
+    report_.fps = kept.fps;
+    report_.skill = kept.skill;
+    report_.beat_fix = kept.beat_fix;
+    report_.report_windows = kept.report_windows;
+    report_.lead_in = kept.lead_in;
+    if (auto* ads = Quorvex::Utils::AdHelper::instance) adsMark_ = ads->adsShown();
+    rewardsMark_ = AdsController::Single()->rewardsPaid();
+}
+
+bool AutoRun::PlayStarted(const RunPlan& plan)
+{
+    plan_ = plan;
     report_.song = SoundController::inst ? SoundController::inst->currentNameTracks : std::string();
     ArrivalLog::Clear();
-    continueAnswered_ = 0;
-    PlayOneRun();
+    return PlayOneRun();
+}
+
+RunReport AutoRun::EndReport()
+{
     Collect(report_);
     report_.finished = resultShown_;
     if (!resultShown_ && report_.error.empty()) report_.error = "the run did not reach the result";
@@ -305,7 +364,7 @@ RunReport AutoRun::PlayStarted()
 bool AutoRun::PlayOneRun()
 {
     resultShown_ = false;
-    pausedThisRun_ = false;
+    pausesThisRun_ = 0;
     while (!resultShown_ && !unavailable_ && Tick()) PressPrompts();
     return resultShown_;
 }
@@ -324,8 +383,8 @@ void AutoRun::Collect(RunReport& r) const
     if (GUIUpStars::inst) r.stars = GUIUpStars::inst->GetCountShowStars();
     if (TableController::inst) r.money = TableController::inst->GetTotalMoney();
     if (PlayerController::inst) r.forks_hit = GP::countLifeToDie - PlayerController::inst->currentLife;
-    if (auto* ads = Quorvex::Utils::AdHelper::instance) r.ads_shown = ads->adsShown();
-    r.rewards_paid = AdsController::Single()->rewardsPaid();
+    if (auto* ads = Quorvex::Utils::AdHelper::instance) r.ads_shown = ads->adsShown() - adsMark_;
+    r.rewards_paid = AdsController::Single()->rewardsPaid() - rewardsMark_;
     if (PlayerInfoManager::inst) r.balance_after = PlayerInfoManager::inst->GetMoney();
     if (auto* s = SpawnerController::inst; s && s->spawnerStrategy)
         r.pieces = static_cast<int>(s->spawnerStrategy->GetListEntity().size());

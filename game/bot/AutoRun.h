@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/input/InputDriver.h"
 #include "engine/scene/Vector2.h"
+#include "game/bot/NoticeAnswers.h"
+#include "game/bot/RunPlan.h"
 #include "game/bot/RunReport.h"
 #include <cstdint>
 #include <functional>
@@ -12,6 +14,8 @@
 namespace engine {
 class Button;
 }
+class GUIContinueModal;
+class GUIModalPause;
 
 // One whole song played by the bot on a running engine with the main scene loaded:
 // the run start, the start prompt, the song with its continue offers and pause, the
@@ -46,14 +50,22 @@ public:
     // For a session in the menu: the bot's finger and the song list, once; Finish lets go.
     bool Prepare();
     void Finish();
-    // Plays the run that has just been started to its result; the figures are this run's.
-    RunReport PlayStarted();
-    // One frame; false once the run's time is up.
+    // A new run's figures start here (frames, windows, ads), in the menu before its card.
+    void StartReport();
+    // Plays the run that has just been started to its result, following `plan`.
+    bool PlayStarted(const RunPlan& plan);
+    // This run's figures, as the screen shows them now.
+    RunReport EndReport();
+    // One frame (the bot also answers notices and waits out ads); false once the run's time is up.
     bool Tick();
     // The bot's finger taps the middle of a button.
     void TapButton(const engine::Button* button);
-    void ResetClock() { report_.frames = 0; }
+    // A notice or an ad covers the screen.
+    bool covered() const { return notices_.covered(); }
+    // A window waits for the outcome of an ad it asked for.
+    static bool AdOutcomePending();
     const RunReport& report() const { return report_; }
+    RunReport& report() { return report_; }
 
 private:
     void PlaySong();
@@ -65,6 +77,10 @@ private:
     // The continue offer and the pause window, answered like a player, a little after they settle.
     bool AnswerWindows();
     bool PauseOnce();
+    int PausesPlanned() const;
+    bool AnswerPause(const GUIModalPause& pause);
+    bool AnswerOffer(const GUIContinueModal& offer);
+    void SeekForks();
     void CountClosedWindows(bool offerOpen, bool pauseOpen);
     void Collect(RunReport& report) const;
     // Counts the run's judgements and hears of its result while it plays.
@@ -84,7 +100,12 @@ private:
     int promptDelay_ = 0;
     float windowWait_ = 0.f;
     size_t continueAnswered_ = 0;
-    bool pausedThisRun_ = false;
+    int pausesThisRun_ = 0;
+    int videoTaps_ = 0; // on the open offer: once refused or not watched, the bot declines
+    RunPlan plan_;
+    int adsMark_ = 0; // the ad counters when this run's report started
+    int rewardsMark_ = 0;
+    NoticeAnswers notices_{[this](const engine::Button* b) { TapButton(b); }};
     bool offerWasOpen_ = false;
     bool pauseWasOpen_ = false;
     class AutoPlayer* bot_ = nullptr;

@@ -33,6 +33,18 @@ std::optional<BotBrain::Target> BotBrain::NextFood(const BotView& view) const
     return best;
 }
 
+// The fork that reaches the stack's line first, wherever it is in the air.
+std::optional<float> BotBrain::NextFork(const BotView& view) const
+{
+    const BotPiece* best = nullptr;
+    for (const auto& p : view.falling) {
+        if (p.kind != AllTypeEntity::fork || Eta(p, view.stackTopY) < -0.05f) continue;
+        if (!best || Eta(p, view.stackTopY) < Eta(*best, view.stackTopY)) best = &p;
+    }
+    if (!best) return std::nullopt;
+    return best->x;
+}
+
 // Moves the aim sideways when a fork would come down on the stack before or
 // around the time the food arrives.
 float BotBrain::DodgeForks(const BotView& view, float x, float foodEta) const
@@ -58,6 +70,8 @@ float BotBrain::DodgeForks(const BotView& view, float x, float foodEta) const
 
 std::optional<float> BotBrain::Decide(const BotView& view, float deltaTime)
 {
+    if (seekForks_)
+        if (auto fork = NextFork(view)) return std::clamp(*fork - (view.stackTopX - view.plateX), view.minX, view.maxX);
     auto food = NextFood(view);
     float offset = view.stackTopX - view.plateX;
     float x = food ? food->x - offset : view.plateX;

@@ -11,6 +11,8 @@ public:
 
     // The plate x to steer to this frame, or nothing to keep the finger still.
     std::optional<float> Decide(const BotView& view, float deltaTime);
+    // On purpose into forks: the stack goes under the next fork instead of the food.
+    void SeekForks(bool on) { seekForks_ = on; }
 
     // Forks closer than this to the stack's line are dodged.
     static constexpr float forkDanger = 60.f;
@@ -23,6 +25,7 @@ private:
         float eta;
     };
     std::optional<Target> NextFood(const BotView& view) const;
+    std::optional<float> NextFork(const BotView& view) const;
     float DodgeForks(const BotView& view, float x, float foodEta) const;
     float Noise();
 
@@ -31,4 +34,5 @@ private:
     float reactionLeft_ = 0.f;
     float aimError_ = 0.f;
     std::optional<float> lastTargetX_;
+    bool seekForks_ = false;
 };

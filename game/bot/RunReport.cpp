@@ -29,7 +29,12 @@ nlohmann::ordered_json RunReport::ToJson() const
         j["windows"] = {{"continues_watched", continues_watched},
                         {"continues_declined", continues_declined},
                         {"pauses", pauses},
-                        {"results", results}};
+                        {"results", results},
+                        {"pause_leaves", pause_leaves},
+                        {"bonus_videos", bonus_videos},
+                        {"unlocked_by_video", unlocked_by_video},
+                        {"no_video_notices", no_video_notices},
+                        {"no_network_notices", no_network_notices}};
     j["lead_in"] = lead_in;
     j["notes_unreachable"] = notes_unreachable;
     return j;

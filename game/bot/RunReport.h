@@ -32,6 +32,11 @@ struct RunReport {
     int continues_declined = 0;
     int pauses = 0;
     int results = 0;
+    int pause_leaves = 0; // pauses that left the run
+    int bonus_videos = 0; // result video bonuses paid
+    int unlocked_by_video = 0;
+    int no_video_notices = 0;
+    int no_network_notices = 0;
     bool lead_in = true;
     int notes_unreachable = 0; // notes too early for their pieces, skipped
 

@@ -1,11 +1,13 @@
 #include "game/bot/SessionRun.h"
+#include "engine/storage/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/run/MainLogic.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/AndroidBackButton.h"
+#include "game/screens/GUIBadInternet.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIResultWindow.h"
 #include "game/screens/OneCardSong.h"
@@ -15,15 +17,22 @@ namespace {
 // How long the bot gives a screen to come, in seconds of game time.
 constexpr int kMenuWait = 10;
 constexpr int kDownloadWait = 120;
+// An unlock video and the song's download after it.
+constexpr int kVideoWait = 60;
 // Frames between two looks at the menu, as a player's eyes would take.
 constexpr int kLook = 12;
+// Seconds of song before the session's bot pauses each run.
+constexpr float kPauseAfter = 4.f;
 
 bool MenuTakesTaps()
 {
     auto* menu = GUIMainMenu::inst;
     return menu && menu->menuGroup && menu->menuGroup->interactable() && menu->menuGroup->alpha() > 0.99f &&
-           AndroidBackButton::inst && AndroidBackButton::inst->currentStateInApplication == StateInApplication::mainMenu;
+           AndroidBackButton::inst &&
+           AndroidBackButton::inst->currentStateInApplication == StateInApplication::mainMenu;
 }
+
+bool RunIsOn() { return MainLogic::inst && MainLogic::inst->isPlayGame; }
 } // namespace
 
 nlohmann::ordered_json SessionRun::Summary::ToJson() const
@@ -36,7 +45,16 @@ nlohmann::ordered_json SessionRun::Summary::ToJson() const
     return j;
 }
 
-SessionRun::SessionRun(AutoRun::Options options, int songs) : run_(options), songs_(songs), fps_(options.fps) { }
+AutoRun::Options SessionRun::WithSessionAnswers(AutoRun::Options options)
+{
+    options.continueAnswers = {true, false};
+    options.pauseAfterSeconds = kPauseAfter;
+    return options;
+}
+
+SessionRun::SessionRun(AutoRun::Options options, int songs)
+    : run_(WithSessionAnswers(options)), songs_(songs), fps_(options.fps)
+{ }
 
 OneCardSong* SessionRun::ChooseCard() const
 {
@@ -46,7 +64,8 @@ OneCardSong* SessionRun::ChooseCard() const
     int openPlays = INT_MAX;
     for (OneCardSong* card : GUIMainMenu::inst->listOneCardSong) {
         const OnePlateTrackInfo& e = card->entry();
-        if (e.typeOpen == TypeOpen::money && e.moneyForOpen <= balance && (!buy || e.moneyForOpen < buy->entry().moneyForOpen))
+        if (e.typeOpen == TypeOpen::money && e.moneyForOpen <= balance &&
+            (!buy || e.moneyForOpen < buy->entry().moneyForOpen))
             buy = card;
         const auto seen = played_.find(e.nameFileMp3);
         const int plays = seen == played_.end() ? 0 : seen->second;
@@ -58,39 +77,141 @@ OneCardSong* SessionRun::ChooseCard() const
     return buy ? buy : open;
 }
 
-bool SessionRun::WaitForMenu()
+// The first song locked behind a video.
+OneCardSong* SessionRun::VideoCard() const
 {
-    for (int frame = 0; !MenuTakesTaps(); ++frame)
-        if (!run_.Tick() || frame > fps_ * kMenuWait) return false;
+    for (OneCardSong* card : GUIMainMenu::inst->listOneCardSong)
+        if (card->entry().typeOpen == TypeOpen::ads) return card;
+    return nullptr;
+}
+
+bool SessionRun::WaitFor(const std::function<bool()>& done, int seconds)
+{
+    for (int frame = 0; !done(); ++frame)
+        if (!run_.Tick() || frame > fps_ * seconds) return false;
     return true;
 }
 
-// Taps the card (scrolled into view first) and waits while it buys and downloads, until the run is on.
+bool SessionRun::WaitForMenu()
+{
+    return WaitFor([] { return MenuTakesTaps() && !AutoRun::AdOutcomePending(); }, kMenuWait) &&
+           WaitFor([this] { return !run_.covered(); }, kMenuWait);
+}
+
+// Taps the card (scrolled into view first) and waits while it buys, shows its video and
+// downloads: until the run is on, or the card takes taps again with its song still locked
+// (the video was refused or not watched).
+SessionRun::Tapped SessionRun::TapCard(OneCardSong* card)
+{
+    GUIMainMenu::inst->scrollCards->ScrollIntoView(*card->GetComponent<engine::RectTransform>());
+    run_.TapButton(card->mainBtn);
+    for (int frame = 0; !RunIsOn(); ++frame) {
+        if (!run_.Tick() || frame > fps_ * kDownloadWait) return Tapped::failed;
+        const bool locked = card->entry().typeOpen != TypeOpen::open;
+        const bool idle = card->mainBtn->IsInteractable() && !AutoRun::AdOutcomePending() && !run_.covered();
+        if (frame > kLook && locked && idle && MenuTakesTaps()) return Tapped::refused;
+    }
+    return Tapped::started;
+}
+
 bool SessionRun::StartCard(OneCardSong* card)
 {
     const bool locked = card->entry().typeOpen != TypeOpen::open;
-    GUIMainMenu::inst->scrollCards->ScrollIntoView(*card->GetComponent<engine::RectTransform>());
-    run_.ResetClock();
-    run_.TapButton(card->mainBtn);
-    for (int frame = 0; !(MainLogic::inst && MainLogic::inst->isPlayGame); ++frame) {
-        if (!run_.Tick() || frame > fps_ * kDownloadWait) {
-            summary_.error = "the card of '" + card->entry().nameFileMp3 + "' started no run";
-            return false;
-        }
+    if (TapCard(card) != Tapped::started) {
+        summary_.error = "the card of '" + card->entry().nameFileMp3 + "' started no run";
+        return false;
     }
     if (locked) ++summary_.songs_unlocked;
     return true;
+}
+
+// Like a player in a tunnel: with the network off, a tap on a card that needs it shows the
+// no-network notice; the bot reads it, presses OK and the network comes back.
+void SessionRun::TryWithoutNetwork()
+{
+    OneCardSong* card = VideoCard();
+    if (!card) return;
+    engine::Application::SetInternetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    GUIMainMenu::inst->scrollCards->ScrollIntoView(*card->GetComponent<engine::RectTransform>());
+    run_.TapButton(card->mainBtn);
+    WaitFor([] { return GUIBadInternet::inst && GUIBadInternet::inst->iOpen; }, kMenuWait);
+    engine::Application::SetInternetReachabilityOverride(std::nullopt);
+    WaitForMenu();
+}
+
+// The unlock video from a locked card; true when it unlocked the song and its run is on.
+bool SessionRun::UnlockByVideo()
+{
+    OneCardSong* card = VideoCard();
+    if (!card) return false;
+    if (TapCard(card) != Tapped::started) return false;
+    ++summary_.songs_unlocked;
+    ++run_.report().unlocked_by_video;
+    return true;
+}
+
+// The result's video for more money, once the window takes taps; the bot waits for its outcome.
+void SessionRun::TakeBonusVideo()
+{
+    auto* result = GUIResultWindow::inst;
+    const auto takesTaps = [result] {
+        return result && result->btnAdsForMoney && result->btnAdsForMoney->IsInteractable();
+    };
+    if (!WaitFor(takesTaps, kMenuWait)) return;
+    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    const int paidBefore = run_.EndReport().rewards_paid;
+    run_.TapButton(result->btnAdsForMoney);
+    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    WaitFor([this] { return !AutoRun::AdOutcomePending() && !run_.covered(); }, kVideoWait);
+    if (run_.EndReport().rewards_paid > paidBefore) ++run_.report().bonus_videos;
 }
 
 // Leaves the result for the menu as a player would, with its menu button.
 bool SessionRun::BackToMenu()
 {
     auto* result = GUIResultWindow::inst;
-    for (int frame = 0; !(result && result->btnGoMainMenu && result->btnGoMainMenu->IsInteractable()); ++frame)
-        if (!run_.Tick() || frame > fps_ * kMenuWait) return false;
+    if (!WaitFor([result] { return result && result->btnGoMainMenu && result->btnGoMainMenu->IsInteractable(); },
+                 kMenuWait))
+        return false;
     for (int frame = 0; frame < kLook; ++frame) run_.Tick();
     run_.TapButton(result->btnGoMainMenu);
     return WaitForMenu();
+}
+
+// One run of the session from the menu to its result; false when the session cannot go on.
+bool SessionRun::PlayOne(int index, const std::function<void(const RunReport&)>& onRun)
+{
+    const RunPlan plan = RunPlan::ForRun(index);
+    if (!WaitForMenu()) {
+        summary_.error = "the menu did not come back";
+        return false;
+    }
+    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    run_.StartReport();
+    if (plan.tryWithoutNetwork) TryWithoutNetwork();
+    if (!(plan.unlockByVideo && UnlockByVideo())) {
+        if (!WaitForMenu()) {
+            summary_.error = "the menu did not come back";
+            return false;
+        }
+        OneCardSong* card = ChooseCard();
+        if (!card) {
+            summary_.error = "no card to play";
+            return false;
+        }
+        if (!StartCard(card)) return false;
+    }
+    const bool ended = run_.PlayStarted(plan);
+    if (ended && plan.bonusVideo) TakeBonusVideo();
+    const RunReport report = run_.EndReport();
+    ++played_[report.song];
+    if (onRun) onRun(report);
+    if (!report.finished) {
+        summary_.error = report.error;
+        return false;
+    }
+    ++summary_.songs_played;
+    return true;
 }
 
 SessionRun::Summary SessionRun::Play(const std::function<void(const RunReport&)>& onRun)
@@ -100,29 +221,11 @@ SessionRun::Summary SessionRun::Play(const std::function<void(const RunReport&)>
         run_.Finish();
         return summary_;
     }
-    for (int i = 0; i < songs_ && summary_.error.empty(); ++i) {
-        if (!WaitForMenu()) {
-            summary_.error = "the menu did not come back";
+    for (int i = 0; i < songs_ && PlayOne(i, onRun); ++i)
+        if (i + 1 < songs_ && !BackToMenu()) {
+            summary_.error = "the result did not lead back to the menu";
             break;
         }
-        for (int frame = 0; frame < kLook; ++frame) run_.Tick();
-        OneCardSong* card = ChooseCard();
-        if (!card) {
-            summary_.error = "no card to play";
-            break;
-        }
-        const std::string id = card->entry().nameFileMp3;
-        if (!StartCard(card)) break;
-        const RunReport report = run_.PlayStarted();
-        ++played_[id];
-        if (onRun) onRun(report);
-        if (!report.finished) {
-            summary_.error = report.error;
-            break;
-        }
-        ++summary_.songs_played;
-        if (i + 1 < songs_ && !BackToMenu()) summary_.error = "the result did not lead back to the menu";
-    }
     summary_.balance = PlayerInfoManager::inst ? PlayerInfoManager::inst->GetMoney() : 0;
     run_.Finish();
     return summary_;

@@ -1,8 +1,8 @@
 #pragma once
 #include "game/bot/AutoRun.h"
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 
 class OneCardSong;
@@ -10,7 +10,7 @@ class OneCardSong;
 // The bot plays the menu: song after song it goes back to the menu, chooses a card (one it
 // can buy when the balance reaches a price, else an open song, the least played first), lets
 // the card download the song when it is not on the device, plays the run and leaves the
-// result for the menu.
+// result for the menu. Each run follows the session's plan (`RunPlan::ForRun`).
 class SessionRun {
 public:
     struct Summary {
@@ -25,10 +25,22 @@ public:
     // Calls `onRun` with each run's figures as it ends.
     Summary Play(const std::function<void(const RunReport&)>& onRun);
 
+    // What the session sets for the bot: the continue offers' answers and a pause every run.
+    static AutoRun::Options WithSessionAnswers(AutoRun::Options options);
+
 private:
+    enum class Tapped { started, refused, failed };
+
+    bool PlayOne(int index, const std::function<void(const RunReport&)>& onRun);
     OneCardSong* ChooseCard() const;
+    OneCardSong* VideoCard() const;
     bool WaitForMenu();
+    bool WaitFor(const std::function<bool()>& done, int seconds);
+    Tapped TapCard(OneCardSong* card);
     bool StartCard(OneCardSong* card);
+    void TryWithoutNetwork();
+    bool UnlockByVideo();
+    void TakeBonusVideo();
     bool BackToMenu();
 
     AutoRun run_;

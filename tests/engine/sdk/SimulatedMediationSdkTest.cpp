@@ -103,6 +103,35 @@ TEST_F(SimulatedMediationSdkTest, WithoutNetworkLoadsFailWithTheNetworkCode)
     EXPECT_EQ(seen.back(), "failed 509");
 }
 
+// A show asked for while another ad was still opening: the later one fails when its turn comes,
+// and the ad on screen still runs to its end and closes.
+TEST_F(SimulatedMediationSdkTest, AnAdOpeningOverAnotherFailsAndLeavesItRunning)
+{
+    MediationSettings s;
+    s.openSeconds = 4.0;
+    s.interstitialLoadSeconds = 1.0;
+    s.rewardedSeconds = 6.0;
+    s.viewerClosesAfter = 8.0;
+    Start(s);
+    std::vector<int> interstitialFailures;
+    sdk->interstitialShowFailed.Add(this, "i",
+                                    [&](const engine::MediationError& e) { interstitialFailures.push_back(e.code); });
+    sdk->LoadInterstitial();
+    Seconds(2.1);
+    sdk->ShowRewardedVideo();
+    Seconds(1);
+    sdk->ShowInterstitial(); // nothing on screen yet: taken, opens 4 s later
+    Seconds(3.5);
+    ASSERT_NE(sdk->Showing(), nullptr);
+    EXPECT_EQ(sdk->Showing()->unit, AdUnit::RewardedVideo);
+    Seconds(1);
+    EXPECT_EQ(interstitialFailures, std::vector<int>{1036});
+    Seconds(8);
+    EXPECT_EQ(sdk->Showing(), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "ended", "rewarded", "closed"}));
+    EXPECT_EQ(sdk->adsShown(), 1);
+}
+
 TEST_F(SimulatedMediationSdkTest, UnitsNotStartedRefuseTheirCalls)
 {
     sdk = std::make_unique<SimulatedMediationSdk>();
