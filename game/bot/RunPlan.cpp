@@ -7,9 +7,10 @@ RunPlan RunPlan::ForRun(int index)
     switch (index) {
     case 0: // one offer watched, one declined (the session's answers), the run ends there
         plan.forksToTake = 2;
+        plan.resultWithoutNetwork = true;
         break;
     case 1:
-        plan.tryWithoutNetwork = true;
+        plan.menuWithoutNetwork = true;
         plan.unlockByVideo = true;
         plan.leaveFromPause = true;
         break;

@@ -6,7 +6,8 @@
 struct RunPlan {
     int forksToTake = 0; // steers into this many forks, once its pauses are over
     bool leaveFromPause = false; // after the pause and the resume, a second pause that leaves the run
-    bool tryWithoutNetwork = false; // in the menu: the network off, a card that needs it, the notice closed
+    bool menuWithoutNetwork = false; // in the menu: the network off, a card that needs it, the notice closed
+    bool resultWithoutNetwork = false; // the same with the result's video bonus, before the one that plays
     bool unlockByVideo = false; // in the menu: a song locked behind a video is unlocked from its card
     bool bonusVideo = false; // at the result: the video for five times the money
 

@@ -125,17 +125,23 @@ bool SessionRun::StartCard(OneCardSong* card)
     return true;
 }
 
-// Like a player in a tunnel: with the network off, a tap on a card that needs it shows the
+// Like a player in a tunnel: with the network off, a tap on something that needs it shows the
 // no-network notice; the bot reads it, presses OK and the network comes back.
-void SessionRun::TryWithoutNetwork()
+void SessionRun::TapWithoutNetwork(const engine::Button* button)
+{
+    engine::Application::SetInternetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    run_.TapButton(button);
+    WaitFor([] { return GUIBadInternet::inst && GUIBadInternet::inst->iOpen; }, kMenuWait);
+    engine::Application::SetInternetReachabilityOverride(std::nullopt);
+    WaitFor([this] { return !run_.covered(); }, kMenuWait);
+}
+
+void SessionRun::TryCardWithoutNetwork()
 {
     OneCardSong* card = VideoCard();
     if (!card) return;
-    engine::Application::SetInternetReachabilityOverride(engine::NetworkReachability::NotReachable);
     GUIMainMenu::inst->scrollCards->ScrollIntoView(*card->GetComponent<engine::RectTransform>());
-    run_.TapButton(card->mainBtn);
-    WaitFor([] { return GUIBadInternet::inst && GUIBadInternet::inst->iOpen; }, kMenuWait);
-    engine::Application::SetInternetReachabilityOverride(std::nullopt);
+    TapWithoutNetwork(card->mainBtn);
     WaitForMenu();
 }
 
@@ -151,7 +157,7 @@ bool SessionRun::UnlockByVideo()
 }
 
 // The result's video for more money, once the window takes taps; the bot waits for its outcome.
-void SessionRun::TakeBonusVideo()
+void SessionRun::TakeBonusVideo(const RunPlan& plan)
 {
     auto* result = GUIResultWindow::inst;
     const auto takesTaps = [result] {
@@ -159,6 +165,10 @@ void SessionRun::TakeBonusVideo()
     };
     if (!WaitFor(takesTaps, kMenuWait)) return;
     for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    if (plan.resultWithoutNetwork) {
+        TapWithoutNetwork(result->btnAdsForMoney);
+        if (!WaitFor(takesTaps, kMenuWait)) return;
+    }
     const int paidBefore = run_.EndReport().rewards_paid;
     run_.TapButton(result->btnAdsForMoney);
     for (int frame = 0; frame < kLook; ++frame) run_.Tick();
@@ -188,7 +198,7 @@ bool SessionRun::PlayOne(int index, const std::function<void(const RunReport&)>&
     }
     for (int frame = 0; frame < kLook; ++frame) run_.Tick();
     run_.StartReport();
-    if (plan.tryWithoutNetwork) TryWithoutNetwork();
+    if (plan.menuWithoutNetwork) TryCardWithoutNetwork();
     if (!(plan.unlockByVideo && UnlockByVideo())) {
         if (!WaitForMenu()) {
             summary_.error = "the menu did not come back";
@@ -202,7 +212,7 @@ bool SessionRun::PlayOne(int index, const std::function<void(const RunReport&)>&
         if (!StartCard(card)) return false;
     }
     const bool ended = run_.PlayStarted(plan);
-    if (ended && plan.bonusVideo) TakeBonusVideo();
+    if (ended && plan.bonusVideo) TakeBonusVideo(plan);
     const RunReport report = run_.EndReport();
     ++played_[report.song];
     if (onRun) onRun(report);

@@ -6,6 +6,9 @@
 #include <string>
 
 class OneCardSong;
+namespace engine {
+class Button;
+}
 
 // The bot plays the menu: song after song it goes back to the menu, chooses a card (one it
 // can buy when the balance reaches a price, else an open song, the least played first), lets
@@ -38,9 +41,10 @@ private:
     bool WaitFor(const std::function<bool()>& done, int seconds);
     Tapped TapCard(OneCardSong* card);
     bool StartCard(OneCardSong* card);
-    void TryWithoutNetwork();
+    void TapWithoutNetwork(const engine::Button* button);
+    void TryCardWithoutNetwork();
     bool UnlockByVideo();
-    void TakeBonusVideo();
+    void TakeBonusVideo(const RunPlan& plan);
     bool BackToMenu();
 
     AutoRun run_;

@@ -11,10 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GP.h"
-#include "game/run/MainLogic.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/ScoreController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/Helper.h"
@@ -118,7 +118,7 @@ void GUIContinueModal::SetActivePanelContinueGame(bool show, bool isHard)
 
 void GUIContinueModal::ContinueByVideo()
 {
-    if (!isShow || adPending_ || !WindowAds::CheckConnection()) return;
+    if (!isShow || adPending_ || !WindowAds::CheckConnection(StateInApplication::continueGame, ToAlphaGroup)) return;
     engine::Ref<GUIContinueModal> self(this);
     adPending_ = WindowAds::ShowRewardAd(this, WindowAds::Video::Continue, ToAlphaGroup,
                                          StateInApplication::continueGame, [self](bool watched) {

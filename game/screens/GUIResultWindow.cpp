@@ -7,12 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GP.h"
-#include "game/run/MainLogic.h"
 #include "game/entities/TableController.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/ScoreController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/AndroidBackButton.h"
 #include "game/screens/GUIMoney.h"
 #include "game/screens/LocalText.h"
@@ -130,7 +130,7 @@ void GUIResultWindow::FadeVideoButton(float alpha)
 
 void GUIResultWindow::ClickAdsForMoney()
 {
-    if (!WindowAds::CheckConnection()) return;
+    if (!WindowAds::CheckConnection(StateInApplication::result, ToAlphaGroup)) return;
     engine::Ref<GUIResultWindow> self(this);
     const bool shown = WindowAds::ShowRewardAd(this, WindowAds::Video::MultiplyRewards, ToAlphaGroup,
                                                StateInApplication::result, [self](bool watched) {

@@ -1,15 +1,15 @@
 #include "game/screens/WindowAds.h"
 #include "engine/log/Debug.h"
-#include "engine/storage/Application.h"
 #include "game/ads/AdsController.h"
+#include "game/screens/GUIBadInternet.h"
 
 namespace {
 constexpr const char* kKey = "window";
 }
 
-bool WindowAds::CheckConnection()
+bool WindowAds::CheckConnection(StateInApplication state, engine::CanvasGroup* group)
 {
-    if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) return true;
+    if (GUIBadInternet::CheckConnection(state, group)) return true;
     engine::Debug::LogWarning("No connection: the video cannot be shown");
     return false;
 }

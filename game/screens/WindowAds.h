@@ -12,8 +12,9 @@ class WindowAds {
 public:
     enum class Video { Continue, MultiplyRewards };
 
-    // Whether the network can be reached; a window asks before offering a video.
-    static bool CheckConnection();
+    // Whether the network can be reached; a window asks before offering a video. Without one
+    // the no-network notice opens over `group` and gives `state` back when it closes.
+    static bool CheckConnection(StateInApplication state, engine::CanvasGroup* group);
     // False when no video can be shown (the no-video notice opens over `group`, and
     // `onWatched` is never called); otherwise `onWatched` hears the outcome once.
     static bool ShowRewardAd(const void* owner, Video video, engine::CanvasGroup* group, StateInApplication state,

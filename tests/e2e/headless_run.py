@@ -4,6 +4,10 @@
   headless_run.py song --song ID ...        one song at skill 1 from the menu to the result
   headless_run.py beat --song ID --fps N    the same song with and without the beat fix
   headless_run.py signal --song ID          SIGTERM at many moments of a session, headless and in a window
+  headless_run.py session --songs N         the bot plays the menu: N songs, buying, downloading, a second launch
+  headless_run.py session --songs 3 --ads fill|fail|timeout
+                                            the session's window and ad flows with the ad network set so
+  headless_run.py window-session --songs 2  the session in a window under Xvfb, with short ads
 
 Each run gets a fresh data folder and its own content server on a free port, so songs that are
 not built in are really downloaded. Every wait is bounded and the server is always stopped.
@@ -271,10 +275,16 @@ def signal_test(args):
                     print("%s, SIGTERM at %.2f s: exit 0, %d stored values kept" % (name, moment, len(before)))
 
 
-def run_json(args, cmd_tail, data_dir, url):
-    """The game with --report json; every JSON line it printed."""
-    cmd = [args.game, "--headless", "--report", "json", "--data-dir", data_dir, "--content-url", url] + cmd_tail
+def run_json(args, cmd_tail, data_dir, url, window=False):
+    """The game with --report json (headless, or in a window under Xvfb); every JSON line it printed."""
+    cmd = [args.game, "--report", "json", "--data-dir", data_dir, "--content-url", url] + cmd_tail
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    if window:
+        # The drivers keep some memory to the end of the process; leak checks would only report those.
+        cmd = [args.xvfb, "-a"] + cmd
+        env.update(SDL_VIDEODRIVER="x11", ASAN_OPTIONS="detect_leaks=0")
+    else:
+        cmd.insert(1, "--headless")
     try:
         done = subprocess.run(cmd, capture_output=True, text=True, timeout=RUN_SECONDS, env=env)
     except subprocess.TimeoutExpired:
@@ -300,32 +310,63 @@ def check_session_analytics(data_dir, songs):
     check(all(i > first_start for i in ads), "an ad event came before the first run started")
 
 
+# The ad network's settings of the ad sessions: every ad comes; no ad network at all; interstitials
+# that never load in time and videos that open only after the game's wait for them has run out.
+ADS_CONFIGS = {
+    "fill": {},
+    "fail": {"network": False},
+    "timeout": {"interstitial_load_seconds": 1000, "open_seconds": 4, "rewarded_load_seconds": 1},
+}
+
+
+def check_session_money(runs, catalogue):
+    """Each run's balance: the price paid for its song, its reward (a tenth more when the score is
+    not below the best), four rewards more when the result's video bonus was paid."""
+    balance, best, bought = 0, {}, []
+    for run in runs:
+        check_played(run, run["song"])
+        entry = catalogue[run["song"]]
+        reward = run["money"] if run["score"] < best.get(run["song"], 0) else int(run["money"] * 1.1)
+        if run["windows"]["bonus_videos"]:
+            reward *= 5
+        price = entry["moneyForOpen"] if entry["typeOpen"] == 1 and run["song"] not in best else 0
+        if price:
+            bought.append(run["song"])
+        check(run["balance_after"] == balance - price + reward,
+              "%s: balance %d after, expected %d - %d + %d" % (run["song"], run["balance_after"], balance, price,
+                                                               reward))
+        balance = run["balance_after"]
+        best[run["song"]] = max(best.get(run["song"], 0), run["score"])
+    return balance, best, bought
+
+
+def check_session_summary(session, runs, bought, balance, songs):
+    unlocked = len(bought) + sum(run["windows"]["unlocked_by_video"] for run in runs)
+    check(session == {"songs_played": songs, "songs_unlocked": unlocked, "balance": balance},
+          "session report %r" % session)
+
+
+def play_session(args, data_dir, url, extra=(), window=False):
+    lines = run_json(args, ["--autoplay", "--session", str(args.songs), "--fps", str(args.fps)] + list(extra),
+                     data_dir, url, window)
+    check(len(lines) == args.songs + 1, "expected %d runs and the session, got %d lines" % (args.songs, len(lines)))
+    for line in lines[:-1]:
+        print("run: %s" % json.dumps(line))
+    return lines[:-1], lines[-1]
+
+
 def session_test(args):
     """The bot plays the menu: songs in a row, buying and downloading; a second launch shows what was kept."""
+    if args.ads:
+        return session_ads_test(args)
     with open(args.catalogue, encoding="utf-8") as f:
         catalogue = {e["nameFileMp3"]: e for e in json.load(f)["listOnePlateTrackInfo"]}
     with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
         with ContentServer(args.server, args.served) as server:
-            lines = run_json(args, ["--autoplay", "--session", str(args.songs)], data_dir, server.url)
+            runs, session = play_session(args, data_dir, server.url)
             check_session_analytics(data_dir, args.songs)
-            check(len(lines) == args.songs + 1, "expected %d runs and the session, got %d lines" % (args.songs, len(lines)))
-            runs, session = lines[:-1], lines[-1]
-            balance, best, bought = 0, {}, []
-            for run in runs:
-                check_played(run, run["song"])
-                entry = catalogue[run["song"]]
-                # The reward is the table's money, a tenth more when the score is not below the best.
-                reward = run["money"] if run["score"] < best.get(run["song"], 0) else int(run["money"] * 1.1)
-                price = entry["moneyForOpen"] if entry["typeOpen"] == 1 and run["song"] not in best else 0
-                if price:
-                    bought.append(run["song"])
-                check(run["balance_after"] == balance - price + reward,
-                      "%s: balance %d after, expected %d - %d + %d" % (run["song"], run["balance_after"], balance,
-                                                                       price, reward))
-                balance = run["balance_after"]
-                best[run["song"]] = max(best.get(run["song"], 0), run["score"])
-            check(session == {"songs_played": args.songs, "songs_unlocked": len(bought), "balance": balance},
-                  "session report %r" % session)
+            balance, best, bought = check_session_money(runs, catalogue)
+            check_session_summary(session, runs, bought, balance, args.songs)
             check(bought, "no song was bought with money")
             fetched = [s for s in bought if any(l.endswith("-> 200") for l in server.requests_for(s))]
             check(fetched, "no bought song was downloaded: %s" % bought)
@@ -338,9 +379,90 @@ def session_test(args):
     print("session: %d songs, bought %s, balance %d" % (args.songs, bought, balance))
 
 
+def check_run_flows(runs, ads):
+    """What the session's plan meets in its first three runs, with the ad network as set."""
+    w = [run["windows"] for run in runs]
+    videos = ads != "fail"
+    for i, run in enumerate(runs):
+        check(w[i]["results"] == 1 and w[i]["pauses"] >= 1, "run %d: windows %r" % (i, w[i]))
+    # Run 0: a fork, its offer watched (no video: declined), a second fork declined; at the result
+    # the bonus asked for without network, then with it.
+    check(w[0]["continues_watched"] == (1 if videos else 0), "run 0 watched %r" % w[0])
+    check(w[0]["continues_declined"] == 1, "run 0 declined %r" % w[0])
+    check(runs[0]["forks_hit"] == (2 if videos else 1), "run 0 forks %d" % runs[0]["forks_hit"])
+    check(w[0]["no_network_notices"] == 1, "run 0: the bonus without network showed no notice %r" % w[0])
+    # Run 1: the no-network notice from a card, the unlock video, a pause that leaves.
+    check(w[1]["no_network_notices"] == 1, "run 1: no no-network notice %r" % w[1])
+    check(w[1]["unlocked_by_video"] == (1 if videos else 0), "run 1 unlock %r" % w[1])
+    check(w[1]["pauses"] == 2 and w[1]["pause_leaves"] == 1, "run 1 pauses %r" % w[1])
+    check((runs[1]["song"] == "song07_rice_lanterns") == videos, "run 1 played %s" % runs[1]["song"])
+    # Run 2: four offers watched and the last life; without videos the first offer is declined.
+    check(runs[2]["forks_hit"] == (5 if videos else 1), "run 2 forks %d" % runs[2]["forks_hit"])
+    check(w[2]["continues_watched"] == (4 if videos else 0), "run 2 watched %r" % w[2])
+    check(w[2]["bonus_videos"] == (1 if videos else 0) and w[0]["bonus_videos"] == w[2]["bonus_videos"],
+          "bonus videos %r %r" % (w[0], w[2]))
+    if not videos:
+        check(all(x["no_video_notices"] >= 1 for x in w[:3]), "no-video notices %r" % w)
+
+
+def check_run_ads(run, ads):
+    """The ads a run shows and pays: every ask of a video or an interstitial comes on screen when
+    the network fills; none without a network; with time-outs only the (late) videos."""
+    w = run["windows"]
+    videos = w["continues_watched"] + w["bonus_videos"] + w["unlocked_by_video"]
+    interstitials = w["continues_declined"] + w["pause_leaves"] + (1 if run["forks_hit"] == 5 else 0)
+    shown = {"fill": videos + interstitials, "fail": 0, "timeout": videos}[ads]
+    check(run["ads_shown"] == shown, "%s: %d ads shown, expected %d" % (run["song"], run["ads_shown"], shown))
+    check(run["rewards_paid"] == videos, "%s: %d rewards paid, expected %d" % (run["song"], run["rewards_paid"],
+                                                                              videos))
+
+
+def window_session_test(args):
+    """The session in the window under Xvfb, paced like a player's, with short ads the bot closes
+    itself once they have run: the first two runs of the plan, their flows and their money."""
+    with open(args.catalogue, encoding="utf-8") as f:
+        catalogue = {e["nameFileMp3"]: e for e in json.load(f)["listOnePlateTrackInfo"]}
+    with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
+        config = os.path.join(data_dir, "ads.json")
+        with open(config, "w", encoding="utf-8") as f:
+            json.dump({"rewarded_seconds": 2, "interstitial_seconds": 1, "close_button_seconds": 1}, f)
+        with ContentServer(args.server, args.served) as server:
+            runs, session = play_session(args, data_dir, server.url, ["--ads-config", config], window=True)
+        balance, _, bought = check_session_money(runs, catalogue)
+    check_session_summary(session, runs, bought, balance, args.songs)
+    w = [run["windows"] for run in runs]
+    check(w[0]["continues_watched"] == 1 and w[0]["continues_declined"] == 1 and w[0]["bonus_videos"] == 1,
+          "run 0 in the window: %r" % w[0])
+    check(w[1]["unlocked_by_video"] == 1 and w[1]["pause_leaves"] == 1, "run 1 in the window: %r" % w[1])
+    for run in runs:
+        check_run_ads(run, "fill")
+    print("window session: %d songs, balance %d" % (args.songs, balance))
+
+
+def session_ads_test(args):
+    """The window and ad flows of a session's plan with the ad network filling, failing or timing
+    out: the session ends, every run reaches its result, ads and money as the network allows."""
+    with open(args.catalogue, encoding="utf-8") as f:
+        catalogue = {e["nameFileMp3"]: e for e in json.load(f)["listOnePlateTrackInfo"]}
+    check(args.songs >= 3, "the plan's flows take three songs")
+    with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
+        config = os.path.join(data_dir, "ads.json")
+        with open(config, "w", encoding="utf-8") as f:
+            json.dump(ADS_CONFIGS[args.ads], f)
+        with ContentServer(args.server, args.served) as server:
+            runs, session = play_session(args, data_dir, server.url, ["--ads-config", config])
+        balance, _, bought = check_session_money(runs, catalogue)
+    check_session_summary(session, runs, bought, balance, args.songs)
+    check_run_flows(runs, args.ads)
+    for run in runs:
+        check_run_ads(run, args.ads)
+    print("session with ads %s: %d songs, %d ads, %d rewards, balance %d" % (
+        args.ads, args.songs, sum(r["ads_shown"] for r in runs), sum(r["rewards_paid"] for r in runs), balance))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=("song", "beat", "signal", "session"))
+    parser.add_argument("mode", choices=("song", "beat", "signal", "session", "window-session"))
     parser.add_argument("--game", required=True)
     parser.add_argument("--server", required=True)
     parser.add_argument("--served", required=True, help="the folder the content server offers")
@@ -349,12 +471,16 @@ def main():
     parser.add_argument("--song", default="")
     parser.add_argument("--songs", type=int, default=6)
     parser.add_argument("--fps", type=int, default=60)
+    parser.add_argument("--ads", choices=sorted(ADS_CONFIGS), default="", help="session: the ad network's setting")
     parser.add_argument("--tmp", default=None)
+    parser.add_argument("--xvfb", default="xvfb-run", help="window-session: the X server wrapper")
     args = parser.parse_args()
     if args.tmp:
         os.makedirs(args.tmp, exist_ok=True)
     try:
-        {"song": song_test, "beat": beat_test, "signal": signal_test, "session": session_test}[args.mode](args)
+        modes = {"song": song_test, "beat": beat_test, "signal": signal_test, "session": session_test,
+                 "window-session": window_session_test}
+        modes[args.mode](args)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1

@@ -47,6 +47,24 @@ TEST(BotBrainTest, StepsAsideFromAForkComingDownOnTheStack)
     EXPECT_GE(std::fabs(*x - 10.f), BotBrain::forkDanger - 0.01f);
 }
 
+// Told to, it puts the stack's top under the fork that comes down first, far away or not, and
+// goes back to the food and its dodging once told to stop.
+TEST(BotBrainTest, SeeksTheSoonestForkOnPurposeUntilToldToStop)
+{
+    BotBrain brain(1.f, 1);
+    const BotView view =
+        View({{kFood, 0.f, -100.f, 200.f}, {kFork, 10.f, -150.f, 300.f}, {kFork, -50.f, 600.f, 300.f}}, 0.f, 5.f);
+    brain.SeekForks(true);
+    auto x = brain.Decide(view, 1.f / 60.f);
+    ASSERT_TRUE(x.has_value());
+    EXPECT_FLOAT_EQ(*x, 5.f); // the near fork at 10, less the sway of 5
+    EXPECT_FLOAT_EQ(*brain.Decide(View({{kFork, -50.f, 600.f, 300.f}}), 1.f / 60.f), -50.f);
+    brain.SeekForks(false);
+    x = brain.Decide(view, 1.f / 60.f);
+    ASSERT_TRUE(x.has_value());
+    EXPECT_GE(std::fabs(*x + 5.f - 10.f), BotBrain::forkDanger - 0.01f);
+}
+
 TEST(BotBrainTest, LowSkillReactsLaterAndTheSameSeedPlaysTheSame)
 {
     BotBrain slow(0.f, 3), again(0.f, 3);

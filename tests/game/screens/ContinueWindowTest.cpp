@@ -1,5 +1,7 @@
 #include "RunWindowsFixture.h"
+#include "game/ads/AdsController.h"
 #include "game/music/SoundsList.h"
+#include "game/screens/GUIBadInternet.h"
 
 namespace {
 
@@ -77,6 +79,27 @@ TEST_F(ContinueWindowTest, AWatchedVideoGoesOnFromThePromptWithTheRewindAndEachO
     ads.SkipVideo();
     Seconds(0.3f);
     EXPECT_TRUE(offer->isShow) << "a video not watched leaves the offer open";
+}
+
+// Without any network the video is not asked for: the no-network notice opens over the offer,
+// and the offer stays as it was for the player's next choice.
+TEST_F(ContinueWindowTest, WithoutNetworkTheVideoOpensTheNoNetworkNoticeAndTheOfferStays)
+{
+    auto* notice = Part<GUIBadInternet>("GUIBadInternet");
+    Playing();
+    game->SetPauseOnGame(true, true);
+    offer->PlayerIsDeath();
+    Seconds(4.f);
+    engine::Application::SetInternetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    offer->btnContinueGame->onClick.Invoke();
+    engine::Application::SetInternetReachabilityOverride(std::nullopt);
+    Seconds(0.5f);
+    EXPECT_TRUE(notice->iOpen);
+    EXPECT_EQ(back->currentStateInApplication, StateInApplication::modalNotInternet);
+    EXPECT_TRUE(offer->isShow);
+    EXPECT_FALSE(AdsController::Single()->VideoStatusAction.HasHandlers()) << "no video was asked for";
+    notice->SetActiveViewBlock(false, StateInApplication::continueGame, nullptr);
+    EXPECT_EQ(back->currentStateInApplication, StateInApplication::continueGame);
 }
 
 } // namespace
