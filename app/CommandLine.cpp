@@ -28,7 +28,11 @@ const std::map<std::string, Setter>& ValueFlags()
 {
     static const std::map<std::string, Setter> flags = {
         {"--song", [](CommandLine& c, const std::string& v) { c.song = v; }},
-        {"--fps", [](CommandLine& c, const std::string& v) { c.fps = ToInt(v, 1, 1000); }},
+        {"--fps",
+         [](CommandLine& c, const std::string& v) {
+             c.fps = ToInt(v, 1, 1000);
+             c.fpsGiven = true;
+         }},
         {"--seed", [](CommandLine& c, const std::string& v) { c.seed = std::stoull(v); }},
         {"--skill", [](CommandLine& c, const std::string& v) { c.skill = ToFloat(v, 0.f, 1.f); }},
         {"--report",
@@ -98,7 +102,8 @@ const char* CommandLine::Usage()
            "  --headless            run without window or sound device (fixed frame time)\n"
            "  --autoplay            the bot plays\n"
            "  --song ID             start this song from the menu\n"
-           "  --fps N               frames per second of a headless run (default 60)\n"
+           "  --fps N               frames per second (headless and pictures: 60 by default;\n"
+           "                        the window: the display's refresh rate by default)\n"
            "  --seed N              random seed (default 1)\n"
            "  --skill X             bot skill from 0 to 1 (default 1)\n"
            "  --report json         print the run's figures as one JSON object\n"

@@ -13,6 +13,7 @@ struct CommandLine {
     bool leadIn = true; // --no-lead-in: notes too early for their pieces are skipped
     std::string song;
     int fps = 60;
+    bool fpsGiven = false; // the window follows the display's refresh rate unless --fps was given
     uint64_t seed = 1;
     float skill = 1.f;
     std::string report;

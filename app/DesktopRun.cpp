@@ -31,7 +31,8 @@ int RunDesktop(const CommandLine& cmd)
     options.fixedStep = screenshot;
     // A picture run is not real time: the music follows the frames on the simulated clock.
     options.sound = !screenshot;
-    options.framesPerSecond = cmd.fps;
+    // A picture run keeps its fixed step; a live window runs at the display's pace unless --fps says.
+    options.framesPerSecond = cmd.fpsGiven || screenshot ? cmd.fps : 0;
     std::string error;
     auto platform = engine::DesktopPlatform::Open(eng, options, &error);
     if (!platform) {
@@ -45,7 +46,8 @@ int RunDesktop(const CommandLine& cmd)
     if (cmd.autoplay) {
         // The bot plays the song in the window; with a frame count it stops there.
         AutoRun::Options bot = BotOptions(cmd);
-        if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / cmd.fps;
+        bot.fps = platform->framesPerSecond();
+        if (frames > 0) bot.maxSeconds = static_cast<double>(frames) / bot.fps;
         // The window's own frames: paced like a player's, drawn, with the sound in step.
         bot.frame = [&platform] { return platform->RunFrame(); };
         if (cmd.session > 0) {

@@ -65,6 +65,7 @@ bool Input::GetKey(KeyCode key) { return S().held.test(Index(key)); }
 bool Input::GetKeyDown(KeyCode key) { return S().pressed.test(Index(key)); }
 bool Input::GetKeyUp(KeyCode key) { return S().released.test(Index(key)); }
 bool Input::anyKey() { return S().held.any() || S().mouseHeld != 0; }
+bool Input::anyKeyDown() { return S().pressed.any() || S().mouseDown != 0; }
 bool Input::mouseAsTouch() { return S().mouseAsTouch; }
 void Input::SetMouseAsTouch(bool on) { S().mouseAsTouch = on; }
 void Input::SetTouchSupported(bool on) { S().touchSupported = on; }

@@ -25,6 +25,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
+    // A key or mouse button went down this frame.
+    static bool anyKeyDown();
 
     // The left mouse button also drives touch 0 (on by default; the game steers with touches).
     static bool mouseAsTouch();

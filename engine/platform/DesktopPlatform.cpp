@@ -9,6 +9,7 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/input/InputDriver.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/DisplayPace.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SdlInputBackend.h"
 #include "engine/render/GlRenderer.h"
@@ -38,6 +39,7 @@ struct DesktopPlatform::Parts {
     std::unique_ptr<InputDriver> inputDriver;
     std::unique_ptr<RenderSystem> renderSystem;
     FramePacer pacer;
+    int framesPerSecond = DisplayPace::kUnknownDisplay;
     std::vector<double> work;
     explicit Parts(Engine& e) : engine(e) { }
 
@@ -57,6 +59,15 @@ struct DesktopPlatform::Parts {
         DrawFrame(window.get());
         renderer.EndFrame(window.get());
         if (options.finishFrames) renderer.Finish();
+    }
+    void FollowDisplayPace()
+    {
+        const int refresh = DisplayPace::RefreshRate(window->handle());
+        framesPerSecond = DisplayPace::Choose(options.framesPerSecond, refresh);
+        pacer = FramePacer(framesPerSecond);
+        if (options.framesPerSecond > 0) return;
+        Debug::Log("Window: " + std::to_string(framesPerSecond) + " frames a second, " +
+                   (refresh > 0 ? "the display's refresh rate" : "the display gives no refresh rate"));
     }
     void OpenSound()
     {
@@ -85,9 +96,9 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const Des
     std::unique_ptr<DesktopPlatform> platform(new DesktopPlatform(engine));
     Parts& p = *platform->parts_;
     p.options = options;
-    p.pacer = FramePacer(options.framesPerSecond);
     p.window = Window::Open(options.window, error);
     if (!p.window || !p.renderer.Init(error, options.multisamples)) return nullptr;
+    p.FollowDisplayPace();
     p.FollowWindowSize();
     p.scene = std::make_unique<SceneDrawer>(p.renderer);
     p.ui = std::make_unique<UiDrawer>(p.renderer);
@@ -146,6 +157,7 @@ bool DesktopPlatform::SaveScreenshot(const std::string& path, std::string* error
     return PngFile::Save(Capture(), path, error);
 }
 
+int DesktopPlatform::framesPerSecond() const { return parts_->framesPerSecond; }
 Window& DesktopPlatform::window() { return *parts_->window; }
 GlRenderer& DesktopPlatform::renderer() { return parts_->renderer; }
 const std::vector<double>& DesktopPlatform::frameWorkSeconds() const { return parts_->work; }

@@ -13,6 +13,7 @@ class GlRenderer;
 
 struct DesktopOptions {
     WindowOptions window;
+    // 0: the refresh rate of the window's display (60 when it is not known; see DisplayPace).
     int framesPerSecond = 60;
     // Fixed frame time instead of the measured one, and no sleeping (screenshots, benchmarks).
     bool fixedStep = false;
@@ -45,6 +46,8 @@ public:
     // Writes that picture as PNG.
     bool SaveScreenshot(const std::string& path, std::string* error);
 
+    // The pace the frames run at: the options' rate, or the display's when that was 0.
+    int framesPerSecond() const;
     Window& window();
     GlRenderer& renderer();
     // Seconds of work (update and draw, no sleeping) of each frame run so far.

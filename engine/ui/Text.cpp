@@ -48,6 +48,9 @@ void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx) const
         TextStyle rim = style;
         rim.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
         rim.outline = outlinePx;
+        // The rim's glyphs are wider by the outline on each side: the same room plus that keeps
+        // its lines breaking where the fill's do.
+        if (rim.wrapWidth > 0) rim.wrapWidth += 2 * outlinePx;
         cache_.rim = TextRasterizer::Render(text_, rim);
     }
     ++cache_.version;

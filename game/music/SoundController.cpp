@@ -287,12 +287,20 @@ void SoundController::PlayMusicInMainMenu(const std::string& nameFile)
     });
 }
 
-void SoundController::PlayMenuClip(const engine::AudioClipPtr& clip)
+void SoundController::PlayMenuClip(const engine::AudioClipPtr& clip) { PlayFromStart(clip, kMenuVolume); }
+
+void SoundController::PlayClickTrack(const engine::AudioClipPtr& clip)
+{
+    NewRequest();
+    PlayFromStart(clip, 1.f);
+}
+
+void SoundController::PlayFromStart(const engine::AudioClipPtr& clip, float volume)
 {
     audioSource->Stop();
     audioSource->SetClip(clip);
     audioSource->SetTime(0.f);
-    audioSource->SetVolume(kMenuVolume);
+    audioSource->SetVolume(volume);
     audioSource->Play();
 }
 

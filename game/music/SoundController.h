@@ -82,6 +82,9 @@ public:
     void StopSound();
     void Resets() { }
     void PlayMusicInMainMenu(const std::string& nameFile);
+    // The tap-along's click track on the music source, at full volume whatever the music switch
+    // says (the player asked to hear it); a menu song still loading does not take over.
+    void PlayClickTrack(const engine::AudioClipPtr& clip);
     void GetAudioClipByName(const std::string& fileNameMP3, ClipHandler handler);
     bool HaveThisTrackInList(const std::string& nameFile) const;
     void PlaySound(SoundsList sound, float volume);
@@ -92,6 +95,7 @@ private:
     void ShowSongBackground();
     void StartSongClip(const engine::AudioClipPtr& clip);
     void PlayMenuClip(const engine::AudioClipPtr& clip);
+    void PlayFromStart(const engine::AudioClipPtr& clip, float volume);
     void FinishPriming(float oldVolume);
     void SubscribePause();
     // Only the latest song request may take the music source.

@@ -4,6 +4,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scene/CalibrationWindowBuilder.h"
 #include "game/scene/KeyedText.h"
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
@@ -29,7 +30,7 @@ void OptionsWindowBuilder::Build(engine::Transform* canvas, const std::string& p
     host->SetActive(false);
     auto* options = host->AddComponent<GUIOptions>();
     options->privacyPolicyUrl = privacyPolicyUrl;
-    UiWindow w = UiKit::Window("ViewBlockOptions", canvas, {880.f, 1120.f}, "");
+    UiWindow w = UiKit::Window("ViewBlockOptions", canvas, {880.f, 1200.f}, "");
     KeyedText::On(w.title, "Options");
     options->viewBlockOptions = w.root;
     options->FadeWindow = w.group;
@@ -38,6 +39,9 @@ void OptionsWindowBuilder::Build(engine::Transform* canvas, const std::string& p
     options->btnMusic = SwitchRow(content, 0, "Music");
     options->btnSound = SwitchRow(content, 1, "Sound");
     options->btnVibration = SwitchRow(content, 2, "Vibration");
+    options->btnCalibration = UiKit::TextButton("BtnCalibration", content,
+                                                {UiAnchor::Center, {0.f, RowY(3)}, {660.f, 120.f}}, "buttonGreen", "");
+    KeyedText::Inside(options->btnCalibration, "SoundTiming")->SetFontSize(52);
     UiButton* privacy = UiKit::TextButton("BtnPrivacyPolicy", content,
                                           {UiAnchor::Bottom, {0.f, 0.f}, {600.f, UiKit::kButtonHeight}}, "", "");
     UiLabelStyle link{44};
@@ -45,6 +49,7 @@ void OptionsWindowBuilder::Build(engine::Transform* canvas, const std::string& p
     options->btnPrivacyPolicy = privacy;
     options->btnClose = UiKit::WindowButtons(w, LocalText::Get("Close"), nullptr).first;
     KeyedText::Inside(options->btnClose, "Close");
+    CalibrationWindowBuilder::Build(canvas, w.group);
     host->SetActive(true);
 }
 

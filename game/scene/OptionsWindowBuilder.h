@@ -5,13 +5,13 @@ namespace engine {
 class Transform;
 }
 
-// The options window: a row per switch (music, sound, vibration), room for one more row,
-// the privacy-policy link and the close button.
+// The options window: a row per switch (music, sound, vibration), the sound-timing button that
+// opens the tap-along, the privacy-policy link and the close button.
 class OptionsWindowBuilder {
 public:
     static void Build(engine::Transform* canvas, const std::string& privacyPolicyUrl);
-    // The rows' height: a fourth row goes at RowY(3).
     // The privacy-policy page, a setting in "options.json" of the content.
     static std::string PrivacyPolicyUrl();
-    static float RowY(int row) { return 210.f - 150.f * static_cast<float>(row); }
+    // The rows' height: the switches at 0 to 2, the sound-timing button at 3.
+    static float RowY(int row) { return 280.f - 150.f * static_cast<float>(row); }
 };

@@ -8,6 +8,7 @@
 #include "game/play/GUIUpStars.h"
 #include "game/play/GameView.h"
 #include "game/screens/GUIBadInternet.h"
+#include "game/screens/GUICalibration.h"
 #include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIExitGame.h"
 #include "game/screens/GUIModalPause.h"
@@ -20,7 +21,7 @@ namespace {
 bool Known(StateInApplication state)
 {
     const auto v = static_cast<int>(state);
-    return v >= static_cast<int>(StateInApplication::none) && v <= static_cast<int>(StateInApplication::mobalNoAds);
+    return v >= static_cast<int>(StateInApplication::none) && v <= static_cast<int>(StateInApplication::calibration);
 }
 } // namespace
 
@@ -97,6 +98,8 @@ engine::Button* AndroidBackButton::ButtonFor(StateInApplication state) const
         return GUIExitGame::inst ? GUIExitGame::inst->btnNo : nullptr;
     case StateInApplication::mobalNoAds:
         return GUINoAds::inst ? GUINoAds::inst->btnYes : nullptr;
+    case StateInApplication::calibration:
+        return GUICalibration::inst ? GUICalibration::inst->btnClose : nullptr;
     default:
         return nullptr; // none and the start window: nothing
     }

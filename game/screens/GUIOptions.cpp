@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/SafetyAction.h"
 #include "game/screens/AndroidBackButton.h"
+#include "game/screens/GUICalibration.h"
 #include "game/screens/Helper.h"
 #include "game/screens/InAppBrowser.h"
 #include "game/screens/ModalAnimation.h"
@@ -48,6 +49,9 @@ void GUIOptions::Start()
     WindowParts::Bind(btnMusic, [this] { SwitchMusic(); });
     WindowParts::Bind(btnSound, [this] { SwitchSound(); });
     WindowParts::Bind(btnPrivacyPolicy, [this] { InAppBrowser::OpenBrowser(privacyPolicyUrl); });
+    WindowParts::Bind(btnCalibration, [] {
+        if (GUICalibration::inst) GUICalibration::inst->Open();
+    });
     LoadSettings();
     ShowSwitches();
 }

@@ -40,6 +40,8 @@ public:
     engine::Button* btnClose = nullptr;
     engine::Button* btnPrivacyPolicy = nullptr;
     engine::Button* btnResetTutor = nullptr;
+    // Opens the tap-along that finds the sound's offset.
+    engine::Button* btnCalibration = nullptr;
     engine::CanvasGroup* MainMenu = nullptr;
     engine::CanvasGroup* FadeWindow = nullptr;
     engine::Transform* MainBox = nullptr;

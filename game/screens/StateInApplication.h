@@ -16,4 +16,5 @@ enum class StateInApplication : int32_t {
     modalNotInternet = 10,
     modalExit = 11,
     mobalNoAds = 12,
+    calibration = 13, // the tap-along over the options window
 };

@@ -6,12 +6,14 @@
 
 #include "PictureProbe.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +24,7 @@
 #include "game/play/ScoreController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/scene/MainSceneBuilder.h"
+#include "game/screens/GUICalibration.h"
 #include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIOptions.h"
@@ -157,6 +160,23 @@ TEST_P(WindowScreens, EveryWindowShowsItsLabelsWhole)
     GUIOptions::inst->SetActiveViewBlockOptions(true);
     Picture("options");
     LabelsWhole(GUIOptions::inst->FadeWindow, "options");
+
+    // The tap-along with four taps on the first clicks, then its end: too few to tell.
+    GUIOptions::inst->btnCalibration->onClick.Invoke();
+    platform->Run(60);
+    for (int tap = 0; tap < 4; ++tap) {
+        Input::QueueKey(KeyCode::Space, true);
+        platform->Run(1);
+        Input::QueueKey(KeyCode::Space, false);
+        platform->Run(29);
+    }
+    Picture("calibration");
+    EXPECT_EQ(GUICalibration::inst->textTaps->text(), "Taps: 4 / 16");
+    LabelsWhole(GUICalibration::inst->FadeWindow, "calibration");
+    platform->Run(300);
+    Picture("calibration-end");
+    EXPECT_FALSE(GUICalibration::inst->running());
+    LabelsWhole(GUICalibration::inst->FadeWindow, "calibration end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowScreens,

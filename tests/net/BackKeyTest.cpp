@@ -119,7 +119,7 @@ TEST_F(BackKey, NoticesCloseAndGiveTheirScreenBack)
 
 TEST_F(BackKey, AStateOutOfTheTableIsRefused)
 {
-    AndroidBackButton::SetState(static_cast<StateInApplication>(13));
+    AndroidBackButton::SetState(static_cast<StateInApplication>(static_cast<int>(StateInApplication::calibration) + 1));
     EXPECT_EQ(State(), StateInApplication::mainMenu);
     EXPECT_TRUE(Logged("out of range"));
 }

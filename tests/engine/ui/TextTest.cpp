@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextRasterizer.h"
 
 using namespace engine;
@@ -51,4 +54,26 @@ TEST(TextRasterizer, OutlineWrapAndEmptyText)
     EXPECT_LE(wrapped->width(), 60);
     EXPECT_GT(wrapped->height(), TextRasterizer::Render("one", {24})->height() * 2);
     EXPECT_EQ(TextRasterizer::Render("", {24}), nullptr);
+}
+
+namespace {
+class TextRim : public UiFixture { };
+} // namespace
+
+// A wrapped label's rim breaks its lines where the glyphs do, at every box width: its picture is
+// the fill's grown by the outline on each side, never a line more or less.
+TEST_F(TextRim, BreaksItsLinesWhereTheFillDoes)
+{
+    Text* label = Box("Label", {0.f, 0.f}, {400.f, 200.f})->gameObject()->AddComponent<Text>();
+    label->SetText("Too few taps: the offset stays at 25 ms");
+    label->SetFontSize(22);
+    label->SetFontStyle(FontStyle::Bold);
+    label->gameObject()->AddComponent<Outline>()->SetEffectDistance({2.f, -2.f});
+    for (float width = 200.f; width <= 560.f; width += 3.f) {
+        label->rectTransform()->SetSizeDelta({width, 200.f});
+        std::vector<UiDraw> draws;
+        label->Build(draws, 1.f);
+        ASSERT_EQ(draws.size(), 2u) << width;
+        EXPECT_EQ(draws[0].picture->height(), draws[1].picture->height() + 4) << "box " << width << " wide";
+    }
 }
