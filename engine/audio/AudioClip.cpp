@@ -3,25 +3,32 @@
 #include "engine/audio/Mp3Decoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<float> data)
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm)
     : name_(std::move(name)),
       frequency_(std::max(frequency, 1)),
       channels_(std::max(channels, 1)),
-      frames_(static_cast<int>(data.size() / static_cast<std::size_t>(channels_))),
-      data_(std::move(data))
+      frames_(static_cast<int>(pcm.size() / static_cast<std::size_t>(channels_))),
+      pcm_(std::move(pcm))
 {
-    data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
+    pcm_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
+}
+
+AudioClip::AudioClip(std::string name, int frequency, int channels, const std::vector<float>& samples)
+    : AudioClip(std::move(name), frequency, channels, std::vector<std::int16_t>(samples.size()))
+{
+    SetData(samples, 0);
 }
 
 AudioClipPtr AudioClip::Create(std::string name, int frames, int channels, int frequency)
 {
     const std::size_t count =
         static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(std::max(channels, 1));
-    return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::vector<float>(count, 0.f));
+    return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::vector<std::int16_t>(count, 0));
 }
 
 AudioClipPtr AudioClip::LoadFromFile(const std::string& path, std::string* error)
@@ -42,8 +49,10 @@ bool AudioClip::GetData(std::span<float> out, int offsetSamples) const
         return false;
     }
     const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_);
-    const std::size_t count = std::min(out.size(), data_.size() - start);
-    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(start), count, out.begin());
+    const std::size_t count = std::min(out.size(), pcm_.size() - start);
+    std::transform(pcm_.begin() + static_cast<std::ptrdiff_t>(start),
+                   pcm_.begin() + static_cast<std::ptrdiff_t>(start + count), out.begin(),
+                   [](std::int16_t v) { return static_cast<float>(v) * kScale; });
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(count), out.end(), 0.f);
     return true;
 }
@@ -54,9 +63,24 @@ bool AudioClip::SetData(std::span<const float> in, int offsetSamples)
         return false;
     }
     const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_);
-    const std::size_t count = std::min(in.size(), data_.size() - start);
-    std::copy_n(in.begin(), count, data_.begin() + static_cast<std::ptrdiff_t>(start));
+    const std::size_t count = std::min(in.size(), pcm_.size() - start);
+    std::transform(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(count),
+                   pcm_.begin() + static_cast<std::ptrdiff_t>(start), FromFloat);
     return true;
+}
+
+std::vector<float> AudioClip::ToFloats() const
+{
+    std::vector<float> out(pcm_.size());
+    GetData(out, 0);
+    return out;
+}
+
+std::int16_t AudioClip::FromFloat(float value)
+{
+    if (std::isnan(value)) return 0;
+    const float scaled = std::nearbyint(std::clamp(value, -1.f, 1.f) * 32768.f);
+    return static_cast<std::int16_t>(std::min(scaled, 32767.f));
 }
 
 } // namespace engine

@@ -11,12 +11,15 @@ namespace engine {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-// A sound held whole in memory as interleaved 32-bit float PCM.
-// Sample 0 of the clip is sample 0 of the song as it was rendered: decoding drops
-// the encoder's delay and padding, so positions in the clip are exact to the sample.
+// A sound held whole in memory as interleaved 16-bit PCM (a three-minute stereo song takes
+// about 32 MB). Sample 0 of the clip is sample 0 of the song as it was rendered: decoding
+// drops the encoder's delay and padding, so positions in the clip are exact to the sample.
+// As floats a sample runs from -1 to just under 1 (the 16-bit value over 32768).
 class AudioClip {
 public:
-    AudioClip(std::string name, int frequency, int channels, std::vector<float> data);
+    AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm);
+    // Sounds made in code: the floats are stored as 16-bit samples.
+    AudioClip(std::string name, int frequency, int channels, const std::vector<float>& samples);
 
     // A silent clip of `frames` frames, for sounds made in code (fill it with SetData).
     static AudioClipPtr Create(std::string name, int frames, int channels, int frequency);
@@ -36,16 +39,22 @@ public:
     // Copies interleaved samples starting at frame `offsetSamples`; what lies past the
     // end of the clip is written as silence. False when the offset is outside the clip.
     bool GetData(std::span<float> out, int offsetSamples) const;
+    // Values beyond -1 and 1 are clipped.
     bool SetData(std::span<const float> in, int offsetSamples);
 
-    const std::vector<float>& data() const { return data_; }
+    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    // Every sample as a float: a copy twice the clip's size, for analysis.
+    std::vector<float> ToFloats() const;
+
+    static constexpr float kScale = 1.f / 32768.f;
+    static std::int16_t FromFloat(float value);
 
 private:
     std::string name_;
     int frequency_;
     int channels_;
     int frames_;
-    std::vector<float> data_;
+    std::vector<std::int16_t> pcm_;
 };
 
 } // namespace engine

@@ -26,6 +26,8 @@ public:
     virtual void Advance(double dt) { (void)dt; }
 
     int sampleRate() const { return sampleRate_; }
+    // A device that plays in real time, on its own thread; otherwise its clock is simulated.
+    virtual bool realTime() const { return false; }
 
     // Runs `change` on the mixer with the render lock held, together with the render
     // head at which the change will be heard first (after the output latency).

@@ -92,11 +92,12 @@ void AudioMixer::Render(float* out, int frames)
 void AudioMixer::MixVoice(AudioVoice& voice, float gain, float* out, int frames) const
 {
     const AudioClip& clip = *voice.clip;
-    const std::vector<float>& data = clip.data();
+    const std::int16_t* data = clip.pcm().data();
     const int ch = clip.channels();
     const double last = static_cast<double>(clip.samples());
     const double step = static_cast<double>(clip.frequency()) / sampleRate_;
     const int right = ch > 1 ? 1 : 0;
+    const float scaled = gain * AudioClip::kScale;
     for (int i = 0; i < frames; ++i) {
         if (voice.cursor < 0.0) {
             // A lead-in: silence until the clip begins.
@@ -113,10 +114,16 @@ void AudioMixer::MixVoice(AudioVoice& voice, float gain, float* out, int frames)
         const std::size_t next = std::min(index + 1, static_cast<std::size_t>(clip.samples() - 1));
         const std::size_t a = index * static_cast<std::size_t>(ch);
         const std::size_t b = next * static_cast<std::size_t>(ch);
-        out[2 * i] += gain * (data[a] + frac * (data[b] - data[a]));
-        out[2 * i + 1] += gain * (data[a + right] + frac * (data[b + right] - data[a + right]));
+        out[2 * i] += scaled * Between(data[a], data[b], frac);
+        out[2 * i + 1] += scaled * Between(data[a + right], data[b + right], frac);
         voice.cursor += step;
     }
+}
+
+float AudioMixer::Between(std::int16_t a, std::int16_t b, float frac)
+{
+    const auto from = static_cast<float>(a);
+    return from + frac * (static_cast<float>(b) - from);
 }
 
 } // namespace engine

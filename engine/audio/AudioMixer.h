@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioVoice.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -45,6 +46,7 @@ private:
     };
     AudioVoice* FindVoice(int id);
     void MixVoice(AudioVoice& voice, float gain, float* out, int frames) const;
+    static float Between(std::int16_t a, std::int16_t b, float frac);
 
     int sampleRate_;
     int nextId_ = 1;

@@ -84,7 +84,8 @@ bool Fail(std::string* error, const std::string& name, const std::string& reason
     return false;
 }
 
-// Every rate, mono or stereo, always as 32-bit float.
+// Every rate, mono or stereo, always as 16-bit samples: half the memory of floats, and the
+// decoder's fastest output.
 bool Configure(mpg123_handle* mh)
 {
     mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.);
@@ -95,7 +96,7 @@ bool Configure(mpg123_handle* mh)
     std::size_t count = 0;
     mpg123_rates(&rates, &count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK) {
+        if (mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK) {
             return false;
         }
     }
@@ -111,21 +112,20 @@ std::string LimitText()
     return text;
 }
 
-// Grows with what the stream really holds; `maxFloats` keeps an endless or
+// Grows with what the stream really holds; `maxSamples` keeps an endless or
 // overlong stream from taking all the memory.
-bool ReadAll(mpg123_handle* mh, std::size_t maxFloats, std::vector<float>& pcm, std::string& reason)
+bool ReadAll(mpg123_handle* mh, std::size_t maxSamples, std::vector<std::int16_t>& pcm, std::string& reason)
 {
-    std::vector<unsigned char> chunk(64 * 1024);
+    std::vector<std::int16_t> chunk(32 * 1024);
     for (;;) {
         size_t done = 0;
-        const int rc = mpg123_read(mh, chunk.data(), chunk.size(), &done);
-        const std::size_t floats = done / sizeof(float);
-        if (pcm.size() + floats > maxFloats) {
+        const int rc = mpg123_read(mh, chunk.data(), chunk.size() * sizeof(std::int16_t), &done);
+        const std::size_t samples = done / sizeof(std::int16_t);
+        if (pcm.size() + samples > maxSamples) {
             reason = "the song is longer than the limit of " + LimitText();
             return false;
         }
-        const auto* begin = reinterpret_cast<const float*>(chunk.data());
-        pcm.insert(pcm.end(), begin, begin + floats);
+        pcm.insert(pcm.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(samples));
         if (rc == MPG123_DONE) {
             return true;
         }
@@ -155,6 +155,18 @@ bool EndsEarly(mpg123_handle* mh, off_t expected, std::size_t frames, std::strin
     return true;
 }
 
+// The frames the stream really holds, counted by parsing every frame header (no decoding):
+// the PCM is sized once instead of growing by copies, which would hold it twice at times.
+std::size_t ReserveSamples(mpg123_handle* mh, int channels, double maxSamples)
+{
+    if (mpg123_scan(mh) != MPG123_OK) return 0;
+    const off_t frames = mpg123_framelength(mh);
+    const long perFrame = mpg123_spf(mh);
+    if (frames <= 0 || perFrame <= 0) return 0;
+    const double samples = static_cast<double>(frames) * static_cast<double>(perFrame) * channels;
+    return static_cast<std::size_t>(std::min(samples, std::min(maxSamples, 1e15)));
+}
+
 AudioClipPtr DecodeBytes(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
 {
     if (bytes.empty()) {
@@ -180,12 +192,13 @@ AudioClipPtr DecodeBytes(std::span<const std::uint8_t> bytes, std::string name, 
         Fail(error, name, "no MPEG audio frames found");
         return nullptr;
     }
-    std::vector<float> pcm;
     // Only checked against what was decoded: a forged header must not size anything.
     const off_t expected = mpg123_length(mh);
-    const double maxFloats = std::max(0.0, g_maxSeconds) * static_cast<double>(rate) * channels;
+    const double maxSamples = std::max(0.0, g_maxSeconds) * static_cast<double>(rate) * channels;
+    std::vector<std::int16_t> pcm;
+    pcm.reserve(ReserveSamples(mh, channels, maxSamples));
     std::string reason;
-    if (!ReadAll(mh, static_cast<std::size_t>(std::min(maxFloats, 1e15)), pcm, reason)) {
+    if (!ReadAll(mh, static_cast<std::size_t>(std::min(maxSamples, 1e15)), pcm, reason)) {
         Fail(error, name, reason);
         return nullptr;
     }

@@ -36,6 +36,7 @@ public:
     bool Open(std::string* error) override;
     void Close() override;
     bool isOpen() const override { return device_ != 0; }
+    bool realTime() const override { return true; }
 
     int deviceRate() const { return deviceRate_; }
     int deviceBufferFrames() const { return deviceBuffer_; }

@@ -41,7 +41,7 @@ std::string LoudnessAnalysis::BeatListText(const std::vector<float>& beatTimes)
 LoudnessAnalysis LoudnessAnalysis::Run(const engine::AudioClip& clip, float factorSecond, float deltaMaxBeat)
 {
     LoudnessAnalysis a;
-    const std::vector<float>& data = clip.data();
+    const std::vector<float> data = clip.ToFloats();
     const float length = clip.length();
     if (data.empty() || length <= 0.f || !(factorSecond > 0.f)) {
         a.error = "AudioSyncer: clip '" + clip.name() + "' cannot be analysed (" + std::to_string(data.size()) +

@@ -5,5 +5,5 @@
 SongAudioSource SongAudioSource::Game()
 {
     return {[](const std::string& id) { return PlayerInfoManager::inst && PlayerInfoManager::inst->IsBuiltIn(id); },
-            &DownloadController::LoadTrackFromResources, &DownloadController::IEnumLoadTrackFromDevice};
+            &DownloadController::IEnumLoadTrackFromResources, &DownloadController::IEnumLoadTrackFromDevice};
 }

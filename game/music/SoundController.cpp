@@ -174,10 +174,11 @@ engine::Routine SoundController::IEnumWaitPlayMusic(std::string nameTracks)
         co_await engine::NextFrame{};
     }
     currentNameTracks = nameTracks;
+    songLoading_ = true;
     GetAudioClipByName(nameTracks, [this, request](const engine::AudioClipPtr& clip) {
-        if (clip && request == request_) {
-            StartSongClip(clip);
-        }
+        if (request != request_) return;
+        songLoading_ = false;
+        if (clip) StartSongClip(clip);
     });
 }
 
@@ -224,6 +225,8 @@ void SoundController::FinishPriming(float oldVolume)
 // beginning so the run's clock starts with the song, whatever the output latency.
 engine::Routine SoundController::IEnumPlayLevelFirst()
 {
+    // A touch can come before the song has decoded: the run starts with its first sample.
+    if (songLoading_) co_await engine::WaitWhile{[this] { return songLoading_; }};
     if (!audioSource->clip()) {
         engine::Debug::LogError("SoundController: song \"" + currentNameTracks + "\" has no audio to play");
         co_return;
@@ -306,6 +309,7 @@ void SoundController::PlayFromStart(const engine::AudioClipPtr& clip, float volu
 
 int SoundController::NewRequest()
 {
+    songLoading_ = false;
     if (primingPending_) {
         StopCoroutine(priming_);
         primingPending_ = false;
@@ -315,27 +319,25 @@ int SoundController::NewRequest()
 
 void SoundController::GetAudioClipByName(const std::string& fileNameMP3, ClipHandler handler)
 {
-    if (audioFrom.isBuiltIn && audioFrom.isBuiltIn(fileNameMP3)) {
-        auto deliver = [this, fileNameMP3, handler](const engine::AudioClipPtr& clip) {
-            DeliverClip(fileNameMP3, clip, handler);
-        };
-        if (audioFrom.loadFromResources)
-            audioFrom.loadFromResources(fileNameMP3, deliver);
-        else
-            deliver(nullptr);
+    // The menu plays the song the player is most likely to pick: its clip is not decoded again.
+    if (const engine::AudioClipPtr& held = audioSource->clip(); held && held->name() == fileNameMP3) {
+        DeliverClip(fileNameMP3, held, handler);
         return;
     }
-    StartCoroutine(IEnumLoadTrackFromDevice(fileNameMP3, std::move(handler)));
+    StartCoroutine(IEnumLoadTrack(fileNameMP3, std::move(handler)));
 }
 
-// The device routine ends without a word when there is nothing to load; the song is
-// then unavailable, and the caller hears so instead of waiting.
-engine::Routine SoundController::IEnumLoadTrackFromDevice(std::string id, ClipHandler handler)
+// Built-in songs come from the installed game, the others from the device. A load that ends
+// without a word had nothing to load; the song is then unavailable, and the caller hears so
+// instead of waiting.
+engine::Routine SoundController::IEnumLoadTrack(std::string id, ClipHandler handler)
 {
+    const bool builtIn = audioFrom.isBuiltIn && audioFrom.isBuiltIn(id);
+    const SongAudioSource::Load& load = builtIn ? audioFrom.loadFromResources : audioFrom.loadFromDevice;
     bool delivered = false;
     try {
-        if (audioFrom.loadFromDevice) {
-            co_await audioFrom.loadFromDevice(id, [&](const engine::AudioClipPtr& clip) {
+        if (load) {
+            co_await load(id, [&](const engine::AudioClipPtr& clip) {
                 delivered = true;
                 DeliverClip(id, clip, handler);
             });

@@ -90,7 +90,7 @@ public:
     void PlaySound(SoundsList sound, float volume);
 
 private:
-    engine::Routine IEnumLoadTrackFromDevice(std::string id, ClipHandler handler);
+    engine::Routine IEnumLoadTrack(std::string id, ClipHandler handler);
     void DeliverClip(const std::string& id, engine::AudioClipPtr clip, const ClipHandler& handler);
     void ShowSongBackground();
     void StartSongClip(const engine::AudioClipPtr& clip);
@@ -106,5 +106,7 @@ private:
     engine::RoutineHandle waitPlay_;
     engine::RoutineHandle priming_;
     bool primingPending_ = false;
+    // The run's song is still decoding: its first play waits for it.
+    bool songLoading_ = false;
     bool subscribed_ = false;
 };

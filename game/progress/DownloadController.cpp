@@ -1,6 +1,6 @@
 #include "game/progress/DownloadController.h"
 
-#include "engine/audio/Mp3Decoder.h"
+#include "engine/audio/AudioLoader.h"
 #include "engine/log/Debug.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/Application.h"
@@ -10,6 +10,7 @@
 #include "game/music/SoundController.h"
 
 #include <cstdio>
+#include <utility>
 
 using engine::AudioClip;
 using engine::AudioClipPtr;
@@ -55,18 +56,22 @@ bool DownloadController::CheckTrackOnDevice(const std::string& id)
     return IsUsableId(id, "look for") && engine::File::Exists(GetFullPathPlatform(id + ".mp3"));
 }
 
-void DownloadController::LoadTrackFromResources(const std::string& id, const ClipHandler& onClip)
+engine::Routine DownloadController::IEnumLoadTrackFromResources(std::string id, ClipHandler onClip)
 {
     AudioClipPtr clip;
     if (IsUsableId(id, "load")) {
         // The song's own audio first: a chart or picture of the same name must not win.
-        auto bytes = engine::Resources::LoadBytes(kBuiltInFolder + id + ".mp3");
-        if (!bytes) bytes = engine::Resources::LoadBytes(kBuiltInFolder + id);
-        std::string error;
-        if (!bytes)
+        auto path = engine::Resources::Locate(kBuiltInFolder + id + ".mp3");
+        if (!path) path = engine::Resources::Locate(kBuiltInFolder + id);
+        if (!path) {
             Debug::LogWarning("DownloadController: no built-in audio " + std::string(kBuiltInFolder) + id);
-        else if (!(clip = AudioClip::LoadFromBytes(*bytes, id, &error)))
-            Debug::LogError("DownloadController: built-in audio of " + id + " does not play: " + error);
+        } else {
+            const auto load = engine::AudioLoader::LoadFile(*path, id);
+            if (!load->isDone()) co_await load->Finished();
+            clip = load->clip();
+            if (!clip)
+                Debug::LogError("DownloadController: built-in audio of " + id + " does not play: " + load->error());
+        }
     }
     if (onClip) onClip(clip);
 }
@@ -97,13 +102,12 @@ int DownloadController::RemoveLeftovers()
     return removed;
 }
 
-// Decodes the file and checks it lasts to the song's last note (a short clip served for
-// a long song would never reach the result).
-DownloadController::AudioClipPtrOrReason DownloadController::CheckSong(const std::string& id, const std::string& path)
+// A decoded file is the song only when it lasts to the song's last note (a short clip served
+// for a long song would never reach the result).
+DownloadController::AudioClipPtrOrReason DownloadController::Judge(const std::string& id, const AudioClipPtr& clip,
+                                                                   const std::string& error)
 {
-    std::string error = "cannot read the file";
-    AudioClipPtr clip = engine::Mp3Decoder::DecodeFile(path, id, &error);
-    if (!clip) return {nullptr, error};
+    if (!clip) return {nullptr, error.empty() ? "cannot read the file" : error};
     const float lastNote = SoundController::inst ? SoundController::inst->LastNoteSeconds(id) : 0.f;
     if (clip->length() < lastNote) {
         return {nullptr, "it lasts " + Seconds(clip->length()) + " but the last note is at " + Seconds(lastNote)};
@@ -111,12 +115,26 @@ DownloadController::AudioClipPtrOrReason DownloadController::CheckSong(const std
     return {clip, ""};
 }
 
+engine::Routine DownloadController::IEnumCheckSong(std::string id, std::string path, AudioClipPtrOrReason& out)
+{
+    const auto load = engine::AudioLoader::LoadFile(path, id);
+    if (!load->isDone()) co_await load->Finished();
+    out = Judge(id, load->clip(), load->error());
+}
+
+AudioClipPtr DownloadController::TakeChecked(const std::string& id)
+{
+    if (!checked_ || checked_->name() != id) return nullptr;
+    return std::exchange(checked_, nullptr);
+}
+
 engine::Routine DownloadController::IEnumLoadTrackFromDevice(std::string id, ClipHandler onClip)
 {
     if (!IsUsableId(id, "load")) co_return;
     const std::string path = GetFullPathPlatform(id + ".mp3");
     if (!engine::File::Exists(path)) co_return;
-    const AudioClipPtrOrReason song = CheckSong(id, path);
+    AudioClipPtrOrReason song{TakeChecked(id), ""};
+    if (!song.clip) co_await IEnumCheckSong(id, path, song);
     if (song.clip) {
         if (onClip) onClip(song.clip);
         co_return;
@@ -125,6 +143,7 @@ engine::Routine DownloadController::IEnumLoadTrackFromDevice(std::string id, Cli
                     "); it is deleted and downloaded again");
     engine::File::Delete(path);
     co_await IEnumDownloadTrack(id, onClip, nullptr, nullptr);
+    TakeChecked(id); // this play has it already
 }
 
 engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandler onClip, PercentHandler onPercent,
@@ -142,36 +161,34 @@ engine::Routine DownloadController::IEnumDownloadTrack(std::string id, ClipHandl
     }
     bool kept = false;
     if (request->succeeded())
-        kept = KeepDownload(id, onClip);
+        co_await IEnumKeepDownload(id, onClip, kept);
     else
         Failed(id, "download of " + request->url() + " failed: " + request->error());
     if (onLoaded) onLoaded(kept);
 }
 
-bool DownloadController::KeepDownload(const std::string& id, const ClipHandler& onClip)
+engine::Routine DownloadController::IEnumKeepDownload(std::string id, ClipHandler onClip, bool& kept)
 {
     // Checked before it is kept: what does not play must not count as a downloaded song.
     const std::string partial = PartialPath(id);
     AudioClipPtrOrReason song;
-    try {
-        song = CheckSong(id, partial);
-    } catch (const std::exception& e) {
-        song.reason = e.what();
-    }
+    co_await IEnumCheckSong(id, partial, song);
     if (!song.clip) {
         engine::File::Delete(partial);
         Failed(id, "the download of " + id + " is not the song: " + song.reason);
-        return false;
+        co_return;
     }
     const std::string path = GetFullPathPlatform(id + ".mp3");
     std::string error;
     if (!engine::File::Rename(partial, path, &error)) {
         engine::File::Delete(partial);
         Failed(id, "the download of " + id + " could not be kept: " + error);
-        return false;
+        co_return;
     }
     failures_.erase(id);
     Debug::Log("File save to " + path);
+    // Played next, most likely: its first play takes this clip instead of decoding the file again.
+    checked_ = song.clip;
+    kept = true;
     if (onClip) onClip(song.clip);
-    return true;
 }

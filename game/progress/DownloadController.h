@@ -13,7 +13,8 @@
 // file names never reach a path or an address: they are refused with a log line.
 // A download is streamed to a partial file and kept only once it decodes and lasts at
 // least to the song's last note; a kept song that no longer does is deleted and
-// downloaded again.
+// downloaded again. Songs decode on the engine's loader thread while the routines wait
+// frame by frame, and the clip a download was checked with is the one its first play gets.
 class DownloadController : public engine::MonoBehaviour {
 public:
     // A song's clip, or why the file is not the song.
@@ -35,7 +36,7 @@ public:
 
     static std::string GetFullPathPlatform(const std::string& fileName);
     static bool CheckTrackOnDevice(const std::string& id);
-    static void LoadTrackFromResources(const std::string& id, const ClipHandler& onClip);
+    static engine::Routine IEnumLoadTrackFromResources(std::string id, ClipHandler onClip);
     static engine::Routine IEnumLoadTrackFromDevice(std::string id, ClipHandler onClip);
     static engine::Routine IEnumDownloadTrack(std::string id, ClipHandler onClip, PercentHandler onPercent,
                                               FinishedHandler onLoaded);
@@ -52,8 +53,13 @@ public:
 private:
     static bool IsUsableId(const std::string& id, const char* operation);
     static void Failed(const std::string& id, const std::string& reason);
-    static AudioClipPtrOrReason CheckSong(const std::string& id, const std::string& path);
-    static bool KeepDownload(const std::string& id, const ClipHandler& onClip);
+    static AudioClipPtrOrReason Judge(const std::string& id, const engine::AudioClipPtr& clip,
+                                      const std::string& error);
+    static engine::Routine IEnumCheckSong(std::string id, std::string path, AudioClipPtrOrReason& out);
+    static engine::Routine IEnumKeepDownload(std::string id, ClipHandler onClip, bool& kept);
+    // The clip of the latest download, until the song is first loaded.
+    static engine::AudioClipPtr TakeChecked(const std::string& id);
 
     static inline std::map<std::string, std::string> failures_;
+    static inline engine::AudioClipPtr checked_;
 };

@@ -37,8 +37,10 @@ TEST_P(GaplessDecode, KeepsLengthAndOnsetExact)
     EXPECT_EQ(clip->channels(), c.channels);
     EXPECT_EQ(clip->samples(), c.frames);
     EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / c.rate);
+    // Sized once from the frames in the file: the PCM never grew by copies.
+    EXPECT_LE(clip->pcm().capacity(), clip->pcm().size() + 4u * 1152u * static_cast<unsigned>(c.channels));
 
-    const int onset = FirstOnset(clip->data(), clip->channels(), 0.1f);
+    const int onset = FirstOnset(clip->ToFloats(), clip->channels(), 0.1f);
     const int expected = FirstOnset(RenderTone(tone), tone.channels, 0.1f);
     EXPECT_NEAR(onset, expected, c.rate / 1000) << "onset off by more than 1 ms";
 }
@@ -112,11 +114,12 @@ TEST(AudioClipLoad, SongLongerThanTheLimitIsRefused)
 TEST(AudioClipData, GetDataPadsWithSilenceAndRejectsBadOffsets)
 {
     const auto clip = AudioClip::Create("beep", 4, 2, 8000);
-    const float in[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const float in[] = {0.125f, 0.25f, 0.375f, 0.5f, -0.625f, 0.75f, -1.f, 2.f};
     ASSERT_TRUE(clip->SetData(in, 0));
     std::vector<float> out(6, -1.f);
     ASSERT_TRUE(clip->GetData(out, 2));
-    EXPECT_EQ(out, (std::vector<float>{5, 6, 7, 8, 0, 0}));
+    // Kept as 16-bit samples: these values exactly, what lies beyond 1 clipped just under it.
+    EXPECT_EQ(out, (std::vector<float>{-0.625f, 0.75f, -1.f, 32767.f / 32768.f, 0, 0}));
     EXPECT_FALSE(clip->GetData(out, 5));
     EXPECT_FALSE(clip->GetData(out, -1));
     EXPECT_FLOAT_EQ(clip->length(), 4.f / 8000.f);

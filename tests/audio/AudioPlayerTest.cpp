@@ -96,10 +96,11 @@ TEST(AudioPlayer, SeekMixesFromTheExactFrame)
     EXPECT_DOUBLE_EQ(music.timeFrames(), 30000.0);
     device.Advance(kFrame);
     const auto out = device.captured();
+    const auto samples = clip->ToFloats();
     ASSERT_EQ(out.size(), 735u * 2 * 2);
-    EXPECT_FLOAT_EQ(out[735 * 2 - 2], clip->data()[734 * 2]);
-    EXPECT_FLOAT_EQ(out[735 * 2], clip->data()[30000 * 2]);
-    EXPECT_FLOAT_EQ(out.back(), clip->data()[(30000 + 734) * 2 + 1]);
+    EXPECT_FLOAT_EQ(out[735 * 2 - 2], samples[734 * 2]);
+    EXPECT_FLOAT_EQ(out[735 * 2], samples[30000 * 2]);
+    EXPECT_FLOAT_EQ(out.back(), samples[(30000 + 734) * 2 + 1]);
 }
 
 // A time before 0 is a lead-in: silence, the position running up to 0, and the clip's first

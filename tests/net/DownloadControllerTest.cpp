@@ -1,9 +1,11 @@
+#include "engine/audio/AudioListener.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/storage/File.h"
 #include "game/music/SoundController.h"
 #include "tests/audio/ToneEncoder.h"
 #include "tests/game/progress/ProgressFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RealTimeAudioDevice.h"
 
 #include <chrono>
 #include <filesystem>
@@ -237,9 +239,8 @@ TEST_F(DownloadControllerTest, KeptAndBuiltInSongsLoadAsClipsNamedAfterTheirIds)
     EXPECT_TRUE(Logged("does not play"));
 
     clips.clear();
-    DownloadController::LoadTrackFromResources("b2", onClip);
-    DownloadController::LoadTrackFromResources("b9", onClip);
-    DownloadController::LoadTrackFromResources("../content/TrackInBuild/b2", onClip);
+    for (const char* id : {"b2", "b9", "../content/TrackInBuild/b2"})
+        downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromResources(id, onClip));
     ASSERT_EQ(clips.size(), 3u);
     ASSERT_TRUE(clips[0]);
     EXPECT_EQ(clips[0]->name(), "b2");
@@ -319,4 +320,50 @@ TEST_F(DownloadControllerTest, LeftoverPartialFilesAreRemovedAtStart)
     engine::GameObject::Create("Again")->AddComponent<DownloadController>();
     EXPECT_EQ(KeptFiles(), std::vector<std::string>{"s3.mp3"});
     EXPECT_TRUE(Logged("removed s1.mp3.part, left by an interrupted download"));
+}
+
+// The decode that checked a download is the one its first play gets; the hold ends there, and
+// a later play decodes the kept file again.
+TEST_F(DownloadControllerTest, ADownloadIsDecodedOnceForItsCheckAndItsFirstPlay)
+{
+    server.Put("s1.mp3", Song(440.f));
+    engine::AudioClipPtr checked;
+    Report report;
+    downloads->StartCoroutine(DownloadController::IEnumDownloadTrack(
+        "s1", [&](engine::AudioClipPtr clip) { checked = std::move(clip); }, report.OnPercent(), report.OnLoaded()));
+    ASSERT_TRUE(RunUntilFinished(report));
+    ASSERT_TRUE(checked);
+    std::vector<engine::AudioClipPtr> played;
+    auto onClip = [&played](engine::AudioClipPtr clip) { played.push_back(std::move(clip)); };
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s1", onClip));
+    downloads->StartCoroutine(DownloadController::IEnumLoadTrackFromDevice("s1", onClip));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0], checked);
+    ASSERT_TRUE(played[1]);
+    EXPECT_NE(played[1], checked);
+    EXPECT_EQ(played[1]->samples(), checked->samples());
+}
+
+// In the window a built-in song decodes while the frames go on, and arrives once decoded.
+TEST_F(DownloadControllerTest, ABuiltInSongDecodesWhileTheFramesGoOn)
+{
+    const std::string content = dataDir + "/content";
+    std::filesystem::create_directories(content + "/TrackInBuild");
+    ASSERT_TRUE(engine::File::WriteAllBytes(content + "/TrackInBuild/b2.mp3", Song(440.f)));
+    engine::Application::SetContentPath(content);
+    ASSERT_TRUE(engine::AudioListener::Use(std::make_shared<zs_test::RealTimeAudioDevice>()));
+    engine::AudioClipPtr got;
+    {
+        zs_test::HeldLoader held;
+        downloads->StartCoroutine(
+            DownloadController::IEnumLoadTrackFromResources("b2", [&](engine::AudioClipPtr clip) { got = clip; }));
+        Frames(20);
+        EXPECT_FALSE(got);
+    }
+    zs_test::HeldLoader::Drain();
+    Frames(1);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->name(), "b2");
+    engine::AudioListener::Shutdown();
+    engine::Application::SetContentPath("");
 }

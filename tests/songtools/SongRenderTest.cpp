@@ -92,7 +92,7 @@ TEST(SongRender, WholePipelineKeepsTheFirstNoteOnTime)
 
     const double firstNote = record.listTimeAppearFromLibraryQuorvex.front();
     const long rendered = FirstOnset(*samples, 0.01f);
-    const long decoded = FirstOnset(clip->data(), 0.01f);
+    const long decoded = FirstOnset(clip->ToFloats(), 0.01f);
     ASSERT_GT(rendered, 0);
     ASSERT_GT(decoded, 0);
     EXPECT_NEAR(rendered / 44100.0, firstNote, 0.002);

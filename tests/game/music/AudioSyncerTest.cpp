@@ -10,10 +10,11 @@ using engine::AudioClip;
 
 namespace {
 
-// 1 second at 8 frames per second, mono: 8 values.
-std::shared_ptr<AudioClip> Clip(std::vector<float> values, int rate)
+// Mono, the values in eighths of full scale (a clip holds audio from -1 to 1).
+std::shared_ptr<AudioClip> Clip(std::vector<float> eighths, int rate)
 {
-    return std::make_shared<AudioClip>("probe", rate, 1, std::move(values));
+    for (float& v : eighths) v /= 8.f;
+    return std::make_shared<AudioClip>("probe", rate, 1, eighths);
 }
 
 TEST(LoudnessAnalysis, SlicesSumAbsoluteValuesFirstSliceHoldsOneMore)
@@ -23,11 +24,11 @@ TEST(LoudnessAnalysis, SlicesSumAbsoluteValuesFirstSliceHoldsOneMore)
     const auto clip = Clip({1, -1, 1, -2, 2, 0, 0, -3, 3, 5}, 10);
     const auto a = LoudnessAnalysis::Run(*clip, 5.f, 0.9f);
     EXPECT_EQ(a.slice, 2);
-    EXPECT_EQ(a.sliceTotals, (std::vector<float>{3, 4, 0, 6}));
-    EXPECT_FLOAT_EQ(a.max, 6.f);
+    EXPECT_EQ(a.sliceTotals, (std::vector<float>{3 / 8.f, 4 / 8.f, 0, 6 / 8.f}));
+    EXPECT_FLOAT_EQ(a.max, 6 / 8.f);
     EXPECT_EQ(a.beatTimes, (std::vector<float>{0.6f}));
     EXPECT_EQ(a.logLines,
-              (std::vector<std::string>{"10 1", " d = 18", "t= 2", "4", "max = 6", "0.6f,\n", "кол битов = 1"}));
+              (std::vector<std::string>{"10 1", " d = 2.25", "t= 2", "4", "max = 0.75", "0.6f,\n", "кол битов = 1"}));
 }
 
 TEST(LoudnessAnalysis, SilenceMakesEverySliceABeatAndBadInputIsRefused)
@@ -59,7 +60,7 @@ TEST_F(AudioSyncerTest, BarsOfASecondRunReplaceTheFirst)
     EXPECT_EQ(syncer->parent->childCount(), 4u);
     const auto* last = syncer->listGo[3]->transform();
     EXPECT_FLOAT_EQ(last->localPosition().x, 1.5f);
-    EXPECT_FLOAT_EQ(last->localScale().y, 3.f);
+    EXPECT_FLOAT_EQ(last->localScale().y, 6 / 8.f * 0.5f);
     std::vector<std::string> labels;
     for (const auto& bar : syncer->listGo) {
         labels.push_back(bar->GetComponentInChildren<engine::Text>()->text());

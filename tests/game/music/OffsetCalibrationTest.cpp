@@ -60,7 +60,7 @@ TEST(OffsetCalibration, EachClickStartsOnItsBeatSample)
 {
     const auto track = OffsetCalibration::MakeClickTrack();
     ASSERT_TRUE(track);
-    const auto& pcm = track->data();
+    const auto pcm = track->ToFloats();
     for (int c = 0; c < OffsetCalibration::clicks; ++c) {
         const auto beat = static_cast<std::size_t>(std::lround(OffsetCalibration::ClickTime(c) * track->frequency()));
         EXPECT_EQ(pcm[beat - 1], 0.f) << c;

@@ -70,6 +70,7 @@ protected:
         sound = engine::GameObject::Create("SoundController")->AddComponent<SoundController>();
         // Nothing built in; the device hands over the library's songs a few frames later.
         sound->audioFrom = {nullptr, nullptr, [this](std::string id, SongAudioSource::ClipHandler onClip) {
+                                ++loads;
                                 return FakeDeviceLoad(&library, loadDelay, std::move(id), std::move(onClip));
                             }};
         sound->configTracks.listInfoOneTrack = {Record("songA", {3.f, 3.5f, 5.f}), Record("songB", {4.f, 4.25f})};
@@ -106,6 +107,7 @@ protected:
     SoundController* sound = nullptr;
     Library library;
     int loadDelay = 3;
+    int loads = 0;
 };
 
 TEST_F(SoundControllerTest, SongStartPrimesSilentlyThenFirstPlayStartsFromTheBeginning)
@@ -191,6 +193,39 @@ TEST_F(SoundControllerTest, HardStopKeepsTheMusicPaused)
     EXPECT_FALSE(sound->audioSource->isPlaying());
 }
 
+// A touch can come while the song still decodes: the run waits for it and starts with its first
+// sample, heard from the beginning.
+TEST_F(SoundControllerTest, AFirstPlayBeforeTheSongHasLoadedWaitsForIt)
+{
+    loadDelay = 20;
+    sound->StartFromController("songA");
+    PlayFirst();
+    Frames(10);
+    EXPECT_FALSE(sound->audioSource->clip());
+    EXPECT_FALSE(Logged("has no audio to play"));
+    ASSERT_TRUE(RunUntil([&] { return sound->audioSource->isPlaying() && sound->GetTimeClip() > 0.05f; }, 60));
+    EXPECT_EQ(sound->audioSource->clip()->name(), "songA");
+    EXPECT_FLOAT_EQ(sound->audioSource->volume(), 0.4f);
+    EXPECT_LT(sound->GetTimeClip(), 0.1f) << "the run starts at the song's beginning";
+}
+
+// The menu plays the song the player picks most often; picking it loads nothing, and neither
+// does the menu music after the run.
+TEST_F(SoundControllerTest, TheSongTheMenuHoldsIsNotLoadedAgain)
+{
+    sound->PlayMusicInMainMenu("songA");
+    Frames(loadDelay + 1);
+    const AudioClipPtr menuClip = sound->audioSource->clip();
+    ASSERT_TRUE(menuClip);
+    StartAndPrime("songA");
+    EXPECT_EQ(sound->audioSource->clip(), menuClip);
+    sound->PlayMusicInMainMenu("songA");
+    EXPECT_TRUE(sound->audioSource->isPlaying());
+    EXPECT_EQ(loads, 1);
+    StartAndPrime("songB");
+    EXPECT_EQ(loads, 2);
+}
+
 // Nothing kept on the device: the song is unavailable, said so once, and nothing waits.
 TEST_F(SoundControllerTest, SongWithoutAudioIsReportedUnavailable)
 {
@@ -210,8 +245,9 @@ TEST_F(SoundControllerTest, SongWithoutAudioIsReportedUnavailable)
 TEST_F(SoundControllerTest, BuiltInSongsComeFromResourcesMissingOnesAreUnavailable)
 {
     sound->audioFrom.isBuiltIn = [](const std::string& id) { return id.rfind("builtin", 0) == 0; };
-    sound->audioFrom.loadFromResources = [](const std::string& id, const SongAudioSource::ClipHandler& onClip) {
+    sound->audioFrom.loadFromResources = [](std::string id, SongAudioSource::ClipHandler onClip) -> engine::Routine {
         onClip(id == "builtin1" ? Song("builtin1", 5.f) : nullptr);
+        co_return;
     };
     AudioClipPtr got;
     sound->GetAudioClipByName("builtin1", [&](const AudioClipPtr& clip) { got = clip; });
@@ -331,13 +367,14 @@ TEST(InterfaceSounds, EveryEntryIsAShortAudibleUnclippedSound)
     for (const auto& clip : sounds) {
         ASSERT_TRUE(clip);
         EXPECT_LT(clip->length(), 1.f) << clip->name();
+        const auto samples = clip->ToFloats();
         float peak = 0.f;
-        for (float v : clip->data()) {
+        for (float v : samples) {
             peak = std::max(peak, std::fabs(v));
         }
         EXPECT_GT(peak, 0.1f) << clip->name();
         EXPECT_LE(peak, 1.f) << clip->name();
-        EXPECT_LT(std::fabs(clip->data().back()), 0.01f) << clip->name() << " ends with a click";
+        EXPECT_LT(std::fabs(samples.back()), 0.01f) << clip->name() << " ends with a click";
     }
 }
 

@@ -1,0 +1,110 @@
+#include "engine/audio/AudioLoader.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/Mp3Decoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+// The loader's thread and its queue; it starts with the first load and ends with the program,
+// failing what is still queued then.
+class LoaderThread {
+public:
+    ~LoaderThread()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Queue(ClipLoadPtr load, AudioLoader::Decode decode)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back({std::move(load), std::move(decode)});
+            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        }
+        wake_.notify_one();
+    }
+
+private:
+    struct Job {
+        ClipLoadPtr load;
+        AudioLoader::Decode decode;
+    };
+
+    void Loop()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) break;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            Run(job);
+        }
+        std::lock_guard lock(mutex_);
+        for (Job& left : jobs_) left.load->Finish(nullptr, "the game is closing");
+        jobs_.clear();
+    }
+
+    static void Run(Job& job)
+    {
+        std::string error;
+        AudioClipPtr clip;
+        try {
+            clip = job.decode(&error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "an unknown error";
+        }
+        if (!clip && error.empty()) error = "Audio clip '" + job.load->name() + "' gave no audio";
+        job.load->Finish(std::move(clip), std::move(error));
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::thread thread_;
+    bool stopping_ = false;
+};
+
+LoaderThread& Thread()
+{
+    static LoaderThread thread;
+    return thread;
+}
+
+} // namespace
+
+ClipLoadPtr AudioLoader::Start(std::string name, Decode decode)
+{
+    auto load = std::make_shared<ClipLoad>(std::move(name));
+    Thread().Queue(load, std::move(decode));
+    if (!AudioListener::device()->realTime()) load->Wait();
+    return load;
+}
+
+ClipLoadPtr AudioLoader::LoadFile(std::string path, std::string name)
+{
+    const std::string clipName = name;
+    return Start(clipName, [path = std::move(path), name = std::move(name)](std::string* error) {
+        return Mp3Decoder::DecodeFile(path, name, error);
+    });
+}
+
+} // namespace engine
