@@ -41,6 +41,14 @@ struct Figures {
     double firstFrameMs = 0, menuLoadMs = 0, songLoadMs = 0, peakMb = 0, growthMb = 0;
 };
 
+// Where the time to the first frame goes, printed on stderr: to main(), the window, the scene.
+void Breakdown(long long launch, long long mainAt, long long windowAt, long long sceneAt, long long frameAt)
+{
+    auto ms = [](long long from, long long to) { return static_cast<double>(to - from) / 1e6; };
+    std::fprintf(stderr, "songload: to main %.1f ms, window %.1f ms, scene %.1f ms, first frame %.1f ms\n",
+                 ms(launch, mainAt), ms(mainAt, windowAt), ms(windowAt, sceneAt), ms(sceneAt, frameAt));
+}
+
 long long NowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -86,6 +94,7 @@ int Child(const std::string& song, double seconds)
 {
     const char* spawned = std::getenv(kSpawnedAt);
     const long long launch = spawned ? std::atoll(spawned) : NowNs();
+    const long long mainAt = NowNs();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto data = std::filesystem::temp_directory_path() / ("zs-songload-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
@@ -100,13 +109,17 @@ int Child(const std::string& song, double seconds)
             std::fprintf(stderr, "songload: no window: %s\n", error.c_str());
             return 1;
         }
+        const long long windowAt = NowNs();
         MainSceneBuilder::Register();
         engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+        const long long sceneAt = NowNs();
         FrameClock clock(*platform);
-        double ignored = 0;
-        clock.Frame(ignored);
-        f.firstFrameMs = static_cast<double>(NowNs() - launch) / 1e6;
-        f.menuLoadMs = ignored;
+        double first = 0;
+        clock.Frame(first);
+        const long long frameAt = NowNs();
+        f.firstFrameMs = static_cast<double>(frameAt - launch) / 1e6;
+        Breakdown(launch, mainAt, windowAt, sceneAt, frameAt);
+        f.menuLoadMs = first;
         for (int i = 0; i < 600 && !Holds(""); ++i) clock.Frame(f.menuLoadMs);
         AutoRun::Options bot;
         bot.song = song;

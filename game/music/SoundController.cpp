@@ -174,6 +174,9 @@ engine::Routine SoundController::IEnumWaitPlayMusic(std::string nameTracks)
         co_await engine::NextFrame{};
     }
     currentNameTracks = nameTracks;
+    // The music has stopped: another song's clip goes before this one decodes, so the two are
+    // never held at once.
+    if (audioSource->clip() && audioSource->clip()->name() != nameTracks) audioSource->SetClip(nullptr);
     songLoading_ = true;
     GetAudioClipByName(nameTracks, [this, request](const engine::AudioClipPtr& clip) {
         if (request != request_) return;
