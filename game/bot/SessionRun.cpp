@@ -19,8 +19,10 @@ constexpr int kMenuWait = 10;
 constexpr int kDownloadWait = 120;
 // An unlock video and the song's download after it.
 constexpr int kVideoWait = 60;
-// Frames between two looks at the menu, as a player's eyes would take.
-constexpr int kLook = 12;
+// Seconds between two looks at a screen, as a player's eyes would take, at any frame rate.
+constexpr float kLook = 0.4f;
+// A window is read once it has slid in.
+constexpr float kWindowSettle = 0.8f;
 // Seconds of song before the session's bot pauses each run.
 constexpr float kPauseAfter = 4.f;
 
@@ -92,6 +94,13 @@ bool SessionRun::WaitFor(const std::function<bool()>& done, int seconds)
     return true;
 }
 
+int SessionRun::LookFrames(float seconds) const { return static_cast<int>(seconds * static_cast<float>(fps_) + 0.5f); }
+
+void SessionRun::Look(float seconds)
+{
+    for (int frame = 0; frame < LookFrames(seconds); ++frame) run_.Tick();
+}
+
 bool SessionRun::WaitForMenu()
 {
     return WaitFor([] { return MenuTakesTaps() && !AutoRun::AdOutcomePending(); }, kMenuWait) &&
@@ -109,7 +118,7 @@ SessionRun::Tapped SessionRun::TapCard(OneCardSong* card)
         if (!run_.Tick() || frame > fps_ * kDownloadWait) return Tapped::failed;
         const bool locked = card->entry().typeOpen != TypeOpen::open;
         const bool idle = card->mainBtn->IsInteractable() && !AutoRun::AdOutcomePending() && !run_.covered();
-        if (frame > kLook && locked && idle && MenuTakesTaps()) return Tapped::refused;
+        if (frame > LookFrames(kLook) && locked && idle && MenuTakesTaps()) return Tapped::refused;
     }
     return Tapped::started;
 }
@@ -164,14 +173,14 @@ void SessionRun::TakeBonusVideo(const RunPlan& plan)
         return result && result->btnAdsForMoney && result->btnAdsForMoney->IsInteractable();
     };
     if (!WaitFor(takesTaps, kMenuWait)) return;
-    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    Look(kWindowSettle);
     if (plan.resultWithoutNetwork) {
         TapWithoutNetwork(result->btnAdsForMoney);
         if (!WaitFor(takesTaps, kMenuWait)) return;
     }
     const int paidBefore = run_.EndReport().rewards_paid;
     run_.TapButton(result->btnAdsForMoney);
-    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    Look(kLook);
     WaitFor([this] { return !AutoRun::AdOutcomePending() && !run_.covered(); }, kVideoWait);
     if (run_.EndReport().rewards_paid > paidBefore) ++run_.report().bonus_videos;
 }
@@ -183,7 +192,7 @@ bool SessionRun::BackToMenu()
     if (!WaitFor([result] { return result && result->btnGoMainMenu && result->btnGoMainMenu->IsInteractable(); },
                  kMenuWait))
         return false;
-    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    Look(kLook);
     run_.TapButton(result->btnGoMainMenu);
     return WaitForMenu();
 }
@@ -196,7 +205,7 @@ bool SessionRun::PlayOne(int index, const std::function<void(const RunReport&)>&
         summary_.error = "the menu did not come back";
         return false;
     }
-    for (int frame = 0; frame < kLook; ++frame) run_.Tick();
+    Look(kLook);
     run_.StartReport();
     if (plan.menuWithoutNetwork) TryCardWithoutNetwork();
     if (!(plan.unlockByVideo && UnlockByVideo())) {

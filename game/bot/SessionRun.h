@@ -37,6 +37,8 @@ private:
     bool PlayOne(int index, const std::function<void(const RunReport&)>& onRun);
     OneCardSong* ChooseCard() const;
     OneCardSong* VideoCard() const;
+    int LookFrames(float seconds) const;
+    void Look(float seconds);
     bool WaitForMenu();
     bool WaitFor(const std::function<bool()>& done, int seconds);
     Tapped TapCard(OneCardSong* card);
