@@ -97,10 +97,17 @@ void Food::Fall(float dt)
 void Food::RecordArrival(float yBefore, float yAfter)
 {
     double now = ArrivalLog::Now();
-    double previous = std::isnan(lastClock_) ? timeSpawn : lastClock_;
+    const bool first = std::isnan(lastClock_);
+    double previous = first ? timeSpawn : lastClock_;
     lastClock_ = now;
+    // A clock that stood still or ran back while the piece fell (the music stopped, rewound
+    // under a held piece, or at the end of its clip) cannot time this fall: it stays untimed.
+    // The first step may share its frame with the spawn.
+    if (now < previous || (now == previous && !first)) clockStopped_ = true;
     float level = ArrivalLog::kCatchLevelY;
-    if (isFork() || !std::isnan(arrivalTime_) || yBefore < level || yAfter > level || yBefore == yAfter) return;
+    if (isFork() || clockStopped_ || !std::isnan(arrivalTime_) || yBefore < level || yAfter > level ||
+        yBefore == yAfter)
+        return;
     double part = (yBefore - level) / (yBefore - yAfter);
     arrivalTime_ = previous + (now - previous) * part;
     ArrivalLog::Record(indexInBit, arrivalTime_);
@@ -109,7 +116,8 @@ void Food::RecordArrival(float yBefore, float yAfter)
 void Food::ProjectArrival()
 {
     float y = transform()->localPosition().y;
-    if (isFork() || !std::isnan(arrivalTime_) || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f) return;
+    if (isFork() || clockStopped_ || !std::isnan(arrivalTime_) || y < ArrivalLog::kCatchLevelY || speedFalling <= 0.f)
+        return;
     // Stopped above the catch level (a tall stack): when a straight fall would have reached it.
     double from = std::isnan(lastClock_) ? timeSpawn : lastClock_;
     arrivalTime_ = from + (y - ArrivalLog::kCatchLevelY) / speedFalling;

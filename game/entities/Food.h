@@ -46,4 +46,5 @@ private:
     // Song times can be negative (a lead-in before the song): nothing seen yet is NaN.
     double lastClock_ = std::numeric_limits<double>::quiet_NaN();
     double arrivalTime_ = std::numeric_limits<double>::quiet_NaN();
+    bool clockStopped_ = false; // the song's clock stood or ran back during the fall
 };

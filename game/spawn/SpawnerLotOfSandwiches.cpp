@@ -68,8 +68,8 @@ void SpawnerLotOfSandwiches::DoOnUpdate()
     }
     if (indexBit >= NoteCount() || bitEnd)
         bitEnd = true;
-    else if (NoteDue())
-        ProcessNote();
+    else
+        for (int n = 0; AnotherNoteThisFrame(n); ++n) ProcessNote();
     if (MainLogic::HardStopInForce()) bitEnd = true;
     DropForkIfDue();
     if (bitEnd) CheckEndGame(lastFactorForMoveSandwich);

@@ -37,7 +37,7 @@ float SpawnerOneTower::GetTimeOffSetByIndex(int index)
 void SpawnerOneTower::DoOnUpdate()
 {
     if (indexBit < NoteCount()) {
-        if (NoteDue()) {
+        for (int n = 0; AnotherNoteThisFrame(n); ++n) {
             listUsedBit[static_cast<size_t>(indexBit)] = true;
             SpawnEntity(AllTypeEntity::none);
             ++indexBit;

@@ -51,6 +51,12 @@ bool SpawnerStrategyBase::NoteDue() const
     return PlayPosition() > SpawnTime(indexBit) && !listUsedBit[static_cast<size_t>(indexBit)];
 }
 
+bool SpawnerStrategyBase::AnotherNoteThisFrame(int processed) const
+{
+    if (processed > 0 && !SpawnerController::inst->placeLateSpawnOnBeat) return false;
+    return indexBit < NoteCount() && NoteDue();
+}
+
 std::vector<BaseEntity*> SpawnerStrategyBase::FallingFood() const
 {
     std::vector<BaseEntity*> out;

@@ -33,6 +33,9 @@ protected:
     int ResetNoteCounter();
     // The note at indexBit is due and not yet processed.
     bool NoteDue() const;
+    // Whether one more note is processed this frame, after `processed` of them: by the plain
+    // rule at most one a frame; on the beat every due note, so no backlog builds up.
+    bool AnotherNoteThisFrame(int processed) const;
     // Entities that still exist, are not forks and have neither reached nor touched the stack.
     std::vector<BaseEntity*> FallingFood() const;
     // Forks drop only while food falls, away from it, and not right before a note's piece.

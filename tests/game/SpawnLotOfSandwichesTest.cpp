@@ -123,16 +123,50 @@ TEST_F(SpawnLotOfSandwichesTest, ALeadInGivesTheEarliestNotesTheirPiecesOnTheBea
     }
 }
 
-TEST_F(SpawnLotOfSandwichesTest, OneNoteAFrameInNoteOrder)
+// Late notes drop in note order: by the plain rule one a frame, on the beat each one in the
+// first frame after its spawn time.
+TEST_F(SpawnLotOfSandwichesTest, DueNotesDropInNoteOrderOneAFrameOnlyByThePlainRule)
 {
-    Song(Even(40, 3.f, 0.001f)); // all due within one frame
+    const float dt = 1.f / 60.f;
+    for (bool onBeat : {false, true}) {
+        SCOPED_TRACE(onBeat ? "on beat" : "plain rule");
+        TearDown();
+        SetUp();
+        Song(Even(40, 3.f, 0.001f)); // after the first note, two or three notes a frame
+        spawner->placeLateSpawnOnBeat = onBeat;
+        StartRun();
+        Run(6 * 60, dt);
+        auto food = Food();
+        ASSERT_EQ(food.size(), 40u);
+        for (size_t i = 1; i < food.size(); ++i) {
+            EXPECT_EQ(food[i].note, food[i - 1].note + 1);
+            if (!onBeat) {
+                EXPECT_GT(food[i].timeSpawn, food[i - 1].timeSpawn) << "one a frame";
+            }
+        }
+        for (const auto& f : food) {
+            if (onBeat) {
+                EXPECT_LT(f.timeSpawn - sound->GetListTimeAppearForSpawnEntity(f.note), dt * 1.01f) << f.note;
+            }
+        }
+    }
+}
+
+// Notes closer than a frame: each piece of a frame is lowered by its own lateness, so none
+// starts below the catch level and every one is timed on its note.
+TEST_F(SpawnLotOfSandwichesTest, NotesCloserThanAFrameAllArriveOnTheirNotes)
+{
+    const std::vector<float> times = Even(48, 3.f, 0.02f);
+    Song(times);
     StartRun();
-    // The first note follows a long pause and falls slower; the rest are due together.
-    RunUntilDone([&] { return spawned.size() >= 2; }, 600);
-    size_t before = spawned.size();
-    Run(10);
-    EXPECT_EQ(spawned.size() - before, 10u);
-    for (size_t i = 1; i < spawned.size(); ++i) EXPECT_EQ(spawned[i].note, spawned[i - 1].note + 1);
+    const float dt = 1.f / 30.f;
+    Run(static_cast<int>((times.back() + 4.f) / dt), dt);
+
+    ASSERT_EQ(Food().size(), times.size());
+    for (const auto& s : Food()) EXPECT_GT(s.position.y, ArrivalLog::kCatchLevelY) << s.note;
+    auto errors = ArrivalLog::Errors([&](int note) { return static_cast<double>(times[static_cast<size_t>(note)]); });
+    EXPECT_EQ(errors.count, static_cast<int>(times.size())) << "every piece is timed";
+    EXPECT_LT(errors.maxMs, 1.0);
 }
 
 TEST_F(SpawnLotOfSandwichesTest, StacksCloseOnTheirTopPieceWithTheirPieceCount)

@@ -308,6 +308,36 @@ TEST_F(EntitiesTest, ArrivalAtTheCatchLevelIsInterpolatedWithinTheFrame)
     }
 }
 
+// The arrival figures only count a running clock: a piece that crosses the catch level
+// while the song's clock stands still, or after it ran back under a held piece (the
+// rewind of a resume), is left out instead of being timed against it.
+TEST_F(EntitiesTest, ACrossingUnderAStoppedOrRewoundClockIsLeftOut)
+{
+    enum class Clock { stopped, rewound };
+    for (Clock c : {Clock::stopped, Clock::rewound}) {
+        SCOPED_TRACE(c == Clock::stopped ? "stopped" : "rewound");
+        ArrivalLog::Clear();
+        double offset = 0.0, stoppedAt = engine::Time::timeAsDouble();
+        ArrivalLog::SetClock([&] { return c == Clock::stopped ? stoppedAt : engine::Time::timeAsDouble() + offset; });
+        Food* f = Drop(AllTypeEntity::sndwCheese, {500.f, ArrivalLog::kCatchLevelY + 20.f, 0.f});
+        f->timeSpawn = static_cast<float>(ArrivalLog::Now());
+        engine::Ref<engine::GameObject> go = f->gameObject();
+        if (c == Clock::rewound) {
+            Frames(3); // falling on a running clock, still above the level
+            f->SetPause(true);
+            Frames(30);
+            offset = -2.0;
+            f->SetPause(false);
+        }
+        ASSERT_GT(f->transform()->localPosition().y, ArrivalLog::kCatchLevelY);
+        RunUntil([&] { return f->transform()->localPosition().y < ArrivalLog::kCatchLevelY - 20.f; }, 200);
+        EXPECT_TRUE(ArrivalLog::entries().empty());
+        EXPECT_EQ(ArrivalLog::Errors([](int) { return 0.0; }).count, 0);
+        engine::Object::DestroyImmediate(go.get());
+    }
+    ArrivalLog::SetClock([] { return engine::Time::timeAsDouble(); });
+}
+
 TEST_F(EntitiesTest, PieceCaughtAboveTheCatchLevelGetsItsProjectedArrival)
 {
     StartRun();
