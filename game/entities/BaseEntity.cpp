@@ -103,7 +103,13 @@ void BaseEntity::SetPause(bool value)
     if (rigidbody) rigidbody->isKinematic = value;
 }
 
-void BaseEntity::ReturnToPool() { engine::Object::Destroy(gameObject()); }
+// Out of the play at once: it is destroyed at the end of the frame, and until then it must
+// neither fall nor meet the stack (it would leave an empty place in it).
+void BaseEntity::ReturnToPool()
+{
+    gameObject()->SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
 
 float BaseEntity::PieceHeight() const
 {

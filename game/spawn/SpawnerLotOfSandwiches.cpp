@@ -219,7 +219,7 @@ void SpawnerLotOfSandwiches::ClearFlyFood()
     std::vector<BaseEntity*> removed;
     for (const auto& e : listBaseEntity)
         if (e && !e->iOnTower && !e->iTouchedTower && !e->iCalculated) removed.push_back(e.get());
-    for (BaseEntity* e : removed) engine::Object::Destroy(e->gameObject());
+    for (BaseEntity* e : removed) e->ReturnToPool();
     int earliest = RollBackNotes(removed);
     if (earliest >= 0) {
         SandwichPlan::Cursor cursor = plan.CursorAfter(earliest - firstReachableNote);

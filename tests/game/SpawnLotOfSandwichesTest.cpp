@@ -342,6 +342,34 @@ TEST_F(SpawnLotOfSandwichesTest, AfterAContinueTheRemovedNotesFallAgainInOrder)
     EXPECT_EQ(again, planned);
 }
 
+// The continue's clearing and the resume's 2 s rewind in one frame, with a piece about to
+// arrive: the piece taken away must not fall on against the rewound clock, and every piece
+// timed, before and after, arrives on its note.
+TEST_F(SpawnLotOfSandwichesTest, AfterAContinueEveryPieceArrivesOnItsNote)
+{
+    const std::vector<float> times = Even(120, 3.f, 0.55f);
+    Song(times);
+    StartRun();
+    auto aboutToArrive = [&] {
+        for (BaseEntity* e : Alive(false)) {
+            float y = e->transform()->localPosition().y;
+            if (y > ArrivalLog::kCatchLevelY && y - e->speedFalling / 60.f < ArrivalLog::kCatchLevelY) return true;
+        }
+        return false;
+    };
+    Run(60 * 4);
+    ASSERT_TRUE(RunUntilDone(aboutToArrive, 60 * 60));
+    const size_t timedBefore = ArrivalLog::entries().size();
+
+    game->SetPauseOnGame(true, true);
+    spawner->ClearFlyFood();
+    game->SetPauseOnGame(false, true); // the song rewinds 2 seconds
+    Run(60 * 8);
+    auto errors = ArrivalLog::Errors([&](int note) { return static_cast<double>(times[static_cast<size_t>(note)]); });
+    EXPECT_GT(errors.count, static_cast<int>(timedBefore) + 5);
+    EXPECT_LT(errors.maxMs, 1.0);
+}
+
 TEST_F(SpawnLotOfSandwichesTest, TestSwitchDropsOnlyForksAfterTheFirstStack)
 {
     GP::testOneSanswich = true;

@@ -170,6 +170,27 @@ TEST_F(TowerTest, FinishedSandwichLeavesForTheNextFreeTablePlate)
     EXPECT_NE(table->listPlates[1]->GetComponent<EatFood>(), nullptr);
 }
 
+// A piece taken out of the play (the food in the air at a continue, at a hard stop) is gone at
+// once. Meeting the stack in the frame it goes, it would leave an empty place in the stack,
+// and the finished sandwich would lose the pieces above it on the way to the table.
+TEST_F(TowerTest, APieceTakenAwayNeverJoinsTheStackInTheFrameItGoes)
+{
+    StartRun();
+    StartCoroutineOnTable(2);
+    Catch();
+    float top = tower->GetLastEntityOnTower()->transform()->position().y;
+    Food* gone = Drop(AllTypeEntity::sndwCheese, {plate()->transform()->position().x, top + 4.f, 0.f}, 300.f);
+    gone->ReturnToPool(); // meets the stack in this very frame
+    Frames(2);
+    EXPECT_EQ(tower->GetCountEntityOnTower(), 1);
+    Catch();
+    tower->MoveSandwichToTable(2);
+    EXPECT_FALSE(Logged("baseEntity == null"));
+    auto* eat = table->listPlates[0]->GetComponent<EatFood>();
+    ASSERT_NE(eat, nullptr);
+    EXPECT_EQ(eat->currentFood, 2);
+}
+
 TEST_F(TowerTest, SandwichWithoutAFreePlateStaysOnTheStack)
 {
     StartRun();
