@@ -81,6 +81,25 @@ TEST_F(LocalTextTest, BrokenQuotingLosesOnlyItsRowWithALogLine)
     EXPECT_TRUE(Logged("row 5 has broken quoting"));
 }
 
+// A file of broken rows names its first few and counts the rest in one line; its good rows
+// are still read.
+TEST_F(LocalTextTest, ManyBrokenRowsAreNamedOnlyAtFirstAndTheRestCounted)
+{
+    std::string file = "Key;English\n";
+    for (int i = 0; i < 40; ++i) file += "Bad" + std::to_string(i) + ";\"open\n";
+    file += "Good;yes\n";
+    Write("English", file);
+    engine::PlayerPrefs::SetString(LocalText::keyLocalization, "English");
+    LocalText* text = Make();
+    EXPECT_EQ(text->GetTextByKey("Good"), "yes");
+    size_t named = 0;
+    for (const auto& line : logs) named += line.text.find("has broken quoting") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(named, 5u);
+    EXPECT_TRUE(Logged("row 6 has broken quoting"));
+    EXPECT_FALSE(Logged("row 7 has broken quoting"));
+    EXPECT_TRUE(Logged("English has 35 more rows with broken quoting"));
+}
+
 TEST_F(LocalTextTest, ALanguageWithoutAFileShowsEnglishAndIsAskedForAgainNextTime)
 {
     Write("English", "Key;English\nPlay;PLAY\n");
