@@ -39,7 +39,7 @@ struct DesktopPlatform::Parts {
     std::unique_ptr<InputDriver> inputDriver;
     std::unique_ptr<RenderSystem> renderSystem;
     FramePacer pacer;
-    int framesPerSecond = DisplayPace::kUnknownDisplay;
+    int framesPerSecond = 0; // chosen when the window opens
     std::vector<double> work;
     explicit Parts(Engine& e) : engine(e) { }
 
@@ -63,7 +63,9 @@ struct DesktopPlatform::Parts {
     void FollowDisplayPace()
     {
         const int refresh = DisplayPace::RefreshRate(window->handle());
-        framesPerSecond = DisplayPace::Choose(options.framesPerSecond, refresh);
+        const int rate = DisplayPace::Choose(options.framesPerSecond, refresh);
+        if (rate == framesPerSecond) return;
+        framesPerSecond = rate;
         pacer = FramePacer(framesPerSecond);
         if (options.framesPerSecond > 0) return;
         Debug::Log("Window: " + std::to_string(framesPerSecond) + " frames a second, " +
@@ -105,6 +107,7 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const Des
     SdlInputBackend::Handlers handlers;
     handlers.quit = [&engine] { engine.RequestQuit(); };
     handlers.resized = [&p] { p.FollowWindowSize(); };
+    handlers.displayChanged = [&p] { p.FollowDisplayPace(); };
     handlers.paused = [&engine](bool paused) { engine.SendApplicationPause(paused); };
     p.input = std::make_unique<SdlInputBackend>(*p.window, handlers);
     p.inputDriver = std::make_unique<InputDriver>(engine, [&p] { p.input->Poll(); });

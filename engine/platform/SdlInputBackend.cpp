@@ -101,6 +101,7 @@ void SdlInputBackend::Handle(const SDL_Event& e)
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueReleaseAll();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && handlers_.paused) handlers_.paused(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED && handlers_.paused) handlers_.paused(false);
+        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && handlers_.displayChanged) handlers_.displayChanged();
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -17,6 +17,7 @@ public:
         std::function<void()> quit;
         std::function<void()> resized;
         std::function<void(bool)> paused; // minimised / restored, focus lost / gained
+        std::function<void()> displayChanged; // the window went over to another display
     };
     SdlInputBackend(Window& window, Handlers handlers);
 
