@@ -41,14 +41,6 @@ struct Figures {
     double firstFrameMs = 0, menuLoadMs = 0, songLoadMs = 0, peakMb = 0, growthMb = 0;
 };
 
-// Where the time to the first frame goes, printed on stderr: to main(), the window, the scene.
-void Breakdown(long long launch, long long mainAt, long long windowAt, long long sceneAt, long long frameAt)
-{
-    auto ms = [](long long from, long long to) { return static_cast<double>(to - from) / 1e6; };
-    std::fprintf(stderr, "songload: to main %.1f ms, window %.1f ms, scene %.1f ms, first frame %.1f ms\n",
-                 ms(launch, mainAt), ms(mainAt, windowAt), ms(windowAt, sceneAt), ms(sceneAt, frameAt));
-}
-
 long long NowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -62,6 +54,15 @@ double StatusMb(const std::string& key)
     for (std::string line; std::getline(in, line);)
         if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
     return 0.0;
+}
+
+// Where the time to the first frame goes, printed on stderr: to main(), the window, the scene.
+void Breakdown(long long launch, long long mainAt, long long windowAt, long long sceneAt, long long frameAt)
+{
+    auto ms = [](long long from, long long to) { return static_cast<double>(to - from) / 1e6; };
+    std::fprintf(
+        stderr, "songload: to main %.1f ms, window %.1f ms, scene %.1f ms, first frame %.1f ms; %.1f MB held then\n",
+        ms(launch, mainAt), ms(mainAt, windowAt), ms(windowAt, sceneAt), ms(sceneAt, frameAt), StatusMb("VmRSS"));
 }
 
 bool Holds(const std::string& song)
@@ -110,9 +111,11 @@ int Child(const std::string& song, double seconds)
             return 1;
         }
         const long long windowAt = NowNs();
+        std::fprintf(stderr, "songload: %.1f MB held with the window open\n", StatusMb("VmRSS"));
         MainSceneBuilder::Register();
         engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
         const long long sceneAt = NowNs();
+        std::fprintf(stderr, "songload: %.1f MB held with the scene built\n", StatusMb("VmRSS"));
         FrameClock clock(*platform);
         double first = 0;
         clock.Frame(first);
@@ -126,12 +129,14 @@ int Child(const std::string& song, double seconds)
         bot.maxSeconds = seconds;
         double rssAt10 = 0, played = 0;
         bool loaded = false;
+        double playMs = 0;
         // The bot asks for the song just before its first frame; the frame that follows that
         // request and every one until its audio is in place count as loading frames.
         bot.frame = [&] {
             double longest = 0;
             const float dt = clock.Frame(longest);
             if (!loaded) f.songLoadMs = std::max(f.songLoadMs, longest);
+            if (loaded) playMs = std::max(playMs, longest);
             loaded = loaded || Holds(song);
             played += dt;
             if (rssAt10 == 0 && played >= 10.0) rssAt10 = StatusMb("VmRSS");
@@ -141,6 +146,8 @@ int Child(const std::string& song, double seconds)
         AutoRun(bot).Play();
         f.peakMb = StatusMb("VmHWM");
         f.growthMb = rssAt10 > 0 ? StatusMb("VmRSS") - rssAt10 : 0.0;
+        // For comparison: a frame of the run with nothing loading.
+        std::fprintf(stderr, "songload: longest frame once the song was in place %.1f ms\n", playMs);
     }
     std::filesystem::remove_all(data);
     std::printf("{\"first_frame_ms\": %.1f, \"menu_load_ms\": %.1f, \"song_load_ms\": %.1f, \"peak_mb\": %.1f, "

@@ -7,11 +7,16 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+constexpr int kNice = 10;
 
 // The loader's thread and its queue; it starts with the first load and ends with the program,
 // failing what is still queued then.
@@ -32,7 +37,11 @@ public:
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back({std::move(load), std::move(decode)});
-            if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+            if (!thread_.joinable())
+                thread_ = std::thread([this] {
+                    YieldToFrames();
+                    Loop();
+                });
         }
         wake_.notify_one();
     }
@@ -60,6 +69,10 @@ private:
         for (Job& left : jobs_) left.load->Finish(nullptr, "the game is closing");
         jobs_.clear();
     }
+
+    // A decode takes a core for a tenth of a second or more: on a machine with few cores the
+    // frames (and the sound) come first, the decode takes the time they leave.
+    static void YieldToFrames() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice); }
 
     static void Run(Job& job)
     {
