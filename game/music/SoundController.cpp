@@ -324,16 +324,18 @@ void SoundController::GetAudioClipByName(const std::string& fileNameMP3, ClipHan
 {
     // The menu plays the song the player is most likely to pick: its clip is not decoded again.
     if (const engine::AudioClipPtr& held = audioSource->clip(); held && held->name() == fileNameMP3) {
-        DeliverClip(fileNameMP3, held, handler);
+        DeliverClip(fileNameMP3, held, {std::move(handler)});
         return;
     }
-    StartCoroutine(IEnumLoadTrack(fileNameMP3, std::move(handler)));
+    auto [waiting, first] = waiting_.try_emplace(fileNameMP3);
+    waiting->second.push_back(std::move(handler));
+    if (first) StartCoroutine(IEnumLoadTrack(fileNameMP3));
 }
 
 // Built-in songs come from the installed game, the others from the device. A load that ends
-// without a word had nothing to load; the song is then unavailable, and the caller hears so
+// without a word had nothing to load; the song is then unavailable, and the callers hear so
 // instead of waiting.
-engine::Routine SoundController::IEnumLoadTrack(std::string id, ClipHandler handler)
+engine::Routine SoundController::IEnumLoadTrack(std::string id)
 {
     const bool builtIn = audioFrom.isBuiltIn && audioFrom.isBuiltIn(id);
     const SongAudioSource::Load& load = builtIn ? audioFrom.loadFromResources : audioFrom.loadFromDevice;
@@ -342,18 +344,28 @@ engine::Routine SoundController::IEnumLoadTrack(std::string id, ClipHandler hand
         if (load) {
             co_await load(id, [&](const engine::AudioClipPtr& clip) {
                 delivered = true;
-                DeliverClip(id, clip, handler);
+                DeliverToWaiting(id, clip);
             });
         }
     } catch (const std::exception& e) {
         engine::Debug::LogError("SoundController: loading song \"" + id + "\" stopped: " + e.what());
     }
     if (!delivered) {
-        DeliverClip(id, nullptr, handler);
+        DeliverToWaiting(id, nullptr);
     }
 }
 
-void SoundController::DeliverClip(const std::string& id, engine::AudioClipPtr clip, const ClipHandler& handler)
+void SoundController::DeliverToWaiting(const std::string& id, const engine::AudioClipPtr& clip)
+{
+    const auto found = waiting_.find(id);
+    if (found == waiting_.end()) return;
+    const std::vector<ClipHandler> handlers = std::move(found->second);
+    waiting_.erase(found);
+    DeliverClip(id, clip, handlers);
+}
+
+void SoundController::DeliverClip(const std::string& id, engine::AudioClipPtr clip,
+                                  const std::vector<ClipHandler>& handlers)
 {
     // Notes after the end of the audio would fall with no clock to time them.
     const float lastNote = LastNoteSeconds(id);
@@ -368,9 +380,8 @@ void SoundController::DeliverClip(const std::string& id, engine::AudioClipPtr cl
         engine::Debug::LogError("SoundController: song \"" + id + "\" is unavailable: " + unavailableReason);
         onTrackUnavailable.Invoke(id);
     }
-    if (handler) {
-        handler(clip);
-    }
+    for (const ClipHandler& handler : handlers)
+        if (handler) handler(clip);
 }
 
 bool SoundController::HaveThisTrackInList(const std::string& nameFile) const

@@ -11,6 +11,7 @@
 #include "engine/scene/MonoBehaviour.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,10 @@ public:
     void PlaySound(SoundsList sound, float volume);
 
 private:
-    engine::Routine IEnumLoadTrack(std::string id, ClipHandler handler);
-    void DeliverClip(const std::string& id, engine::AudioClipPtr clip, const ClipHandler& handler);
+    engine::Routine IEnumLoadTrack(std::string id);
+    // Hands the song's clip (or its absence) to everyone waiting for it.
+    void DeliverToWaiting(const std::string& id, const engine::AudioClipPtr& clip);
+    void DeliverClip(const std::string& id, engine::AudioClipPtr clip, const std::vector<ClipHandler>& handlers);
     void ShowSongBackground();
     void StartSongClip(const engine::AudioClipPtr& clip);
     void PlayMenuClip(const engine::AudioClipPtr& clip);
@@ -101,6 +104,8 @@ private:
     // Only the latest song request may take the music source.
     int NewRequest();
 
+    // Who waits for each song being loaded: a song asked for again meanwhile is loaded once.
+    std::map<std::string, std::vector<ClipHandler>> waiting_;
     int currentInfoOneTrack_ = -1;
     int request_ = 0;
     engine::RoutineHandle waitPlay_;

@@ -209,18 +209,20 @@ TEST_F(SoundControllerTest, AFirstPlayBeforeTheSongHasLoadedWaitsForIt)
     EXPECT_LT(sound->GetTimeClip(), 0.1f) << "the run starts at the song's beginning";
 }
 
-// The menu plays the song the player picks most often; picking it loads nothing, and neither
-// does the menu music after the run.
-TEST_F(SoundControllerTest, TheSongTheMenuHoldsIsNotLoadedAgain)
+// The menu plays the song the player picks most often; picking it loads nothing more, whether
+// the menu's load is still under way or over, and neither does the menu music after the run.
+TEST_F(SoundControllerTest, TheSongTheMenuHoldsOrLoadsIsNotLoadedAgain)
 {
     sound->PlayMusicInMainMenu("songA");
-    Frames(loadDelay + 1);
-    const AudioClipPtr menuClip = sound->audioSource->clip();
-    ASSERT_TRUE(menuClip);
     StartAndPrime("songA");
-    EXPECT_EQ(sound->audioSource->clip(), menuClip);
+    EXPECT_EQ(loads, 1);
+    const AudioClipPtr clip = sound->audioSource->clip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "songA");
     sound->PlayMusicInMainMenu("songA");
     EXPECT_TRUE(sound->audioSource->isPlaying());
+    StartAndPrime("songA");
+    EXPECT_EQ(sound->audioSource->clip(), clip);
     EXPECT_EQ(loads, 1);
     StartAndPrime("songB");
     EXPECT_EQ(loads, 2);
