@@ -5,6 +5,7 @@
 
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ HorizontalAlign AlignOf(TextAnchor a)
 }
 } // namespace
 
-void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx) const
+void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx, int shadowPx) const
 {
     TextStyle style;
     style.bold = fontStyle_ == FontStyle::Bold;
@@ -23,10 +24,12 @@ void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx) const
     style.wrapWidth = wrap_ == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(rectSize.x * ppu)) : 0;
     int size = bestFit_ ? bestMax_ : fontSize_;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
-    if (cache_.text == text_ && cache_.style == style && cache_.outline == outlinePx) return;
+    if (cache_.text == text_ && cache_.style == style && cache_.outline == outlinePx && cache_.shadow == shadowPx)
+        return;
     cache_.text = text_;
     cache_.style = style;
     cache_.outline = outlinePx;
+    cache_.shadow = shadowPx;
     std::shared_ptr<Bitmap> fill = TextRasterizer::Render(text_, style);
     // Best fit: step the size down until the text fits the rectangle's height (and width when it does not wrap).
     auto tooBig = [&](const std::shared_ptr<Bitmap>& b) {
@@ -43,16 +46,19 @@ void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx) const
     }
     cache_.fontSize = size;
     cache_.fill = fill;
-    cache_.rim = nullptr;
-    if (outlinePx > 0 && fill) {
-        TextStyle rim = style;
-        rim.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
-        rim.outline = outlinePx;
-        // The rim's glyphs are wider by the outline on each side: the same room plus that keeps
-        // its lines breaking where the fill's do.
-        if (rim.wrapWidth > 0) rim.wrapWidth += 2 * outlinePx;
-        cache_.rim = TextRasterizer::Render(text_, rim);
-    }
+    // The rims: the glyphs drawn thicker by so many pixels (the outline, then the halo beyond it).
+    auto rim = [&](int px) -> std::shared_ptr<Bitmap> {
+        if (px <= 0 || !fill) return nullptr;
+        TextStyle thick = style;
+        thick.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
+        thick.outline = px;
+        // The rim's glyphs are wider by the rim on each side: the same room plus that keeps its
+        // lines breaking where the fill's do.
+        if (thick.wrapWidth > 0) thick.wrapWidth += 2 * px;
+        return TextRasterizer::Render(text_, thick);
+    };
+    cache_.rim = rim(outlinePx);
+    cache_.halo = shadowPx > 0 ? rim(outlinePx + shadowPx) : nullptr;
     ++cache_.version;
 }
 
@@ -92,26 +98,35 @@ void Text::Build(std::vector<UiDraw>& out, float ppu) const
     if (r.width <= 0.f || r.height <= 0.f) return;
     const Color color = EffectiveColor();
     if (color.a <= 0.f) return;
+    auto pixels = [ppu](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
     const Outline* outline = gameObject()->GetComponent<Outline>();
     const bool rim = outline != nullptr && outline->enabled();
     const Vector2 d = rim ? outline->effectDistance() : Vector2{};
-    const float reach = std::max(std::fabs(d.x), std::fabs(d.y));
-    const int outlinePx = rim ? std::max(1, static_cast<int>(std::lround(reach * ppu))) : 0;
-    Rasterize(ppu, r.size(), outlinePx);
+    const int outlinePx = rim ? pixels(std::max(std::fabs(d.x), std::fabs(d.y))) : 0;
+    const Shadow* shadow = gameObject()->GetComponent<Shadow>();
+    const bool halo = shadow != nullptr && shadow->enabled();
+    const int shadowPx = halo ? pixels(shadow->width()) : 0;
+    Rasterize(ppu, r.size(), outlinePx, shadowPx);
     if (!cache_.fill) return;
-    const Vector2 fillSize = UnitSize(*cache_.fill, ppu);
-    if (!cache_.rim) {
-        Place(out, cache_.fill, color, Aligned(fillSize), fillSize);
-        return;
+    // The largest picture is placed by the alignment; each one is larger than the glyphs by its
+    // rim on every side, so the glyphs sit in the middle of all of them.
+    const std::shared_ptr<Bitmap>& largest = cache_.halo ? cache_.halo : cache_.rim ? cache_.rim : cache_.fill;
+    const Vector2 toUnits{1.f / (ppu * r.width), 1.f / (ppu * r.height)};
+    const Vector2 glyphsAt = Aligned(UnitSize(*largest, ppu)) + toUnits * static_cast<float>(outlinePx + shadowPx);
+    auto at = [&](int margin) { return glyphsAt - toUnits * static_cast<float>(margin); };
+    auto faded = [&](Color c, bool followsText) {
+        if (followsText) c.a *= color.a;
+        return c;
+    };
+    if (cache_.halo) {
+        const Vector2 shift{shadow->offset().x / r.width, shadow->offset().y / r.height};
+        Place(out, cache_.halo, faded(shadow->effectColor(), shadow->useGraphicAlpha()),
+              at(outlinePx + shadowPx) + shift, UnitSize(*cache_.halo, ppu));
     }
-    // The rim picture is larger by the outline on every side; the glyphs sit in its middle.
-    const Vector2 rimSize = UnitSize(*cache_.rim, ppu);
-    const Vector2 rimAt = Aligned(rimSize);
-    Color c = outline->effectColor();
-    if (outline->useGraphicAlpha()) c.a *= color.a;
-    Place(out, cache_.rim, c, rimAt, rimSize);
-    const float grow = static_cast<float>(outlinePx) / ppu;
-    Place(out, cache_.fill, color, rimAt + Vector2{grow / r.width, grow / r.height}, fillSize);
+    if (cache_.rim)
+        Place(out, cache_.rim, faded(outline->effectColor(), outline->useGraphicAlpha()), at(outlinePx),
+              UnitSize(*cache_.rim, ppu));
+    Place(out, cache_.fill, color, glyphsAt, UnitSize(*cache_.fill, ppu));
 }
 
 } // namespace engine

@@ -23,7 +23,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 
 // A text label (UTF-8) placed in its RectTransform by `alignment`. The glyphs are drawn at the
 // screen's pixel size, so they stay sharp at any window size. An Outline on the same object
-// draws a rim under the glyphs.
+// draws a rim under the glyphs, a Shadow a halo under both.
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
@@ -53,12 +53,12 @@ private:
     struct Cache {
         std::string text;
         TextStyle style;
-        int outline = -1;
+        int outline = -1, shadow = -1;
         int fontSize = 0;
-        std::shared_ptr<Bitmap> fill, rim;
+        std::shared_ptr<Bitmap> fill, rim, halo;
         unsigned version = 0;
     };
-    void Rasterize(float pixelsPerUnit, Vector2 rectSize, int outlinePx) const;
+    void Rasterize(float pixelsPerUnit, Vector2 rectSize, int outlinePx, int shadowPx) const;
     Vector2 UnitSize(const Bitmap& picture, float pixelsPerUnit) const;
     Vector2 Aligned(Vector2 size) const;
     void Place(std::vector<UiDraw>& out, const std::shared_ptr<Bitmap>& picture, Color color, Vector2 lo,

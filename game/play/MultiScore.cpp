@@ -30,6 +30,8 @@ void MultiScore::OnDisable()
 {
     sequence_.Kill();
     sequence_ = engine::Sequence();
+    // A popup sent back early (the pool emptied at once) must not rise on when it is used again.
+    rise_.Kill();
 }
 
 void MultiScore::Begin(const std::string& words, bool needMoney, Vector3 start, float rise, float riseSeconds)
@@ -37,7 +39,8 @@ void MultiScore::Begin(const std::string& words, bool needMoney, Vector3 start, 
     if (imgMoney) imgMoney->gameObject()->SetActive(needMoney);
     if (text) text->SetText(words);
     transform()->SetPosition(start);
-    engine::DOLocalMoveY(transform(), transform()->localPosition().y + rise, riseSeconds);
+    rise_.Kill();
+    rise_ = engine::DOLocalMoveY(transform(), transform()->localPosition().y + rise, riseSeconds);
     sequence_.Kill();
     sequence_ = engine::Tweens::NewSequence();
 }

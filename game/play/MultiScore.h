@@ -3,6 +3,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Vector3.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include <string>
 
 namespace engine {
@@ -37,4 +38,5 @@ private:
     void ReturnToPool();
 
     engine::Sequence sequence_;
+    engine::Tween rise_;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPictures.h"
 #include "game/core/DPPoolSceneObject.h"
@@ -25,7 +26,8 @@ engine::RectTransform* Place(GameObject* go, Vector2 anchors, Vector2 position, 
     return rect;
 }
 
-// The label: a bold white word with a grey rim, and the coin left of it for money.
+// The label: a bold white word with a grey rim on a dark halo (readable on every backdrop),
+// and the coin left of it for money.
 engine::RectTransform* BuildLabel(engine::Transform* canvas, MultiScore& popup)
 {
     GameObject* label = GameObject::Create("PopupLabel", canvas);
@@ -36,6 +38,10 @@ engine::RectTransform* BuildLabel(engine::Transform* canvas, MultiScore& popup)
     popup.text->SetAlignment(engine::TextAnchor::MiddleCenter);
     popup.text->SetRaycastTarget(false);
     popup.outline = label->AddComponent<engine::Outline>();
+    auto* halo = label->AddComponent<engine::Shadow>();
+    halo->SetEffectColor(PopupBuilder::kHaloColor);
+    halo->SetWidth(PopupBuilder::kHaloWidth);
+    halo->SetOffset(PopupBuilder::kHaloOffset);
     GameObject* coin = GameObject::Create("Coin", label->transform());
     Place(coin, {0.5f, 0.5f}, {-150.f, 0.f}, {90.f, 90.f});
     popup.imgMoney = coin->AddComponent<engine::Image>();
