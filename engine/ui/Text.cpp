@@ -62,6 +62,14 @@ void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx, int shadowPx) c
     ++cache_.version;
 }
 
+Vector2 Text::preferredSize() const
+{
+    TextStyle style;
+    style.bold = fontStyle_ == FontStyle::Bold;
+    style.pixelSize = std::max(1, fontSize_);
+    return TextRasterizer::Measure(text_, style);
+}
+
 Vector2 Text::UnitSize(const Bitmap& picture, float ppu) const
 {
     const Rect r = rectTransform()->rect();

@@ -46,6 +46,8 @@ public:
     }
 
     void Build(std::vector<UiDraw>& out, float pixelsPerUnit) const override;
+    // The text's size in canvas units at its font size, unwrapped (one line per line break).
+    Vector2 preferredSize() const;
     // The font size drawn last (after best fit), in canvas units.
     int renderedFontSize() const { return cache_.fontSize; }
 

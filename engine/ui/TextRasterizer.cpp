@@ -1,5 +1,6 @@
 #include "engine/ui/TextRasterizer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -94,6 +95,27 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const std::string& utf8, const Te
         return nullptr;
     }
     return ToBitmap(surface);
+}
+
+Vector2 TextRasterizer::Measure(const std::string& utf8, const TextStyle& style)
+{
+    if (utf8.empty() || style.pixelSize <= 0) return {};
+    TTF_Font* font = FontFor(style.bold, style.pixelSize);
+    if (font == nullptr) return {};
+    TTF_SetFontOutline(font, style.outline);
+    Vector2 size{};
+    std::size_t from = 0;
+    for (int line = 0; from <= utf8.size(); ++line) {
+        const std::size_t to = std::min(utf8.find('\n', from), utf8.size());
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, utf8.substr(from, to - from).c_str(), &w, &h) == 0) {
+            size.x = std::max(size.x, static_cast<float>(w));
+            size.y += static_cast<float>(line == 0 ? h : TTF_FontLineSkip(font));
+        }
+        from = to + 1;
+    }
+    TTF_SetFontOutline(font, 0);
+    return size;
 }
 
 void TextRasterizer::Shutdown()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Vector2.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class TextRasterizer {
 public:
     // Null for empty text; null with a log line when the font is missing or the text cannot be drawn.
     static std::shared_ptr<Bitmap> Render(const std::string& utf8, const TextStyle& style);
+    // The pixel size Render gives the text unwrapped (one line per line break), without drawing it;
+    // zero for empty text or a missing font.
+    static Vector2 Measure(const std::string& utf8, const TextStyle& style);
     // Where the fonts are looked for; the first folder holding DejaVuSans.ttf wins.
     static std::string FontPath(bool bold);
     static void Shutdown();

@@ -1,15 +1,22 @@
 #pragma once
+#include <string>
+
+#include "engine/render/Rect.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Vector2.h"
 
 namespace engine {
 class Canvas;
-class Graphic;
+class Text;
 class RectTransform;
 } // namespace engine
 
+class PopupLayout;
+
 // The interface side of a floating text of play. The popup itself moves and scales in the
 // world (over the stack, in front of a sandwich); its label lives on the popup canvas and is
-// kept where the camera sees the popup, at the popup's scale, shown while the popup is.
+// kept where the camera sees the popup, at the popup's scale, shown while the popup is. A
+// layout on the canvas, when there is one, keeps it clear of the other labels.
 class PopupLabel : public engine::MonoBehaviour {
 public:
     engine::RectTransform* label = nullptr;
@@ -17,12 +24,24 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Update() override { Place(); }
+    void Update() override;
+
+    // Puts the label where the camera sees the popup.
+    void Place();
+    // Moves it up (down when negative) from there, in canvas units.
+    void Raise(float units);
+    // The word still shows (it has not faded out).
+    bool Showing() const;
+    // What the label draws now, the word with its rims and the coin, in canvas units.
+    engine::Rect Box();
 
 private:
     void Show(bool on);
-    void Place();
+    engine::Vector2 WordSize();
 
     engine::Canvas* canvas_ = nullptr;
-    engine::Graphic* text_ = nullptr;
+    engine::Text* text_ = nullptr;
+    PopupLayout* layout_ = nullptr;
+    std::string measured_;
+    engine::Vector2 wordSize_{};
 };

@@ -11,6 +11,7 @@
 #include "game/core/DPPoolSceneObject.h"
 #include "game/play/MultiScore.h"
 #include "game/play/PopupLabel.h"
+#include "game/play/PopupLayout.h"
 #include "game/play/ScoreController.h"
 
 using engine::GameObject;
@@ -61,6 +62,7 @@ void PopupBuilder::Build()
     canvas->SetSortingOrder(-1); // under the score, the star bar and the screens
     auto* canvasRect = canvasGo->AddComponent<engine::RectTransform>();
     canvasRect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    canvasGo->AddComponent<PopupLayout>(); // labels that start on one spot are kept apart
     engine::Transform* labels = canvasGo->transform();
     DPPoolSettings settings;
     settings.Preload = kPreload;

@@ -1,5 +1,8 @@
 #include "game/art/GameArt.h"
-#include "game/play/PopupLabel.h"
+
+#include <algorithm>
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -9,8 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DPPoolSceneObject.h"
+#include "game/core/GP.h"
 #include "game/core/UpdateManager.h"
 #include "game/play/MultiScore.h"
+#include "game/play/PopupLabel.h"
+#include "game/play/PopupLayout.h"
 #include "game/play/ScoreController.h"
 #include "game/scene/PopupBuilder.h"
 #include "support/EngineFixture.h"
@@ -79,6 +85,104 @@ TEST_F(PopupLabelTest, ALabelStaysWhereTheCameraSeesItsPopupAndGoesWithIt)
     Frames(60 * 6);
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_FALSE(label->gameObject()->activeSelf());
+}
+
+// Where a label's ink is (the word with its halo, and the coin), in canvas units: the parts of
+// its pictures that are not clear.
+engine::Rect Drawn(engine::RectTransform* label)
+{
+    std::vector<engine::UiDraw> draws;
+    const float ppu = label->gameObject()->GetComponentInParent<engine::Canvas>()->scaleFactor();
+    for (auto* g : label->gameObject()->GetComponentsInChildren<engine::Graphic>(false)) g->Build(draws, ppu);
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const engine::UiDraw& d : draws) {
+        if (!d.picture || d.vertices.empty()) continue;
+        engine::Vector2 q0 = d.vertices.front().position, q1 = q0;
+        for (const engine::UiVertex& v : d.vertices) {
+            q0 = {std::min(q0.x, v.position.x), std::min(q0.y, v.position.y)};
+            q1 = {std::max(q1.x, v.position.x), std::max(q1.y, v.position.y)};
+        }
+        const engine::Bitmap& b = *d.picture;
+        for (int y = 0; y < b.height(); ++y) {
+            for (int x = 0; x < b.width(); ++x) {
+                if (b.At(x, y).a < 16) continue;
+                // Picture rows run down from the top; the canvas counts up.
+                const engine::Vector2 at{
+                    q0.x + (q1.x - q0.x) * (static_cast<float>(x) + 0.5f) / static_cast<float>(b.width()),
+                    q1.y - (q1.y - q0.y) * (static_cast<float>(y) + 0.5f) / static_cast<float>(b.height())};
+                lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+                hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+            }
+        }
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Cover(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST_F(PopupLabelTest, TextsThatStartOnOneSpotTogetherNeverCoverEachOther)
+{
+    const engine::Vector3 plate = GP::defaultPosV3Plate;
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"the closing catch's +3 with GOOD",
+         [&] {
+             score->currentMulti = 2;
+             score->SetCurrentScore(true);
+             score->ShowGoodText(true, plate, false);
+         }},
+        {"+118 and +119 three frames apart",
+         [&] {
+             score->currentMulti = 117;
+             score->SetCurrentScore(true);
+             Frames(3);
+             score->SetCurrentScore(true);
+         }},
+        {"the coins of three neighbouring plates",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 score->ShowMoney(i == 0 ? 8 : i == 1 ? 1 : 10, plate + engine::Vector3::right() * (30.f * i));
+         }},
+        {"a praise word and a FAIL where the sandwich was",
+         [&] {
+             score->ShowGoodText(false, plate);
+             score->ShowGoodText(true, plate, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        score->poolScore->DespawnAll();
+        Frames(1);
+        c.show();
+        std::vector<engine::RectTransform*> labels;
+        for (int i = 0; i < score->poolScore->Spawned(); ++i)
+            labels.push_back(LabelOf(score->poolScore->GetSpawned(i)));
+        ASSERT_GE(labels.size(), 2u);
+        auto* layout = labels.front()->gameObject()->GetComponentInParent<PopupLayout>();
+        ASSERT_NE(layout, nullptr);
+        bool moved = false;
+        for (int frame = 0; frame < 60 * 7; ++frame) {
+            Frames(1);
+            std::vector<engine::Rect> shown;
+            for (engine::RectTransform* label : labels) {
+                auto* text = label->gameObject()->GetComponent<engine::Text>();
+                if (!label->gameObject()->activeInHierarchy() || text->color().a <= 0.f) continue;
+                shown.push_back(Drawn(label));
+            }
+            for (std::size_t a = 0; a < shown.size(); ++a)
+                for (std::size_t b = a + 1; b < shown.size(); ++b)
+                    ASSERT_FALSE(Cover(shown[a], shown[b])) << "frame " << frame << ": labels " << a << " and " << b;
+            for (int i = 0; i < score->poolScore->Spawned(); ++i)
+                moved = moved || layout->OffsetOf(score->poolScore->GetSpawned(i)->GetComponent<PopupLabel>()) != 0.f;
+        }
+        EXPECT_TRUE(moved) << "the texts would have met";
+    }
 }
 
 TEST_F(PopupLabelTest, AnEatenSandwichPaysWithTheCoinShown)
