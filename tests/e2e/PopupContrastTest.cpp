@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MainSceneWindow.h"
 #include "PictureProbe.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -66,19 +67,9 @@ class PopupContrast : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Application::SetPersistentDataPath(zs_test::ScratchDir());
-        DesktopOptions options;
-        options.fixedStep = true;
-        options.sound = false;
-        options.window.width = kWidth;
-        options.window.height = kHeight;
         std::string error;
-        platform = DesktopPlatform::Open(eng, options, &error);
+        platform = OpenMainScene(eng, kWidth, kHeight, &error);
         ASSERT_NE(platform, nullptr) << error;
-        MainSceneBuilder::Register();
-        SceneManager::LoadScene(MainSceneBuilder::kSceneName);
-        platform->Run(10);
         ASSERT_TRUE(PlayerInfoManager::inst && ScoreController::inst && Helper::inst && GameView::inst);
         camera = Camera::main();
         ASSERT_NE(camera, nullptr);

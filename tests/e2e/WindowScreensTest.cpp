@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MainSceneWindow.h"
 #include "PictureProbe.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -47,19 +48,9 @@ class WindowScreens : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Application::SetPersistentDataPath(zs_test::ScratchDir());
-        DesktopOptions options;
-        options.fixedStep = true;
-        options.sound = false;
-        options.window.width = GetParam().width;
-        options.window.height = GetParam().height;
         std::string error;
-        platform = DesktopPlatform::Open(eng, options, &error);
+        platform = OpenMainScene(eng, GetParam().width, GetParam().height, &error);
         ASSERT_NE(platform, nullptr) << error;
-        MainSceneBuilder::Register();
-        SceneManager::LoadScene(MainSceneBuilder::kSceneName);
-        platform->Run(10);
         ASSERT_TRUE(PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd());
         if (GUIUpStars::inst) GUIUpStars::inst->SetActiveViewBlockStars(true);
     }
