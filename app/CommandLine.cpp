@@ -53,6 +53,8 @@ const std::map<std::string, Setter>& ValueFlags()
              c.tryAd = v;
          }},
         {"--session", [](CommandLine& c, const std::string& v) { c.session = ToInt(v, 1, 1000); }},
+        {"--record", [](CommandLine& c, const std::string& v) { c.record = v; }},
+        {"--replay", [](CommandLine& c, const std::string& v) { c.replay = v; }},
     };
     return flags;
 }
@@ -120,5 +122,7 @@ const char* CommandLine::Usage()
            "  --frames N            frames to run\n"
            "  --ads-config FILE     the ad network's settings (fill, failures, delays)\n"
            "  --try-ad KIND         ask for one ad (rewarded or interstitial) once the ads are up\n"
-           "  --house-ads           start the house-ads module and show one of its promotions\n";
+           "  --house-ads           start the house-ads module and show one of its promotions\n"
+           "  --record FILE         keep what the run depends on (settings, frame times, every touch) in FILE\n"
+           "  --replay FILE         play a recorded run again headless and print its report\n";
 }

@@ -26,6 +26,8 @@ struct CommandLine {
     std::string adsConfig; // the ad network's settings file
     std::string tryAd; // "rewarded" or "interstitial": ask for one such ad once the ads are up
     int session = 0; // songs the bot plays in a row from the menu
+    std::string record; // the file a run is recorded into
+    std::string replay; // the recording to play again headless
 
     // Parses argv; on a bad flag returns nothing and fills `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

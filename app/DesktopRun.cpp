@@ -5,6 +5,7 @@
 #include "app/BotSession.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
+#include "app/RecordedRun.h"
 #include "app/SessionEnd.h"
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
@@ -18,6 +19,22 @@
 #include "game/scene/MainSceneBuilder.h"
 #include "game/scene/QuickPlay.h"
 #include "game/spawn/SpawnerController.h"
+
+namespace {
+// A recorded run in the window, by the bot or by hand: one song to its result (or until the
+// window closes), its report printed and its recording written.
+int PlayRecorded(const CommandLine& cmd, engine::DesktopPlatform& platform, RecordedRun& recorded, int frames)
+{
+    AutoRun::Options options = BotOptions(cmd);
+    options.byHand = !cmd.autoplay;
+    if (frames > 0) options.maxSeconds = static_cast<double>(frames) / cmd.fps;
+    options.frame = [&platform] { return platform.RunFrame(); };
+    const RunReport report = AutoRun(options).Play();
+    PrintReport(cmd, report);
+    if (!recorded.Save(options, report)) return 1;
+    return report.finished || report.stopped ? 0 : 1;
+}
+} // namespace
 
 // The game in a window. With --screenshot it runs --frames frames at a fixed frame time as fast as
 // it can, writes the last one as PNG and ends; otherwise it plays until the window is closed.
@@ -39,10 +56,13 @@ int RunDesktop(const CommandLine& cmd)
         std::fprintf(stderr, "zestrolla: cannot open the game window: %s\n", error.c_str());
         return 1;
     }
+    std::unique_ptr<RecordedRun> recorded;
+    if (!cmd.record.empty() && !(recorded = RecordedRun::Start(cmd, eng))) return 2;
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
     if (!SetUpAds(cmd)) return 2;
     const int frames = screenshot ? (cmd.frames > 0 ? cmd.frames : 60) : cmd.frames;
+    if (recorded) return EndSession(eng, PlayRecorded(cmd, *platform, *recorded, frames));
     if (cmd.autoplay) {
         // The bot plays the song in the window; with a frame count it stops there.
         AutoRun::Options bot = BotOptions(cmd);

@@ -2,6 +2,7 @@
 #include "app/BotSession.h"
 #include "app/Folders.h"
 #include "app/Modes.h"
+#include "app/RecordedRun.h"
 #include "app/SessionEnd.h"
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
@@ -46,6 +47,8 @@ int RunHeadless(const CommandLine& cmd)
     engine::Application::SetHeadless(true);
     engine::Engine eng;
     engine::Random::InitState(cmd.seed);
+    std::unique_ptr<RecordedRun> recorded;
+    if (!cmd.record.empty() && !(recorded = RecordedRun::Start(cmd, eng))) return 2;
     MainSceneBuilder::Register();
     engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
     if (!SetUpAds(cmd)) return 2;
@@ -55,5 +58,6 @@ int RunHeadless(const CommandLine& cmd)
     if (cmd.session > 0) return EndSession(eng, RunSession(cmd, options));
     RunReport report = AutoRun(options).Play();
     PrintReport(cmd, report);
+    if (recorded && !recorded->Save(options, report)) return EndSession(eng, 1);
     return EndSession(eng, report.finished || report.stopped ? 0 : 1);
 }

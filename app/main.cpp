@@ -2,6 +2,7 @@
 #include "app/DownloadCommand.h"
 #include "app/Modes.h"
 #include "app/ReminderList.h"
+#include "app/ReplayCommand.h"
 #include "engine/platform/QuitSignals.h"
 #include <cstdio>
 
@@ -20,5 +21,6 @@ int main(int argc, char** argv)
     }
     if (!cmd->download.empty()) return RunDownload(*cmd);
     if (cmd->listReminders) return RunListReminders(*cmd);
+    if (!cmd->replay.empty()) return RunReplay(*cmd);
     return RunMode(*cmd);
 }

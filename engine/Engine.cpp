@@ -147,6 +147,7 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& fn)
 
 void Engine::SendApplicationPause(bool paused)
 {
+    onApplicationPause.Invoke(paused);
     ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

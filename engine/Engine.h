@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/event/Event.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Ref.h"
 #include <functional>
@@ -39,6 +40,8 @@ public:
     void QueueDestroy(Object* obj, float delay);
 
     void SendApplicationPause(bool paused);
+    // Heard before the components hear of a pause or resume (a recording keeps them).
+    Event<bool> onApplicationPause;
     void SendApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
     // Asked by the game, the window, or SIGINT / SIGTERM.

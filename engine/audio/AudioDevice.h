@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,19 @@ public:
     virtual bool isOpen() const = 0;
     // Called once per frame on the main thread with the frame's unscaled time.
     virtual void Advance(double dt) { (void)dt; }
+    // The frame's step: Advance, then the frame's held clock reading when the clock is held.
+    void FrameStep(double dt);
+
+    // Both clocks as the game reads them: the raw heard frame and the render head.
+    struct ClockReading {
+        double heard = 0.0;
+        std::int64_t head = 0;
+    };
+    // Recorded and replayed runs: the clocks are read once, at each frame's step (and once now),
+    // and every read until the next step sees that reading. `source` gives the readings (a
+    // replay's recorded ones); unset, the device's own clocks are read.
+    void HoldClockEachFrame(std::function<ClockReading()> source = {});
+    std::optional<ClockReading> heldClock();
 
     int sampleRate() const { return sampleRate_; }
     // A device that plays in real time, on its own thread; otherwise its clock is simulated.
@@ -52,8 +66,13 @@ private:
     int sampleRate_;
     std::mutex mutex_;
     AudioMixer mixer_;
+    void TakeReading();
+
     double userOffset_ = 0.0;
     double lastHeard_ = 0.0;
+    bool holdClock_ = false;
+    std::function<ClockReading()> clockSource_;
+    ClockReading held_;
 };
 
 } // namespace engine

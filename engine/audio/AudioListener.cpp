@@ -85,7 +85,7 @@ void AudioListener::EnsureFrameHook()
     HookToken() = token;
     Engine::Current().AddFrameHook(FramePhase::Input, [token](float) {
         if (const auto& device = Current()) {
-            device->Advance(Time::unscaledDeltaTime());
+            device->FrameStep(Time::unscaledDeltaTime());
         }
     });
 }

@@ -6,25 +6,6 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-enum class Input::Kind {
-    TouchDown,
-    TouchMove,
-    TouchUp,
-    TouchCancel,
-    MouseMove,
-    MouseDown,
-    MouseUp,
-    KeyDown,
-    KeyUp,
-    ReleaseAll
-};
-
-struct Input::Raw {
-    Kind kind;
-    int id = 0;
-    Vector2 position;
-};
-
 struct Input::Finger {
     int id = 0;
     Vector2 position, lastPosition;
@@ -49,6 +30,9 @@ struct Input::State {
     bool touchSupported = false;
     int frame = 0;
     bool begun = false;
+    bool keepApplied = false;
+    bool closed = false;
+    std::vector<Raw> applied;
 };
 
 Input::State& Input::S()
@@ -86,28 +70,36 @@ bool Input::GetMouseButton(int button) { return (S().mouseHeld & Bit(button)) !=
 bool Input::GetMouseButtonDown(int button) { return (S().mouseDown & Bit(button)) != 0; }
 bool Input::GetMouseButtonUp(int button) { return (S().mouseUp & Bit(button)) != 0; }
 
-void Input::QueueTouchDown(int fingerId, Vector2 position)
+void Input::Push(const Raw& raw)
 {
-    S().queue.push_back({Kind::TouchDown, fingerId, position});
+    if (!S().closed) S().queue.push_back(raw);
 }
-void Input::QueueTouchMove(int fingerId, Vector2 position)
-{
-    S().queue.push_back({Kind::TouchMove, fingerId, position});
-}
+void Input::QueueRaw(const Raw& raw) { S().queue.push_back(raw); }
+void Input::QueueTouchDown(int fingerId, Vector2 position) { Push({Kind::TouchDown, fingerId, position}); }
+void Input::QueueTouchMove(int fingerId, Vector2 position) { Push({Kind::TouchMove, fingerId, position}); }
 void Input::QueueTouchUp(int fingerId, Vector2 position, bool canceled)
 {
-    S().queue.push_back({canceled ? Kind::TouchCancel : Kind::TouchUp, fingerId, position});
+    Push({canceled ? Kind::TouchCancel : Kind::TouchUp, fingerId, position});
 }
-void Input::QueueMouseMove(Vector2 position) { S().queue.push_back({Kind::MouseMove, 0, position}); }
-void Input::QueueMouseButton(int button, bool down)
+void Input::QueueMouseMove(Vector2 position) { Push({Kind::MouseMove, 0, position}); }
+void Input::QueueMouseButton(int button, bool down) { Push({down ? Kind::MouseDown : Kind::MouseUp, button, {}}); }
+void Input::QueueKey(KeyCode key, bool down) { Push({down ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(key), {}}); }
+void Input::QueueReleaseAll() { Push({Kind::ReleaseAll, 0, {}}); }
+
+void Input::KeepApplied(bool on)
 {
-    S().queue.push_back({down ? Kind::MouseDown : Kind::MouseUp, button, {}});
+    S().keepApplied = on;
+    S().applied.clear();
 }
-void Input::QueueKey(KeyCode key, bool down)
+
+std::vector<Input::Raw> Input::TakeApplied()
 {
-    S().queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(key), {}});
+    std::vector<Raw> taken;
+    taken.swap(S().applied);
+    return taken;
 }
-void Input::QueueReleaseAll() { S().queue.push_back({Kind::ReleaseAll, 0, {}}); }
+
+void Input::CloseQueue(bool closed) { S().closed = closed; }
 
 Input::Finger* Input::FindFinger(int id)
 {
@@ -192,9 +184,7 @@ void Input::BeginFrame(float deltaTime)
     // Two backends in one engine (the window and the bot) both end up here each frame: the second
     // call only adds its events to the frame the first one began.
     if (S().frame == Time::frameCount() && S().begun) {
-        std::vector<Raw> late;
-        late.swap(S().queue);
-        for (const Raw& raw : late) Apply(raw);
+        ApplyQueue();
         PublishTouches(0.f, false);
         return;
     }
@@ -209,10 +199,16 @@ void Input::BeginFrame(float deltaTime)
     S().pressed.reset();
     S().released.reset();
     S().mouseDown = S().mouseUp = 0;
+    ApplyQueue();
+    PublishTouches(deltaTime, true);
+}
+
+void Input::ApplyQueue()
+{
     std::vector<Raw> queue;
     queue.swap(S().queue);
     for (const Raw& raw : queue) Apply(raw);
-    PublishTouches(deltaTime, true);
+    if (S().keepApplied) S().applied.insert(S().applied.end(), queue.begin(), queue.end());
 }
 
 void Input::PublishTouches(float deltaTime, bool fresh)
@@ -244,11 +240,14 @@ void Input::PublishTouches(float deltaTime, bool fresh)
 
 void Input::Reset()
 {
-    const bool mouseAsTouch = S().mouseAsTouch;
-    const bool touchSupported = S().touchSupported;
-    S() = State{};
-    S().mouseAsTouch = mouseAsTouch;
-    S().touchSupported = touchSupported;
+    // A recording or a replay goes on across a new driver: its switches stay.
+    State fresh;
+    fresh.mouseAsTouch = S().mouseAsTouch;
+    fresh.touchSupported = S().touchSupported;
+    fresh.keepApplied = S().keepApplied;
+    fresh.closed = S().closed;
+    fresh.applied = std::move(S().applied);
+    S() = std::move(fresh);
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -47,9 +48,35 @@ public:
     static void BeginFrame(float deltaTime);
     static void Reset();
 
+    // ---- recording and replay ----
+    enum class Kind : std::uint8_t {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        KeyDown,
+        KeyUp,
+        ReleaseAll
+    };
+    // One event as a backend queued it: `id` is the finger, the mouse button or the key.
+    struct Raw {
+        Kind kind = Kind::TouchDown;
+        int id = 0;
+        Vector2 position;
+    };
+    static void QueueRaw(const Raw& raw);
+    // While kept, every applied event is also put aside, in order, until taken.
+    static void KeepApplied(bool on);
+    static std::vector<Raw> TakeApplied();
+    // While closed, only QueueRaw reaches the input: a replay's touches are its recording's alone.
+    static void CloseQueue(bool closed);
+
 private:
-    enum class Kind;
-    struct Raw;
+    static void Push(const Raw& raw);
+    static void ApplyQueue();
     struct Finger;
     struct State;
     static State& S();

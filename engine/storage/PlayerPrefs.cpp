@@ -55,6 +55,16 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Database().Has(key); }
 
+std::vector<PlayerPrefs::Entry> PlayerPrefs::All()
+{
+    std::vector<Entry> entries;
+    for (const std::string& key : Database().Keys())
+        if (auto value = Database().Read(key)) entries.push_back({key, std::move(*value)});
+    return entries;
+}
+
+void PlayerPrefs::Put(const Entry& entry) { Database().Write(entry.key, entry.value); }
+
 void PlayerPrefs::DeleteKey(const std::string& key) { Database().Delete(key); }
 
 void PlayerPrefs::DeleteAll() { Database().DeleteAll(); }

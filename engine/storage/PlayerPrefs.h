@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,13 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
 
     static bool HasKey(const std::string& key);
+    // Every stored setting with its value (a recorded run keeps them, its replay puts them back).
+    struct Entry {
+        std::string key;
+        std::variant<int, float, std::string> value;
+    };
+    static std::vector<Entry> All();
+    static void Put(const Entry& entry);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Every write is already committed; this also folds the log into the main file.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <sqlite3.h>
 
 namespace engine {
@@ -313,6 +314,24 @@ std::optional<PrefsDatabase::Value> PrefsDatabase::Read(const std::string& key)
 void PrefsDatabase::Write(const std::string& key, const Value& value) { Store(key, value); }
 
 bool PrefsDatabase::Has(const std::string& key) { return Read(key).has_value(); }
+
+std::vector<std::string> PrefsDatabase::Keys()
+{
+    std::set<std::string> keys;
+    sqlite3_stmt* all = nullptr;
+    if (!pendingDeleteAll_ && db_ && sqlite3_prepare_v2(db_, "SELECT key FROM prefs", -1, &all, nullptr) == SQLITE_OK)
+        while (sqlite3_step(all) == SQLITE_ROW)
+            keys.emplace(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+    sqlite3_finalize(all);
+    for (const auto& [key, value] : pending_) {
+        if (value)
+            keys.insert(key);
+        else
+            keys.erase(key);
+    }
+    return {keys.begin(), keys.end()};
+}
 
 void PrefsDatabase::Delete(const std::string& key) { Store(key, std::nullopt); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +34,8 @@ public:
     std::optional<Value> Read(const std::string& key);
     void Write(const std::string& key, const Value& value);
     bool Has(const std::string& key);
+    // Every key stored, the writes that wait included, in order.
+    std::vector<std::string> Keys();
     void Delete(const std::string& key);
     void DeleteAll();
     // Moves the write-ahead log into the main file and syncs it; writes what waits.

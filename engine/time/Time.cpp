@@ -5,6 +5,7 @@ namespace engine {
 
 void Time::BeginFrame(float frameSeconds, double realtimeSeconds)
 {
+    givenDeltaTime_ = frameSeconds;
     float capped = std::min(std::max(frameSeconds, 0.f), maximumDeltaTime);
     unscaledDeltaTime_ = capped;
     deltaTime_ = capped * timeScale_;
@@ -16,7 +17,7 @@ void Time::BeginFrame(float frameSeconds, double realtimeSeconds)
 
 void Time::Reset()
 {
-    deltaTime_ = unscaledDeltaTime_ = 0.f;
+    deltaTime_ = unscaledDeltaTime_ = givenDeltaTime_ = 0.f;
     time_ = unscaledTime_ = realtime_ = 0.0;
     frameCount_ = 0;
     timeScale_ = 1.f;

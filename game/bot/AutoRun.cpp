@@ -57,7 +57,8 @@ bool AutoRun::Tick()
     }
     if (bot_) notices_.Step(frameTime, report_);
     ++report_.frames;
-    report_.sim_seconds = options_.frame ? pacedSeconds_ : static_cast<double>(report_.frames) / options_.fps;
+    const bool paced = options_.frame && !options_.fixedStep;
+    report_.sim_seconds = paced ? pacedSeconds_ : static_cast<double>(report_.frames) / options_.fps;
     return report_.sim_seconds < options_.maxSeconds && !engine.quitRequested();
 }
 
@@ -142,7 +143,7 @@ std::optional<engine::Vector2> AutoRun::ButtonOnScreen(const engine::Button* but
 
 void AutoRun::TapButton(const engine::Button* button)
 {
-    if (auto at = ButtonOnScreen(button)) bot_->Tap(*at);
+    if (auto at = ButtonOnScreen(button); at && bot_) bot_->Tap(*at);
     windowWait_ = 0.f;
 }
 
@@ -239,7 +240,7 @@ void AutoRun::SeekForks()
 void AutoRun::PressPrompts()
 {
     SeekForks();
-    if (AnswerWindows()) return;
+    if (AnswerWindows() || !bot_) return;
     bool startPrompt = GUIStartModal::inst && GUIStartModal::inst->isFingerShow;
     bool tapPrompt = GameView::inst && GameView::inst->textTapInteractable();
     if (!startPrompt && !tapPrompt) {
@@ -258,9 +259,10 @@ void AutoRun::PressPrompts()
 bool AutoRun::Prepare()
 {
     input_ = std::make_unique<engine::InputDriver>(engine::Engine::Current());
-    auto* botObject = engine::GameObject::Create("AutoPlayer");
-    bot_ = botObject->AddComponent<AutoPlayer>();
-    bot_->Setup(options_.skill, options_.seed);
+    if (!options_.byHand) {
+        bot_ = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+        bot_->Setup(options_.skill, options_.seed);
+    }
     if (SpawnerController::inst) SpawnerController::inst->placeLateSpawnOnBeat = options_.beatFix;
     if (SoundController::inst) SoundController::inst->leadInForEarlyNotes = options_.leadIn;
     if (!WaitForCatalogue()) {
@@ -314,6 +316,8 @@ void AutoRun::PlaySong()
     ArrivalLog::Clear();
     if (options_.song.empty()) {
         if (!StartFromMenu()) return;
+        // By hand any card may have been picked.
+        if (options_.byHand && SoundController::inst) report_.song = SoundController::inst->currentNameTracks;
     } else {
         if (!EnsureAvailable(id)) return;
         if (const std::string why = PlayableSong::WhyNot(id); !why.empty()) {

@@ -39,6 +39,11 @@ public:
         // Runs one frame and returns the time it simulated: the window's own paced frame.
         // Unset, each frame is ticked at once with the fixed time 1/fps (headless).
         std::function<float()> frame;
+        // The frame above runs the fixed time 1/fps (a replay of a headless run): the game time
+        // is counted in frames, as headless.
+        bool fixedStep = false;
+        // The player's own touches steer (a recorded run by hand): no bot, no taps, the same figures.
+        bool byHand = false;
     };
 
     explicit AutoRun(Options options);

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include <vector>
+
+// What one frame of a recorded run depended on: its time step and real time, the sound
+// device's clocks as the game read them, the screen, and what the player did.
+struct RecordedFrame {
+    float dt = 0.f;
+    double realtime = 0.0;
+    engine::AudioDevice::ClockReading clock;
+    int width = 0;
+    int height = 0;
+    std::vector<engine::Input::Raw> input;
+    std::vector<bool> pauses; // the game sent to the background (true) or back (false)
+    bool quit = false; // the window was closed or a signal came: the run ends after this frame
+};
