@@ -1,3 +1,4 @@
+#include "game/replay/RunRecording.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/ScratchDir.h"
 #include <gtest/gtest.h>
@@ -24,16 +25,6 @@ std::string LastReport(const std::string& output)
     return last;
 }
 
-// The end line's check (FNV-1a over the text above it): lets a test change a recording and sign it.
-std::string Check(const std::string& body)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : body) hash = (hash ^ c) * 1099511628211ull;
-    char check[17];
-    std::snprintf(check, sizeof check, "%016llx", static_cast<unsigned long long>(hash));
-    return check;
-}
-
 struct Recorded {
     std::string dir, file, report;
 };
@@ -55,27 +46,24 @@ int Replay(const std::string& file, const std::string& out)
     return RunGame("--replay " + file + " --report json", out);
 }
 
-// A copy of the recording whose frames lose every finger move, signed again so it reads as whole.
-std::string WithoutMoves(const std::string& recording)
+// A copy of the recording whose frames lose every finger move, written again so it reads as whole.
+std::string WithoutMoves(const std::string& text)
 {
-    const std::vector<std::string> lines = Lines(recording);
-    std::string body = lines.front() + "\n";
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        std::istringstream tokens(lines[i]);
-        std::string kept;
-        for (std::string t; tokens >> t;)
-            if (t[0] != 'M') kept += (kept.empty() ? "" : " ") + t;
-        body += kept + "\n";
-    }
-    auto end = nlohmann::ordered_json::parse(lines.back());
-    end["check"] = Check(body);
-    return body + end.dump() + "\n";
+    const std::string version = nlohmann::json::parse(Lines(text).front())["game"];
+    std::string error;
+    auto recording = RunRecording::Parse(text, version, error);
+    EXPECT_TRUE(recording) << error;
+    if (!recording) return text;
+    for (RecordedFrame& frame : recording->frames)
+        std::erase_if(frame.input,
+                      [](const engine::Input::Raw& raw) { return raw.kind == engine::Input::Kind::TouchMove; });
+    return recording->ToText(version);
 }
 } // namespace
 
 // The bot's runs at other songs, seeds, frame rates and skills, each recorded and played again.
 // They share a data folder, so the later ones start with the money and scores of those before.
-TEST(ReplayTest, AHeadlessRunReplaysToTheSameReport)
+TEST(RecordedRunTest, AHeadlessRunReplaysToTheSameReport)
 {
     const std::string data = zs_test::ScratchDir("-data");
     int n = 0;
@@ -92,7 +80,7 @@ TEST(ReplayTest, AHeadlessRunReplaysToTheSameReport)
 
 // One recording, then what a replay does with it changed: the touches come from the file, not
 // from the bot; another build's file and a damaged one are refused before anything plays.
-TEST(ReplayTest, TheReplayPlaysItsFileAndRefusesOneOfAnotherVersionOrDamaged)
+TEST(RecordedRunTest, TheReplayPlaysItsFileAndRefusesOneOfAnotherVersionOrDamaged)
 {
     const std::string dir = zs_test::ScratchDir();
     const Recorded run = Record("--song song03_wasabi_wave --fps 30 --seed 2", dir, dir + "/data");
