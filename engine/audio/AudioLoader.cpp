@@ -102,11 +102,58 @@ LoaderThread& Thread()
     return thread;
 }
 
+// The loads waiting to be shown, by number (main thread only).
+struct Gate {
+    bool on = false;
+    int next = 0;
+    std::vector<std::pair<int, std::weak_ptr<ClipLoad>>> waiting;
+};
+
+Gate& Gated()
+{
+    static Gate gate;
+    return gate;
+}
+
 } // namespace
+
+void AudioLoader::GateLoads(bool on) { Gated().on = on; }
+
+std::vector<int> AudioLoader::ShowFinished()
+{
+    std::vector<int> shown;
+    std::erase_if(Gated().waiting, [&shown](const auto& entry) {
+        const ClipLoadPtr load = entry.second.lock();
+        if (load && !load->finished()) return false;
+        if (load) {
+            load->Show();
+            shown.push_back(entry.first);
+        }
+        return true;
+    });
+    return shown;
+}
+
+void AudioLoader::Show(int number)
+{
+    std::erase_if(Gated().waiting, [number](const auto& entry) {
+        if (entry.first != number) return false;
+        if (const ClipLoadPtr load = entry.second.lock()) {
+            load->Wait();
+            load->Show();
+        }
+        return true;
+    });
+}
 
 ClipLoadPtr AudioLoader::Start(std::string name, Decode decode)
 {
     auto load = std::make_shared<ClipLoad>(std::move(name));
+    const int number = Gated().next++;
+    if (Gated().on) {
+        load->Gate();
+        Gated().waiting.emplace_back(number, load);
+    }
     Thread().Queue(load, std::move(decode));
     if (!AudioListener::device()->realTime()) load->Wait();
     return load;

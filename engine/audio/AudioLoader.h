@@ -22,6 +22,14 @@ public:
     static ClipLoadPtr Start(std::string name, Decode decode);
     // Reads and decodes an MP3 file on the loader's thread.
     static ClipLoadPtr LoadFile(std::string path, std::string name);
+
+    // Recorded and replayed window runs: the loads started while on are gated (see ClipLoad).
+    static void GateLoads(bool on);
+    // Shows the gated loads that have finished; gives their numbers (loads are numbered in the
+    // order started, from 0 at the program's start).
+    static std::vector<int> ShowFinished();
+    // Shows a gated load by its number, once it has finished (a replay's have, at their start).
+    static void Show(int number);
 };
 
 } // namespace engine

@@ -10,7 +10,7 @@ WaitUntil ClipLoad::Finished() const
 void ClipLoad::Wait() const
 {
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return isDone(); });
+    finished_.wait(lock, [this] { return finished(); });
 }
 
 void ClipLoad::Finish(AudioClipPtr clip, std::string error)
@@ -20,6 +20,7 @@ void ClipLoad::Finish(AudioClipPtr clip, std::string error)
         clip_ = std::move(clip);
         error_ = std::move(error);
         done_.store(true, std::memory_order_release);
+        if (!gated_) shown_.store(true, std::memory_order_release);
     }
     finished_.notify_all();
 }

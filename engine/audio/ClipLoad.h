@@ -21,7 +21,11 @@ public:
     ClipLoad& operator=(const ClipLoad&) = delete;
 
     const std::string& name() const { return name_; }
-    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    // Done as the game sees it. A gated load (a recorded or replayed window run) is seen done only
+    // once shown at a frame's step, so the frame that sees it never depends on the thread's speed.
+    bool isDone() const { return shown_.load(std::memory_order_acquire); }
+    // The decode's own end, whatever the gate.
+    bool finished() const { return done_.load(std::memory_order_acquire); }
     // What a routine waits on: `co_await load->Finished();`. The load must be held meanwhile.
     WaitUntil Finished() const;
     // Blocks until the decode is over: for outputs on the simulated clock, and tests.
@@ -32,12 +36,17 @@ public:
 
     // The loader's thread hands over the result, once.
     void Finish(AudioClipPtr clip, std::string error);
+    // Main thread: Gate before the load is queued; Show once it has finished.
+    void Gate() { gated_ = true; }
+    void Show() { shown_.store(true, std::memory_order_release); }
 
 private:
     std::string name_;
     AudioClipPtr clip_;
     std::string error_;
     std::atomic<bool> done_{false};
+    std::atomic<bool> shown_{false};
+    bool gated_ = false;
     mutable std::mutex mutex_;
     mutable std::condition_variable finished_;
 };

@@ -123,6 +123,10 @@ std::string FrameLine::Write(const RecordedFrame& frame)
         Start(out, 'p');
         out += paused ? '1' : '0';
     }
+    for (int load : frame.loads) {
+        Start(out, 'L');
+        Put(out, load);
+    }
     for (const Input::Raw& raw : frame.input) WriteEvent(out, raw);
     if (frame.quit) Start(out, 'q');
     last_ = frame;
@@ -200,6 +204,9 @@ bool FrameLine::ReadToken(std::string_view token, RecordedFrame& frame, bool& cl
     case 'q':
         frame.quit = rest.empty();
         return frame.quit;
+    case 'L':
+        frame.loads.emplace_back();
+        return f.size() == 1 && Get(f[0], frame.loads.back());
     default:
         return false;
     }

@@ -13,5 +13,6 @@ struct RecordedFrame {
     int height = 0;
     std::vector<engine::Input::Raw> input;
     std::vector<bool> pauses; // the game sent to the background (true) or back (false)
+    std::vector<int> loads; // the song loads seen finished from this frame on (by number)
     bool quit = false; // the window was closed or a signal came: the run ends after this frame
 };

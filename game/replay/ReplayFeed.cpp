@@ -1,6 +1,7 @@
 #include "game/replay/ReplayFeed.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioLoader.h"
 #include "engine/render/Screen.h"
 
 ReplayFeed::ReplayFeed(engine::Engine& engine, const RunRecording& recording)
@@ -9,6 +10,8 @@ ReplayFeed::ReplayFeed(engine::Engine& engine, const RunRecording& recording)
     engine::Screen::SetSize(recording.startWidth(), recording.startHeight());
     driver_ = std::make_unique<engine::InputDriver>(engine, [this] { FeedInput(); });
     engine::Input::CloseQueue(true);
+    const auto& gated = recording.header.contains("gated_loads") ? recording.header["gated_loads"] : nullptr;
+    engine::AudioLoader::GateLoads(gated.is_boolean() && gated.get<bool>());
     engine_.SetRealtimeSource([this] { return current() ? current()->realtime : 0.0; });
     engine::AudioListener::device()->HoldClockEachFrame([this] { return current() ? current()->clock : startClock_; });
 }
@@ -16,6 +19,7 @@ ReplayFeed::ReplayFeed(engine::Engine& engine, const RunRecording& recording)
 ReplayFeed::~ReplayFeed()
 {
     engine::Input::CloseQueue(false);
+    engine::AudioLoader::GateLoads(false);
     engine_.SetRealtimeSource({});
 }
 
@@ -40,6 +44,7 @@ void ReplayFeed::FeedInput()
     if (f->width != engine::Screen::width() || f->height != engine::Screen::height())
         engine::Screen::SetSize(f->width, f->height);
     for (bool paused : f->pauses) engine_.SendApplicationPause(paused);
+    for (int load : f->loads) engine::AudioLoader::Show(load);
     for (const engine::Input::Raw& raw : f->input) engine::Input::QueueRaw(raw);
     if (f->quit) engine_.RequestQuit();
 }

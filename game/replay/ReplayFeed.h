@@ -8,8 +8,8 @@ class Engine;
 }
 
 // Plays a recording's frames into a headless engine: each frame runs with the recorded time step
-// and real time, the sound device's clocks read as recorded, the recorded screen, and the
-// recorded input and pauses. Any other input (the bot's own touches) is shut out. Make it before
+// and real time, the sound device's clocks read as recorded, the recorded screen, the recorded
+// input and pauses, and song loads seen done in the frames they were. Any other input (the bot's own touches) is shut out. Make it before
 // the scene loads, so its input comes first in each frame as the window's did.
 class ReplayFeed {
 public:

@@ -8,8 +8,9 @@ class Engine;
 
 // Keeps what each frame of a run depends on while the run plays: the frame time and real time
 // the engine ran with, the sound device's clocks (held once a frame, so every read in a frame
-// sees one reading), the screen, the input applied and the pauses. Start it before the first
-// frame; it stops when destroyed.
+// sees one reading), the screen, the input applied and the pauses. With a sound device that
+// plays in real time, song loads are gated too: the frame that first sees a load done is kept.
+// Start it before the first frame; it stops when destroyed.
 class RunRecorder {
 public:
     explicit RunRecorder(engine::Engine& engine);
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnPause(bool paused) { pauses_.push_back(paused); }
+    void ShowLoads();
     void EndFrame();
 
     engine::Engine& engine_;
@@ -32,6 +34,9 @@ private:
     int startWidth_ = 0;
     int startHeight_ = 0;
     int hook_ = 0;
+    int loadsHook_ = 0;
+    bool gatedLoads_ = false;
     std::vector<bool> pauses_;
+    std::vector<int> loads_;
     std::vector<RecordedFrame> frames_;
 };

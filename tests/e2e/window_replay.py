@@ -45,10 +45,12 @@ def check_recording(recording):
     with open(recording, encoding="utf-8") as f:
         lines = f.read().splitlines()
     header = json.loads(lines[0])
-    assert header["window"] is True and header["player"] == "hand", header
+    assert header["window"] is True and header["player"] == "hand" and header["gated_loads"] is True, header
     tokens = [t for line in lines[1:-1] for t in line.split()]
     assert any(t.startswith("b0") for t in tokens), "no mouse press was recorded"
     assert sum(t.startswith("m") for t in tokens) > 20, "the drags were not recorded"
+    # The song decoded on the loader's thread: the frame that saw it done is kept.
+    assert any(t.startswith("L") for t in tokens), "no song load was recorded"
     # The window's own frame times and real time, not a fixed step.
     assert len({t for t in tokens if t.startswith("d")}) > 5, "the frame times did not vary"
 

@@ -40,6 +40,7 @@ RunRecording Sample()
     f.width = 1080;
     f.height = 1920;
     f.pauses = {true, false};
+    f.loads = {0, 12};
     f.input = {{Input::Kind::TouchDown, 0, {93.4621f, 240.f}},
                {Input::Kind::TouchMove, 3, {-0.1f, 1e-7f}},
                {Input::Kind::TouchUp, 0, {270.f, 240.f}},
@@ -60,7 +61,7 @@ bool Same(const RecordedFrame& a, const RecordedFrame& b)
     auto bits = [](auto x, auto y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     bool same = bits(a.dt, b.dt) && bits(a.realtime, b.realtime) && bits(a.clock.heard, b.clock.heard) &&
                 a.clock.head == b.clock.head && a.width == b.width && a.height == b.height && a.pauses == b.pauses &&
-                a.quit == b.quit && a.input.size() == b.input.size();
+                a.loads == b.loads && a.quit == b.quit && a.input.size() == b.input.size();
     for (size_t i = 0; same && i < a.input.size(); ++i)
         same = a.input[i].kind == b.input[i].kind && a.input[i].id == b.input[i].id &&
                bits(a.input[i].position.x, b.input[i].position.x) && bits(a.input[i].position.y, b.input[i].position.y);
