@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the game by hand in a real window on the current X display, recorded: a click starts the
+# Plays the game by hand in a real window on the current X display, recorded: clicks start the
 # song, then the mouse drags the plate left and right for a few seconds, and SIGTERM ends the run.
 # Usage: window-record.sh GAME DATA-DIR SONG RECORDING REPORT LOG
 set -euo pipefail
@@ -9,18 +9,22 @@ SDL_VIDEODRIVER=x11 "$game" --data-dir "$data" --song "$song" --record "$recordi
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name '^Zestrolla$' | head -n 1)
 sleep 2
-xdotool windowfocus --sync "$wid" || true
-# The start prompt takes a touch anywhere; then the finger stays down and steers.
-xdotool mousemove --window "$wid" 270 700 click 1
-sleep 1
-xdotool mousemove --window "$wid" 270 800 mousedown 1
-for round in 1 2 3 4; do
+# The start prompt takes a touch anywhere. A window still loading on a busy machine can miss a
+# press, so press a few times; a press that lands once the song plays is only one more touch.
+for press in 1 2 3 4 5 6; do
+  xdotool windowfocus --sync "$wid" || true
+  xdotool mousemove --window "$wid" 270 700 click 1
+  sleep 0.5
+done
+# Then the finger goes down and steers, lifted after each sweep.
+for round in 1 2 3 4 5; do
+  xdotool mousemove --window "$wid" 270 800 mousedown 1
   for x in 300 340 380 420 460 420 380 340 300 260 220 180 140 100 140 180 220 260; do
     xdotool mousemove --window "$wid" "$x" 800
     sleep 0.05
   done
+  xdotool mouseup 1
 done
-xdotool mouseup 1
 sleep 0.5
 kill -TERM "$pid"
 wait "$pid"
