@@ -23,7 +23,7 @@ void BM_BusyFrame(benchmark::State& state)
     auto eng = std::make_unique<engine::Engine>();
     engine::GameObject::Create("UpdateManager")->AddComponent<UpdateManager>();
     std::vector<Subscriber> subs(1000);
-    for (auto& s : subs) UpdateManager::UpdateThis.Add(&s, &Subscriber::Tick);
+    for (auto& s : subs) UpdateManager::UpdateThis[FrameSlot::fallingFood].Add(&s, &Subscriber::Tick);
     engine::Tweens::SetCapacity(400, 200);
     std::vector<engine::GameObject*> movers;
     for (int i = 0; i < 200; ++i) {
@@ -44,7 +44,7 @@ void BM_BusyFrame(benchmark::State& state)
     for (auto _ : state) eng->Tick(1.f / 60.f);
     state.counters["ns_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    for (auto& s : subs) UpdateManager::UpdateThis.Remove(&s, &Subscriber::Tick);
+    for (auto& s : subs) UpdateManager::UpdateThis[FrameSlot::fallingFood].Remove(&s, &Subscriber::Tick);
     benchmark::DoNotOptimize(subs.front().value);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);

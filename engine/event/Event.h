@@ -38,6 +38,15 @@ public:
         for (const auto& h : *snapshot) h.fn(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
+    // As Invoke, telling `watch` the owner of each handler before it runs (tests of call order).
+    template <typename W> void InvokeWatched(const W& watch, Args... args) const
+    {
+        const std::shared_ptr<const List> snapshot = list_;
+        for (const auto& h : *snapshot) {
+            watch(h.owner);
+            h.fn(args...);
+        }
+    }
 
     size_t Count() const { return list_->size(); }
     bool HasHandlers() const { return !list_->empty(); }

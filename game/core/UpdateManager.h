@@ -1,11 +1,12 @@
 #pragma once
-#include "engine/event/Event.h"
+#include "game/core/FrameSlots.h"
 #include "game/core/MonoSingleton.h"
 
-// The one per-frame call of controllers and entities: they subscribe to UpdateThis.
+// The one per-frame call of controllers and entities: they subscribe to their slot of
+// UpdateThis (`UpdateThis[FrameSlot::plate].Add(...)`).
 class UpdateManager : public MonoSingleton<UpdateManager> {
 public:
-    static inline engine::Event<> UpdateThis;
+    static inline FrameSlots UpdateThis;
     static inline bool onScene_ = false;
 
     void Reset();

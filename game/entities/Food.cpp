@@ -32,9 +32,9 @@ float PlateY()
 }
 } // namespace
 
-void Food::OnEnable() { UpdateManager::UpdateThis.Add(this, &Food::UpdateFromManager); }
+void Food::OnEnable() { UpdateManager::UpdateThis[FrameSlot::fallingFood].Add(this, &Food::UpdateFromManager); }
 
-void Food::OnDisable() { UpdateManager::UpdateThis.Remove(this, &Food::UpdateFromManager); }
+void Food::OnDisable() { UpdateManager::UpdateThis[FrameSlot::fallingFood].Remove(this, &Food::UpdateFromManager); }
 
 void Food::SetDebugText(const std::string&) { }
 

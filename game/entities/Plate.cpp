@@ -31,9 +31,9 @@ void Plate::Start()
     finalPosition_ = Vector3::zero();
 }
 
-void Plate::OnEnable() { UpdateManager::UpdateThis.Add(this, &Plate::UpdateFromManager); }
+void Plate::OnEnable() { UpdateManager::UpdateThis[FrameSlot::plate].Add(this, &Plate::UpdateFromManager); }
 
-void Plate::OnDisable() { UpdateManager::UpdateThis.Remove(this, &Plate::UpdateFromManager); }
+void Plate::OnDisable() { UpdateManager::UpdateThis[FrameSlot::plate].Remove(this, &Plate::UpdateFromManager); }
 
 void Plate::OnDestroy()
 {

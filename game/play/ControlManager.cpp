@@ -24,12 +24,12 @@ void ControlManager::ResetControl() { firstPressPos = PointerPosition(); }
 void ControlManager::Start()
 {
     cacheVector_ = Vector2::zero();
-    UpdateManager::UpdateThis.Add(this, &ControlManager::UpdateFromManager);
+    UpdateManager::UpdateThis[FrameSlot::input].Add(this, &ControlManager::UpdateFromManager);
 }
 
 void ControlManager::OnDestroy()
 {
-    UpdateManager::UpdateThis.Remove(this, &ControlManager::UpdateFromManager);
+    UpdateManager::UpdateThis[FrameSlot::input].Remove(this, &ControlManager::UpdateFromManager);
     IsSwipe.Clear();
     IsTouch.Clear();
     IsMove.Clear();

@@ -33,13 +33,13 @@ void GUIUpStars::OnDestroy()
 void GUIUpStars::OnEnable()
 {
     if (subscribed_) return;
-    UpdateManager::UpdateThis.Add(this, &GUIUpStars::UpdateFromManager);
+    UpdateManager::UpdateThis[FrameSlot::hud].Add(this, &GUIUpStars::UpdateFromManager);
     subscribed_ = true;
 }
 
 void GUIUpStars::OnDisable()
 {
-    UpdateManager::UpdateThis.Remove(this, &GUIUpStars::UpdateFromManager);
+    UpdateManager::UpdateThis[FrameSlot::hud].Remove(this, &GUIUpStars::UpdateFromManager);
     subscribed_ = false;
 }
 

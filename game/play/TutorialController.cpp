@@ -1,8 +1,8 @@
 #include "game/play/TutorialController.h"
 #include "engine/input/Input.h"
-#include "game/run/MainLogic.h"
 #include "game/core/UpdateManager.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIStartModal.h"
@@ -15,9 +15,15 @@ void TutorialController::OnDestroy()
     if (inst == this) inst = nullptr;
 }
 
-void TutorialController::OnEnable() { UpdateManager::UpdateThis.Add(this, &TutorialController::UpdateFromManager); }
+void TutorialController::OnEnable()
+{
+    UpdateManager::UpdateThis[FrameSlot::input].Add(this, &TutorialController::UpdateFromManager);
+}
 
-void TutorialController::OnDisable() { UpdateManager::UpdateThis.Remove(this, &TutorialController::UpdateFromManager); }
+void TutorialController::OnDisable()
+{
+    UpdateManager::UpdateThis[FrameSlot::input].Remove(this, &TutorialController::UpdateFromManager);
+}
 
 void TutorialController::StartFromController()
 {

@@ -39,9 +39,15 @@ void MainLogic::Awake()
     StartSocialSdk();
 }
 
-void MainLogic::OnEnable() { UpdateManager::UpdateThis.Add(this, &MainLogic::UpdateFromManager); }
+void MainLogic::OnEnable()
+{
+    UpdateManager::UpdateThis[FrameSlot::controller].Add(this, &MainLogic::UpdateFromManager);
+}
 
-void MainLogic::OnDisable() { UpdateManager::UpdateThis.Remove(this, &MainLogic::UpdateFromManager); }
+void MainLogic::OnDisable()
+{
+    UpdateManager::UpdateThis[FrameSlot::controller].Remove(this, &MainLogic::UpdateFromManager);
+}
 
 void MainLogic::OnDestroy()
 {

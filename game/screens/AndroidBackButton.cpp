@@ -32,9 +32,15 @@ void AndroidBackButton::OnDestroy()
     if (inst == this) inst = nullptr;
 }
 
-void AndroidBackButton::OnEnable() { UpdateManager::UpdateThis.Add(this, &AndroidBackButton::UpdateFromManager); }
+void AndroidBackButton::OnEnable()
+{
+    UpdateManager::UpdateThis[FrameSlot::backKey].Add(this, &AndroidBackButton::UpdateFromManager);
+}
 
-void AndroidBackButton::OnDisable() { UpdateManager::UpdateThis.Remove(this, &AndroidBackButton::UpdateFromManager); }
+void AndroidBackButton::OnDisable()
+{
+    UpdateManager::UpdateThis[FrameSlot::backKey].Remove(this, &AndroidBackButton::UpdateFromManager);
+}
 
 void AndroidBackButton::SetStateInApplication(StateInApplication state)
 {

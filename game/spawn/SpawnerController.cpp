@@ -23,7 +23,7 @@ void SpawnerController::Awake() { inst = this; }
 void SpawnerController::OnEnable()
 {
     if (subscribedToFrame_) return;
-    UpdateManager::UpdateThis.Add(this, &SpawnerController::UpdateFromManager);
+    UpdateManager::UpdateThis[FrameSlot::spawner].Add(this, &SpawnerController::UpdateFromManager);
     subscribedToFrame_ = true;
 }
 
@@ -42,7 +42,7 @@ void SpawnerController::Start()
 
 void SpawnerController::OnDestroy()
 {
-    UpdateManager::UpdateThis.Remove(this, &SpawnerController::UpdateFromManager);
+    UpdateManager::UpdateThis[FrameSlot::spawner].Remove(this, &SpawnerController::UpdateFromManager);
     if (subscribedToPause_ && MainLogic::inst)
         MainLogic::inst->actionOnPause.Remove(this, &SpawnerController::SetPause);
     if (subscribedToView_ && CameraController::inst)

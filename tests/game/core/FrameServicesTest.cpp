@@ -30,9 +30,14 @@ protected:
         UpdateManager::UpdateThis.Clear();
         EngineFixture::TearDown();
     }
-    void Subscribe(const std::string& key, std::function<void()> fn)
+    void Subscribe(const std::string& key, std::function<void()> fn) { SubscribeIn(FrameSlot::controller, key, fn); }
+    void SubscribeIn(FrameSlot slot, const std::string& key, std::function<void()> fn)
     {
-        UpdateManager::UpdateThis.Add(this, key, std::move(fn));
+        UpdateManager::UpdateThis[slot].Add(this, key, std::move(fn));
+    }
+    std::function<void()> Note(const std::string& name)
+    {
+        return [this, name] { order.push_back(name); };
     }
     std::vector<std::string> order;
 };
@@ -43,19 +48,41 @@ TEST_F(FrameServices, DispatchFollowsTheListAsItWasWhenTheFrameBegan)
     Frames(1); // no subscribers: nothing to call, nothing fails
     Subscribe("once", [&] {
         order.push_back("once");
-        UpdateManager::UpdateThis.Remove(this, "once");
+        UpdateManager::UpdateThis[FrameSlot::controller].Remove(this, "once");
     });
     Subscribe("adder", [&] {
         order.push_back("adder");
-        if (!UpdateManager::UpdateThis.Contains(this, "late")) Subscribe("late", [&] { order.push_back("late"); });
+        if (!UpdateManager::UpdateThis[FrameSlot::controller].Contains(this, "late"))
+            Subscribe("late", [&] { order.push_back("late"); });
     });
-    UpdateManager::UpdateThis.Remove(this, "never-added");
+    UpdateManager::UpdateThis[FrameSlot::controller].Remove(this, "never-added");
     EXPECT_EQ(UpdateManager::UpdateThis.Count(), 2u);
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"once", "adder"}));
     order.clear();
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"adder", "late"}));
+}
+
+TEST_F(FrameServices, SlotsRunInFrameOrderAndTheFrameIsTheTableAsItBegan)
+{
+    // Subscribed against the frame order: the slot decides, not the moment of subscription.
+    SubscribeIn(FrameSlot::hud, "star bar", Note("star bar"));
+    SubscribeIn(FrameSlot::plate, "plate", Note("plate"));
+    SubscribeIn(FrameSlot::spawner, "spawner", [&] {
+        order.push_back("spawner");
+        // A piece spawned now falls from the next frame on; the plate taken away now
+        // still moves in this one.
+        if (!UpdateManager::UpdateThis[FrameSlot::fallingFood].Contains(this, "piece"))
+            SubscribeIn(FrameSlot::fallingFood, "piece", Note("piece"));
+        UpdateManager::UpdateThis[FrameSlot::plate].Remove(this, "plate");
+    });
+    SubscribeIn(FrameSlot::controller, "controller", Note("controller"));
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"controller", "spawner", "plate", "star bar"}));
+    order.clear();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"controller", "spawner", "piece", "star bar"}));
 }
 
 TEST_F(FrameServices, DispatcherSurvivesSceneChanges)
