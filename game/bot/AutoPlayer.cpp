@@ -39,9 +39,10 @@ BotView AutoPlayer::Look()
         view.plateX = view.stackTopX = p.x;
         view.stackTopY = p.y;
         if (BaseEntity* top = tower->GetLastEntityOnTower()) {
-            Vector3 t = top->transform()->position();
-            view.stackTopX = t.x;
-            view.stackTopY = t.y;
+            // The pieces move before the plate in a frame, so the top trails the plate by one
+            // step; aiming by where it is would chase that trail. Aim by where it settles.
+            view.stackTopX = top->StackTarget().x;
+            view.stackTopY = top->transform()->position().y;
         }
     }
     std::map<int, float> seen;

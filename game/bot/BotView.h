@@ -12,7 +12,7 @@ struct BotPiece {
 
 struct BotView {
     float plateX = 0.f; // where the plate is now
-    float stackTopX = 0.f; // x of the top of the stack (sways away from the plate)
+    float stackTopX = 0.f; // x where the top of the stack settles (it sways away from the plate)
     float stackTopY = 0.f; // height at which a falling piece meets the stack
     float minX = -100.f; // how far the plate can go
     float maxX = 100.f;
