@@ -26,8 +26,8 @@ namespace {
 // test plays a whole song in the real scene and checks what arrived at the far end.
 class MainSceneWiringTest : public MainSceneFixture { };
 
-// A run with a catch, a miss and a fork hit: the bot, half skilled, on the first song.
-constexpr const char* kBusySong = "song01_sunny_toast";
+// A run with a catch, a miss and a fork hit: the bot, half skilled, on the second song.
+constexpr const char* kBusySong = "song02_pickle_parade";
 constexpr float kHalfSkill = 0.5f;
 
 // Ends the run early once the player has caught a few pieces, then resumes it as the
