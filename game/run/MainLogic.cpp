@@ -5,7 +5,6 @@
 #include "engine/time/FrameRate.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/CallTrace.h"
 #include "game/core/UpdateManager.h"
 #include "game/entities/TableController.h"
 #include "game/entities/TowerController.h"
@@ -23,10 +22,6 @@
 
 namespace {
 constexpr float kReplayDelay = 1.f;
-
-// The controllers are told in a fixed order; the trace lets that order be checked.
-void Tell(const std::string& call) { CallTrace::Record(call); }
-void Tell(const std::string& call, bool arg) { CallTrace::Record(CallTrace::Call(call, {arg})); }
 } // namespace
 
 void MainLogic::Awake()
@@ -56,14 +51,10 @@ void MainLogic::OnDestroy()
 
 void MainLogic::Start()
 {
-    Tell("PlayerInfoManager.StartFromController");
     if (PlayerInfoManager::inst) PlayerInfoManager::inst->StartFromController();
-    Tell("TutorialController.StartFromController");
     if (TutorialController::inst) TutorialController::inst->StartFromController();
-    Tell("GUIMainMenu.ReturnToMenu", false);
     if (GUIMainMenu::inst) GUIMainMenu::inst->ReturnToMenu(false);
     currentTypeGame = TypeGame::lotOfSandwiches;
-    Tell("GUIMoney.StartFromController", false);
     if (GUIMoney::inst) GUIMoney::inst->StartFromController(false);
 }
 
@@ -97,55 +88,40 @@ void MainLogic::SetPauseOnGame(bool var, bool reverseSound)
 void MainLogic::HardStopGame()
 {
     isHardStopGame = true;
-    Tell("SpawnerController.HardStopSpawn");
     if (SpawnerController::inst) SpawnerController::inst->HardStopSpawn();
-    Tell("SoundController.SetPause(true,true)");
     if (SoundController::inst) SoundController::inst->SetPause(true, true);
 }
 
 void MainLogic::BeforeCalculationScore(int needFood)
 {
-    Tell("TableController.SetFinalShowTransformParams");
     if (TableController::inst) TableController::inst->SetFinalShowTransformParams();
-    Tell("TowerController.MoveLastPlateToTable(" + std::to_string(needFood) + ")");
     if (TowerController::inst) TowerController::inst->MoveLastPlateToTable(needFood);
 }
 
 void MainLogic::EndGame(bool needReplay)
 {
-    if (!needReplay) {
-        Tell("GUIMainMenu.ReturnToMenu", true);
-        if (GUIMainMenu::inst) GUIMainMenu::inst->ReturnToMenu(true);
-    }
-    Tell("GameView.MoveBackgroundMenuPos");
+    if (!needReplay && GUIMainMenu::inst) GUIMainMenu::inst->ReturnToMenu(true);
     if (GameView::inst) GameView::inst->MoveBackgroundMenuPos();
     ResetControllers();
-    Tell("GUIUpStars.StopFromController");
     if (GUIUpStars::inst) GUIUpStars::inst->StopFromController();
-    Tell("GUIResultWindow.SetActivePanelResultWindow(false,false)");
     if (GUIResultWindow::inst) GUIResultWindow::inst->SetActivePanelResultWindow(false, false);
     if (needReplay) engine::Tweens::NewSequence().AppendInterval(kReplayDelay).AppendCallback(&MainLogic::Replay);
 }
 
 void MainLogic::ResetControllers()
 {
-    Tell("TowerController.Resets");
     if (TowerController::inst) TowerController::inst->Resets();
-    Tell("SpawnerController.Resets");
     if (SpawnerController::inst) SpawnerController::inst->Resets();
-    Tell("SoundController.Resets");
     if (SoundController::inst) SoundController::inst->Resets();
-    Tell("TableController.Resets");
-    if (TableController::inst) TableController::inst->Resets();
-    Tell("TableController.GenerationStartingPlate", false);
-    if (TableController::inst) TableController::inst->GenerationStartingPlate(false);
-    Tell("TableController.SetDefaultTransformParams");
-    if (TableController::inst) TableController::inst->SetDefaultTransformParams();
+    if (TableController* table = TableController::inst) {
+        table->Resets();
+        table->GenerationStartingPlate(false);
+        table->SetDefaultTransformParams();
+    }
 }
 
 void MainLogic::Replay()
 {
-    Tell("GUIMainMenu.ClickBigPlay");
     if (GUIMainMenu::inst) GUIMainMenu::inst->ClickBigPlay();
 }
 

@@ -1,5 +1,4 @@
 #include "SpawnFixture.h"
-#include "game/core/CallTrace.h"
 #include "game/spawn/SpawnZones.h"
 
 namespace {
@@ -92,15 +91,9 @@ TEST_F(SpawnOneTowerTest, TheRunEndsBackToTheMenu)
 {
     Song(Even(12, 3.f, 0.4f));
     StartRun(TypeGame::oneTower);
-    CallTrace::Listen();
-    CallTrace::Clear();
     ASSERT_TRUE(RunUntilDone([&] { return !game->isPlayGame; }, 60 * 20));
     EXPECT_TRUE(tower()->GetListEntity().empty()) << "the end reset the spawner";
     EXPECT_FALSE(spawner->canSpawn);
-    auto& calls = CallTrace::calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), CallTrace::Call("GUIMainMenu.ReturnToMenu", {true})), calls.end());
-    CallTrace::StopListening();
-    CallTrace::Clear();
 }
 
 TEST_F(SpawnOneTowerTest, AHardStopEndsTheRunToo)

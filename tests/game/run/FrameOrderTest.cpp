@@ -30,13 +30,6 @@ protected:
             if (owner == dynamic_cast<Food*>(e.get())) return "food";
         return "unknown";
     }
-    static int FallingPieces()
-    {
-        int n = 0;
-        for (const auto& e : SpawnerController::Strategy()->GetListEntity())
-            n += e && e->gameObject()->activeInHierarchy() && !e->iOnTower && !e->iTouchedTower ? 1 : 0;
-        return n;
-    }
     // One frame of handlers, watched: each owner once per run of the same name.
     static std::vector<std::string> WatchOneFrame(int& pieces)
     {
@@ -59,20 +52,9 @@ TEST_F(FrameOrderTest, OneFrameOfARunCallsItsHandlersInFrameOrder)
     constexpr const char* kSong = "song01_sunny_toast";
     if (!SongBuilt(kSong)) GTEST_SKIP() << "songs not built";
     LoadMainScene();
-    AutoRun::Options options = Song(kSong);
-    std::vector<std::string> order;
+    ASSERT_TRUE(PlayUntil(kSong, [] { return MainLogic::inst->isPlayGame && InTheAir().size() >= 2; }));
     int pieces = 0;
-    // Plays until a few pieces are in the air, then watches one frame and ends the run.
-    options.frame = [&]() -> float {
-        engine->Tick(1.f / 60.f);
-        const bool playing = MainLogic::inst->isPlayGame && SpawnerController::Strategy();
-        if (!order.empty() || !playing || FallingPieces() < 2) return 1.f / 60.f;
-        order = WatchOneFrame(pieces);
-        return static_cast<float>(options.maxSeconds);
-    };
-    AutoRun(options).Play();
-    ASSERT_FALSE(order.empty()) << "no frame with pieces in the air";
-    EXPECT_EQ(order, (std::vector<std::string>{"game controller", "spawner", "tutorial", "input", "food", "plate",
-                                               "back key", "star bar"}));
+    EXPECT_EQ(WatchOneFrame(pieces), (std::vector<std::string>{"game controller", "spawner", "tutorial", "input",
+                                                               "food", "plate", "back key", "star bar"}));
     EXPECT_GE(pieces, 2);
 }

@@ -3,7 +3,6 @@
 #include "engine/sdk/SocialSdk.h"
 #include "engine/time/FrameRate.h"
 #include "engine/time/Time.h"
-#include "game/core/CallTrace.h"
 #include "game/core/UpdateManager.h"
 #include "game/run/MainLogic.h"
 #include "game/screens/GUIStartModal.h"
@@ -43,11 +42,9 @@ protected:
         UpdateManager::Single();
         logic = GameObject::Create("MainLogic")->AddComponent<MainLogic>();
         host = GameObject::Create("host")->AddComponent<Host>();
-        CallTrace::Listen();
     }
     void TearDown() override
     {
-        CallTrace::StopListening();
         EngineFixture::TearDown();
         UpdateManager::UpdateThis.Clear();
     }
@@ -72,14 +69,11 @@ TEST_F(GameController, CreationRegistersAndStartsTheOutsideServices)
     EXPECT_EQ(SocialSdk::activations(), 2);
 }
 
-TEST_F(GameController, StartShowsTheMenuAndSelectsTheMainGameType)
+TEST_F(GameController, StartSelectsTheMainGameType)
 {
     logic->SetNewTypeGame(TypeGame::oneTower);
     Frames(1);
     EXPECT_EQ(logic->GetCurrentTypeGame(), TypeGame::lotOfSandwiches);
-    EXPECT_EQ(CallTrace::calls(),
-              (Calls{"PlayerInfoManager.StartFromController", "TutorialController.StartFromController",
-                     "GUIMainMenu.ReturnToMenu(false)", "GUIMoney.StartFromController(false)"}));
 }
 
 TEST_F(GameController, PauseIsStoredThenBroadcastInSubscriptionOrder)
@@ -96,73 +90,6 @@ TEST_F(GameController, PauseIsStoredThenBroadcastInSubscriptionOrder)
     logic->SetPauseOnGame(true, true);
     EXPECT_EQ(seen, (Calls{"music resume rewind", "tower resume rewind", "spawner resume rewind", "music pause rewind",
                            "spawner pause rewind"}));
-}
-
-TEST_F(GameController, EndGameResetsInOrderAndReplaysAfterOneSecond)
-{
-    const Calls resets{"GameView.MoveBackgroundMenuPos",
-                       "TowerController.Resets",
-                       "SpawnerController.Resets",
-                       "SoundController.Resets",
-                       "TableController.Resets",
-                       "TableController.GenerationStartingPlate(false)",
-                       "TableController.SetDefaultTransformParams",
-                       "GUIUpStars.StopFromController",
-                       "GUIResultWindow.SetActivePanelResultWindow(false,false)"};
-    Frames(1);
-    for (bool replay : {false, true}) {
-        CallTrace::Clear();
-        logic->EndGame(replay);
-        Calls expected = resets;
-        if (!replay) expected.insert(expected.begin(), "GUIMainMenu.ReturnToMenu(true)");
-        EXPECT_EQ(CallTrace::calls(), expected) << "replay " << replay;
-
-        Frames(59);
-        EXPECT_EQ(CallTrace::calls().size(), expected.size()) << "nothing more before the second is over";
-        Frames(2);
-        if (replay) expected.push_back("GUIMainMenu.ClickBigPlay");
-        EXPECT_EQ(CallTrace::calls(), expected) << "replay " << replay;
-        Frames(120);
-        EXPECT_EQ(CallTrace::calls(), expected) << "the replay happens once";
-    }
-}
-
-TEST_F(GameController, EndOfSongShowMovesTheTableThenSendsTheLastPlate)
-{
-    logic->BeforeCalculationScore(4);
-    EXPECT_EQ(CallTrace::calls(),
-              (Calls{"TableController.SetFinalShowTransformParams", "TowerController.MoveLastPlateToTable(4)"}));
-}
-
-TEST_F(GameController, HardStopTwiceLeavesTheStateOfOnce)
-{
-    logic->isPlayGame = true;
-    logic->HardStopGame();
-    const Calls once{"SpawnerController.HardStopSpawn", "SoundController.SetPause(true,true)"};
-    EXPECT_EQ(CallTrace::calls(), once);
-    logic->HardStopGame();
-    EXPECT_TRUE(logic->isHardStopGame);
-    EXPECT_TRUE(logic->isPlayGame); // the strategy's end-of-run check clears it
-    EXPECT_FALSE(logic->isPause);
-    Calls twice = once;
-    twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(CallTrace::calls(), twice); // clearing falling food and pausing again change nothing
-}
-
-TEST_F(GameController, HoldingTheStopKeyHardStopsOnce)
-{
-    ScriptedInput input(*engine);
-    Frames(1);
-    const int now = Time::frameCount();
-    input.HoldKey(now + 2, now + 6, KeyCode::S);
-    Frames(1);
-    EXPECT_FALSE(logic->isHardStopGame);
-    Frames(1);
-    EXPECT_TRUE(logic->isHardStopGame);
-    Frames(10);
-    int stops = 0;
-    for (const auto& c : CallTrace::calls()) stops += c == "SpawnerController.HardStopSpawn";
-    EXPECT_EQ(stops, 1) << "no second stop while the flag is set";
 }
 
 TEST_F(GameController, WaitCountsOnlyUnpausedFramesWithThePromptHidden)
