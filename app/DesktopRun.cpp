@@ -12,11 +12,10 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
 #include "game/music/SoundController.h"
-#include "game/scene/MainSceneBuilder.h"
+#include "game/scene/Launch.h"
 #include "game/scene/QuickPlay.h"
 #include "game/spawn/SpawnerController.h"
 
@@ -58,8 +57,11 @@ int RunDesktop(const CommandLine& cmd)
     }
     std::unique_ptr<RecordedRun> recorded;
     if (!cmd.record.empty() && !(recorded = RecordedRun::Start(cmd, eng))) return 2;
-    MainSceneBuilder::Register();
-    engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    // The bot and a recorded run skip the loading screen; otherwise its frames come before --frames counts any.
+    if (cmd.autoplay || recorded) // a recording starts on the main scene's first frame
+        Launch::RunWithoutWait();
+    else if (!Launch::Run([&platform] { return platform->RunFrame(); }))
+        return EndSession(eng, eng.quitRequested() ? 0 : 1);
     if (!SetUpAds(cmd)) return 2;
     const int frames = screenshot ? (cmd.frames > 0 ? cmd.frames : 60) : cmd.frames;
     if (recorded) return EndSession(eng, PlayRecorded(cmd, *platform, *recorded, frames));

@@ -7,11 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
 #include "game/progress/PlayerInfoManager.h"
-#include "game/scene/MainSceneBuilder.h"
+#include "game/scene/Launch.h"
 #include <cstdio>
 
 namespace {
@@ -49,8 +48,14 @@ int RunHeadless(const CommandLine& cmd)
     engine::Random::InitState(cmd.seed);
     std::unique_ptr<RecordedRun> recorded;
     if (!cmd.record.empty() && !(recorded = RecordedRun::Start(cmd, eng))) return 2;
-    MainSceneBuilder::Register();
-    engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
+    const float dt = 1.f / static_cast<float>(cmd.fps);
+    if (cmd.autoplay || recorded) // a recording starts on the main scene's first frame
+        Launch::RunWithoutWait();
+    else if (!Launch::Run([&eng, dt] {
+                 eng.Tick(dt);
+                 return dt;
+             }))
+        return EndSession(eng, eng.quitRequested() ? 0 : 1);
     if (!SetUpAds(cmd)) return 2;
     if (!cmd.autoplay) return RunFrames(eng, cmd);
     engine::Debug::SetEchoToStderr(cmd.report != "json");

@@ -18,6 +18,7 @@ struct State {
     std::unique_ptr<Scene> persistent;
     std::vector<PendingLoad> pending;
     int loadFrames = 10;
+    ThreadPriority loadingPriority = ThreadPriority::Normal;
 };
 
 State& S()
@@ -48,6 +49,8 @@ bool SceneManager::HasScene(const std::string& name) { return S().builders.count
 Scene* SceneManager::GetActiveScene() { return S().active.get(); }
 Scene* SceneManager::persistentScene() { return S().persistent.get(); }
 void SceneManager::SetLoadFrames(int frames) { S().loadFrames = frames < 1 ? 1 : frames; }
+void SceneManager::SetBackgroundLoadingPriority(ThreadPriority priority) { S().loadingPriority = priority; }
+ThreadPriority SceneManager::backgroundLoadingPriority() { return S().loadingPriority; }
 
 std::vector<Scene*> SceneManager::loadedScenes()
 {

@@ -10,6 +10,9 @@ namespace engine {
 
 class GameObject;
 
+// How much of the device a background load may take from the frames.
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+
 // Scenes are built from registered build functions; one is active at a time,
 // beside the persistent scene that keeps objects across loads.
 class SceneManager {
@@ -25,6 +28,10 @@ public:
     static void DontDestroyOnLoad(GameObject* root);
     // Frames a background load takes to reach 0.9.
     static void SetLoadFrames(int frames);
+    // What the game asks of background loads. Loads here advance by frames, not on a thread of
+    // their own, so the priority is kept and reported but changes no load.
+    static void SetBackgroundLoadingPriority(ThreadPriority priority);
+    static ThreadPriority backgroundLoadingPriority();
 
     // Engine side.
     static void Init();

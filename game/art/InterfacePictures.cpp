@@ -142,6 +142,27 @@ Bitmap Ring()
     return b;
 }
 
+// Two beamed notes, white, for the loading screen.
+Bitmap Notes()
+{
+    Bitmap b(128, 128);
+    P p(b);
+    p.Disc({34, 100}, 17, P::Hex(0xFFFFFF));
+    p.Disc({94, 88}, 17, P::Hex(0xFFFFFF));
+    p.Box({44, 26}, {52, 100}, P::Hex(0xFFFFFF));
+    p.Box({104, 14}, {112, 88}, P::Hex(0xFFFFFF));
+    p.Polygon({{44, 20}, {112, 6}, {112, 26}, {44, 40}}, P::Hex(0xFFFFFF));
+    return b;
+}
+
+// A long rounded bar (the loading screen's track and fill), drawn at the size it is shown.
+Bitmap Bar()
+{
+    Bitmap b(840, 56);
+    P(b).Box({0, 0}, {840, 56}, P::Hex(0xFFFFFF), 28);
+    return b;
+}
+
 Bitmap Card(const std::string& theme)
 {
     const Bitmap art = BackgroundArt::Paint(theme, 240, 300);
@@ -182,6 +203,8 @@ const std::map<std::string, Paint>& Painters()
         {"arrowRight", [] { return Arrow(true); }},
         {"video", Video},
         {"ring", Ring},
+        {"notes", Notes},
+        {"bar", Bar},
     };
     return painters;
 }

@@ -26,13 +26,13 @@
 #include "game/progress/ContentCatalogue.h"
 #include "game/progress/DownloadController.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/run/MainLogic.h"
 #include "game/scene/AdPanelBuilder.h"
 #include "game/scene/ContinueWindowBuilder.h"
 #include "game/scene/MenuBuilder.h"
 #include "game/scene/NoticeBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
-#include "game/run/MainLogic.h"
 #include "game/scene/PopupBuilder.h"
 #include "game/scene/ResultWindowBuilder.h"
 #include "game/scene/SceneViewBuilder.h"
@@ -41,8 +41,8 @@
 #include "game/scene/StartPromptBuilder.h"
 #include "game/scene/TapPromptBuilder.h"
 #include "game/scene/ui/UiKit.h"
-#include "game/screens/GUIContinueModal.h"
 #include "game/screens/AndroidBackButton.h"
+#include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIMoney.h"
 #include "game/screens/Helper.h"
@@ -80,7 +80,7 @@ void MainSceneBuilder::Build(engine::Scene&, const SceneContent& content)
 
 void MainSceneBuilder::BuildFrame(const SceneContent& content)
 {
-    Make("UpdateManager")->AddComponent<UpdateManager>();
+    UpdateManager::Single(); // the launch may have made it already
     GameObject* helper = Make("Helper");
     auto* h = helper->AddComponent<Helper>();
     SceneViewBuilder::FillPictures(*h);

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/scene/SceneContent.h"
+#include "game/screens/StartScreenController.h"
 
 namespace engine {
 class Scene;
@@ -8,10 +9,10 @@ class Transform;
 
 // Builds the main scene: the controllers, the two cameras, the table with its plate
 // places and trees, the tower, the falling-entity template, the star bar, the screens
-// and the links between them. Registered as the scene "Main".
+// and the links between them. Registered as the scene the launch loads.
 class MainSceneBuilder {
 public:
-    static constexpr const char* kSceneName = "Main";
+    static constexpr const char* kSceneName = StartScreenController::kMainScene;
     static void Register();
     static void Build(engine::Scene& scene, const SceneContent& content);
 
