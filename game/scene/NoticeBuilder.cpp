@@ -1,11 +1,11 @@
 #include "game/scene/NoticeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scene/MenuParts.h"
+#include "game/scene/ui/UiButton.h"
+#include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIBadInternet.h"
 #include "game/screens/GUIExitGame.h"
 #include "game/screens/GUIMainMenu.h"
@@ -13,7 +13,7 @@
 #include "game/screens/GUINotMoney.h"
 
 using engine::GameObject;
-using P = MenuParts;
+using engine::Vector2;
 
 namespace {
 struct Texts {
@@ -23,25 +23,30 @@ struct Texts {
     const char* yes;
 };
 
+constexpr Vector2 kAnswerSize{360.f, 130.f};
+constexpr int kAnswerTextSize = 68;
+
+UiPlace At(Vector2 offset, Vector2 size) { return {UiAnchor::Center, offset, size}; }
+
 // The window's parts go on `window`; the component is added by the caller once they are set,
 // so that it wakes with them in place.
 template <typename T> T* BuildWindow(engine::Transform* canvas, const char* name, const Texts& texts)
 {
     GameObject* holder = GameObject::Create(name, canvas);
     holder->SetActive(false);
-    P::Stretch(P::Rect(holder, {0.f, 0.f}, {0.f, 0.f}));
-    engine::Image* dim = P::Box("FadeWindow", holder->transform(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f, 0.f, 0.6f});
-    P::Stretch(dim->rectTransform());
+    UiKit::Stretch(*holder->AddComponent<engine::RectTransform>());
+    engine::Image* dim = UiKit::Tint("FadeWindow", holder->transform());
     auto* group = dim->gameObject()->AddComponent<engine::CanvasGroup>();
-    engine::Image* box = P::Box("MainBox", dim->transform(), {0.f, 0.f}, {860.f, 640.f}, P::kPanel);
+    engine::Image* box = UiKit::Panel("MainBox", dim->transform(), At({0.f, 0.f}, {860.f, 640.f}), UiKit::kPanelColor);
     engine::Transform* b = box->transform();
-    P::Label("Title", b, {0.f, 200.f}, {760.f, 120.f}, texts.title, 88, P::kInk, false);
-    P::Label("Body", b, {0.f, 40.f}, {760.f, 160.f}, texts.body, 48, P::kInk, false);
-    engine::Button* yes =
-        P::TextButton("BtnYes", b, {texts.no ? 200.f : 0.f, -200.f}, {360.f, 130.f}, "button", texts.yes, 68);
-    engine::Button* no =
-        texts.no ? P::TextButton("BtnNo", b, {-200.f, -200.f}, {360.f, 130.f}, "buttonGreen", texts.no, 68) : nullptr;
-    engine::Button* close = P::TextButton("BtnClose", b, {370.f, 260.f}, {120.f, 120.f}, "button", "X", 64);
+    UiKit::Label("Title", b, At({0.f, 200.f}, {760.f, 120.f}), texts.title, UiLabelStyle::Ink(88));
+    UiKit::Label("Body", b, At({0.f, 40.f}, {760.f, 160.f}), texts.body, UiLabelStyle::Ink(48));
+    UiButton* yes = UiKit::TextButton("BtnYes", b, At({texts.no ? 200.f : 0.f, -200.f}, kAnswerSize), "button",
+                                      texts.yes, {}, kAnswerTextSize);
+    UiButton* no = texts.no ? UiKit::TextButton("BtnNo", b, At({-200.f, -200.f}, kAnswerSize), "buttonGreen", texts.no,
+                                                {}, kAnswerTextSize)
+                            : nullptr;
+    UiButton* close = UiKit::TextButton("BtnClose", b, At({370.f, 260.f}, {120.f, 120.f}), "button", "X");
     auto* window = holder->AddComponent<T>();
     window->viewBlock = dim->rectTransform();
     window->FadeWindow = group;

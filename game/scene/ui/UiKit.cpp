@@ -20,7 +20,6 @@ namespace {
 constexpr float kTitleBand = 200.f; // from the box's top edge to below the title
 constexpr float kButtonBand = 200.f; // from the box's bottom edge to above the buttons
 constexpr float kButtonGap = 40.f;
-constexpr int kButtonTextSize = 64;
 
 GameObject* NewNode(const std::string& name, engine::Transform* parent, const UiPlace& place)
 {
@@ -76,7 +75,7 @@ engine::Image* UiKit::Picture(const std::string& name, engine::Transform* parent
                               const std::string& picture)
 {
     auto* image = NewNode(name, parent, place)->AddComponent<engine::Image>();
-    image->SetSprite(engine::UiPictures::Get(picture));
+    if (!picture.empty()) image->SetSprite(engine::UiPictures::Get(picture));
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
     return image;
@@ -104,6 +103,10 @@ engine::Text* UiKit::Label(const std::string& name, engine::Transform* parent, c
     label->SetAlignment(style.align);
     label->SetColor(style.color);
     label->SetRaycastTarget(false);
+    if (style.shrinkTo > 0) {
+        label->SetResizeTextForBestFit(true);
+        label->SetBestFitRange(style.shrinkTo, style.size);
+    }
     if (style.rim) {
         auto* rim = go->AddComponent<engine::Outline>();
         rim->SetEffectColor(style.rimColor);
@@ -121,17 +124,23 @@ UiButton* UiKit::Button(const std::string& name, engine::Transform* parent, cons
         face->SetColor({1.f, 1.f, 1.f, 0.f}); // an invisible area that takes the tap
     else
         face->SetSprite(engine::UiPictures::Get(picture));
-    auto* button = go->AddComponent<UiButton>();
-    go->AddComponent<ButtonHaptick>();
+    return ButtonOn(*go, std::move(onClick));
+}
+
+UiButton* UiKit::ButtonOn(GameObject& go, std::function<void()> onClick)
+{
+    auto* button = go.AddComponent<UiButton>();
+    go.AddComponent<ButtonHaptick>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
 UiButton* UiKit::TextButton(const std::string& name, engine::Transform* parent, const UiPlace& place,
-                            const std::string& picture, const std::string& text, std::function<void()> onClick)
+                            const std::string& picture, const std::string& text, std::function<void()> onClick,
+                            int textSize)
 {
     UiButton* button = Button(name, parent, place, picture, std::move(onClick));
-    engine::Text* label = Label("Label", button->transform(), {}, text, {kButtonTextSize});
+    engine::Text* label = Label("Label", button->transform(), {}, text, {textSize});
     Stretch(*label->rectTransform());
     return button;
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Image;
 class RectTransform;
 class Transform;
@@ -26,6 +27,29 @@ struct UiLabelStyle {
     bool rim = true;
     engine::Color rimColor{0.12f, 0.07f, 0.04f, 0.7f};
     float rimWidth = 3.f;
+    // Above 0: a text too long for its box shrinks, down to this size (small print's 36 at the least).
+    int shrinkTo = 0;
+
+    // The ink of texts on a light panel or card.
+    static constexpr engine::Color kInk{0.16f, 0.11f, 0.09f, 1.f};
+    static constexpr int kSmallPrint = 36;
+
+    // Fitted into its box: a text too long for it shrinks, down to small print.
+    static UiLabelStyle Fitted(int size, engine::Color color = engine::Color::white())
+    {
+        UiLabelStyle style{size};
+        style.color = color;
+        style.shrinkTo = kSmallPrint;
+        return style;
+    }
+    // Fitted ink without a rim, for light panels and cards.
+    static UiLabelStyle Ink(int size, engine::TextAnchor align = engine::TextAnchor::MiddleCenter)
+    {
+        UiLabelStyle style = Fitted(size, kInk);
+        style.align = align;
+        style.rim = false;
+        return style;
+    }
 
     // The run's own labels (score, the final show's prompt) as they have always looked: a thin
     // half-dark rim one unit wide.
@@ -64,6 +88,10 @@ public:
     static constexpr float kEdgeMargin = 32.f;
     static constexpr float kButtonHeight = 130.f;
     static constexpr int kTitleSize = 96;
+    static constexpr int kButtonTextSize = 64;
+    // The light panel of cards and notices, and the gold of money and stars.
+    static constexpr engine::Color kPanelColor{1.f, 0.97f, 0.9f, 1.f};
+    static constexpr engine::Color kGold{1.f, 0.8f, 0.2f, 1.f};
     // What a window's tint behind it defaults to.
     static constexpr engine::Color kWindowTint{0.f, 0.f, 0.f, 0.6f};
 
@@ -80,7 +108,8 @@ public:
     // A plain coloured box; it takes touches (so it can block what lies under it).
     static engine::Image* Panel(const std::string& name, engine::Transform* parent, const UiPlace& place,
                                 engine::Color color);
-    // One of the interface pictures by name, kept in proportion; it takes no touches.
+    // One of the interface pictures by name, kept in proportion; it takes no touches. An empty
+    // name leaves it blank for its screen to fill in.
     static engine::Image* Picture(const std::string& name, engine::Transform* parent, const UiPlace& place,
                                   const std::string& picture);
     // A bar filled from the left by its image's fill amount (0 at first); it takes no touches.
@@ -92,10 +121,12 @@ public:
     // A button showing `picture` (null for an invisible one, as a tap area); `onClick` is added to its listeners.
     static UiButton* Button(const std::string& name, engine::Transform* parent, const UiPlace& place,
                             const std::string& picture, std::function<void()> onClick = {});
-    // A button with a word on it (button type, 64 units).
+    // Makes an object that already shows a picture (a card, say) a button of the kit.
+    static UiButton* ButtonOn(engine::GameObject& go, std::function<void()> onClick = {});
+    // A button with a word on it (button type, 64 units unless `textSize` says otherwise).
     static UiButton* TextButton(const std::string& name, engine::Transform* parent, const UiPlace& place,
-                                const std::string& picture, const std::string& text,
-                                std::function<void()> onClick = {});
+                                const std::string& picture, const std::string& text, std::function<void()> onClick = {},
+                                int textSize = kButtonTextSize);
 
     // The whole-screen tint behind a window; it swallows the touches meant for what lies under it.
     static engine::Image* Tint(const std::string& name, engine::Transform* parent, engine::Color color = kWindowTint);
