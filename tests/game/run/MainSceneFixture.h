@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/MediationSdk.h"
 #include "engine/storage/Application.h"
 #include "game/bot/AutoRun.h"
 #include "game/entities/BaseEntity.h"
@@ -27,6 +28,9 @@ protected:
     void TearDown() override
     {
         EngineFixture::TearDown();
+        // The ad network outlives the engine: the next test starts with a fresh one, as a new
+        // launch does, instead of one holding the last run's ads, pending answers and draws.
+        engine::MediationSdk::Uninstall();
         std::filesystem::remove_all(data);
     }
     static bool SongBuilt(const std::string& id)
