@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/entities/Food.h"
+#include "game/entities/Plate.h"
+#include "game/entities/TowerController.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/progress/PlayerInfoManager.h"
@@ -21,6 +27,7 @@
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIStartModal.h"
+#include "game/spawn/SpawnerController.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace engine;
@@ -52,6 +59,50 @@ Vector2 Centre(const Button* button)
     return rect->GetComponentInParent<Canvas>()->CanvasToScreen(sum * 0.25f);
 }
 
+constexpr int kFinger = 5;
+constexpr float kFingerY = 300.f;
+// Seconds of song past its quiet first bars.
+constexpr float kPastTheQuietBars = 5.f;
+// A fork this far to the side of the plate misses it and its stack.
+constexpr float kForkClearance = 120.f;
+
+// Where no fork in the air comes down: the plate's own place when it is clear, else the
+// lane (left, middle or right) farthest from every fork, taken as soon as the fork appears.
+float ClearOfForks(float plateX)
+{
+    std::vector<float> forks;
+    if (SpawnerController::inst && SpawnerController::inst->parentEntity)
+        for (Food* f : SpawnerController::inst->parentEntity->GetComponentsInChildren<Food>())
+            if (f->isFork() && !f->iTouchedTower) forks.push_back(f->transform()->position().x);
+    auto distance = [&forks](float x) {
+        float nearest = 1e9f;
+        for (float fork : forks) nearest = std::min(nearest, std::fabs(fork - x));
+        return nearest;
+    };
+    if (distance(plateX) >= kForkClearance) return plateX;
+    const float border = SpawnerController::borderHorizontalEntity * 0.8f;
+    float best = plateX;
+    for (float lane : {-border, 0.f, border})
+        if (distance(lane) > distance(best)) best = lane;
+    return best;
+}
+
+// Frames with the finger held on the plate, kept out from under the forks, until `done`: a
+// late frame on a busy machine then never lets a fork end the run before the test is through.
+template <typename Done> bool RunHeldUntil(DesktopPlatform& platform, Done done, int maxFrames = 3000)
+{
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        if (Plate* plate = TowerController::inst ? TowerController::inst->plate.get() : nullptr) {
+            Vector3 at = plate->transform()->position();
+            at.x = ClearOfForks(at.x);
+            const Vector3 screen = Camera::main()->WorldToScreenPoint(at);
+            Input::QueueTouchMove(kFinger, {screen.x, kFingerY});
+        }
+        platform.Run(1);
+    }
+    return done();
+}
+
 // The game in its window with its sound device: a run's song is heard, and a tap on the pause
 // button leaves the device playing silence.
 TEST(PauseSilence, ThePauseButtonSilencesTheSong)
@@ -78,17 +129,19 @@ TEST(PauseSilence, ThePauseButtonSilencesTheSong)
     // The touch that starts the song, held like a player's finger (put down again should the
     // window lose the focus, which lets every finger go).
     for (int i = 0; i < 30 && GUIStartModal::inst->isFingerShow; ++i) {
-        Input::QueueTouchDown(5, {270.f, 300.f});
+        Input::QueueTouchDown(kFinger, {270.f, kFingerY});
         platform->Run(10);
     }
     ASSERT_FALSE(GUIStartModal::inst->isFingerShow);
-    platform->Run(300); // past the song's quiet first bars
+    auto songAt = [](float seconds) { return [seconds] { return SoundController::inst->GetTimeClip() >= seconds; }; };
+    ASSERT_TRUE(RunHeldUntil(*platform, songAt(kPastTheQuietBars))) << "the song did not play on";
     recording.Clear();
-    platform->Run(60);
+    ASSERT_TRUE(RunHeldUntil(*platform, songAt(kPastTheQuietBars + 1.f)));
     EXPECT_GT(recording.frames.load(), 0);
     EXPECT_GT(recording.loud.load(), recording.frames.load() / 4) << "the song is heard";
+    ASSERT_TRUE(GUIUpStars::inst->btnPause->gameObject()->activeInHierarchy()) << "the run is still on";
 
-    Input::QueueTouchUp(5, {270.f, 300.f});
+    Input::QueueTouchUp(kFinger, {270.f, kFingerY});
     platform->Run(2);
     const Vector2 pause = Centre(GUIUpStars::inst->btnPause);
     for (int i = 0; i < 10 && !GUIModalPause::Shown(); ++i) {
