@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,6 +28,17 @@
 #include "tests/support/ScratchDir.h"
 
 using namespace engine;
+
+namespace {
+// Window frames until `done`, bounded in seconds: xdotool, the download and the song's decode
+// take wall time, and on a busy machine more of it than any fixed count of frames.
+template <typename Done> bool RunUntilInTime(DesktopPlatform& platform, Done done, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) platform.Run(1);
+    return done();
+}
+} // namespace
 
 // The game in a real window under Xvfb: xdotool clicks the card of a song that is not on the
 // device; its ring fills while the song downloads from a local server, then the run starts.
@@ -66,18 +78,16 @@ TEST(MenuClick, AClickOnACardToDownloadShowsTheRingAndThenTheRun)
                               "mousemove --window %1 " +
                               std::to_string(static_cast<int>(at.x)) + " " +
                               std::to_string(Screen::height() - static_cast<int>(at.y)) + " click 1 &";
-    bool ringSeen = false;
-    for (int attempt = 0; attempt < 3 && !ringSeen; ++attempt) {
+    auto ringSeen = [card] { return card->imgCirlceDownload->gameObject()->activeInHierarchy(); };
+    for (int attempt = 0; attempt < 3 && !ringSeen(); ++attempt) {
         ASSERT_EQ(std::system(click.c_str()), 0);
-        for (int frame = 0; frame < 300 && !ringSeen; ++frame) {
-            platform->Run(1);
-            ringSeen = card->imgCirlceDownload->gameObject()->activeInHierarchy();
-        }
+        RunUntilInTime(*platform, ringSeen, std::chrono::seconds(20));
     }
-    ASSERT_TRUE(ringSeen) << "the click showed no download ring";
+    ASSERT_TRUE(ringSeen()) << "the click showed no download ring";
     EXPECT_FALSE(MainLogic::inst->isPlayGame);
     server.Release(1 << 20);
-    for (int frame = 0; frame < 1200 && !MainLogic::inst->isPlayGame; ++frame) platform->Run(1);
+    RunUntilInTime(
+        *platform, [] { return MainLogic::inst->isPlayGame; }, std::chrono::seconds(60));
     EXPECT_TRUE(MainLogic::inst->isPlayGame) << "the run did not start once the song arrived";
     EXPECT_EQ(SoundController::inst->currentNameTracks, id);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / (std::string(id) + ".mp3")));

@@ -7,9 +7,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RealTimeAudioDevice.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 using zs_test::LocalHttpServer;
 
@@ -61,22 +59,10 @@ protected:
         manager->DownloadThisTrack(id, report.OnPercent(), report.OnLoaded());
     }
 
-    // Transfers take wall time, however fast the frames go: the limit is in seconds, not
-    // in frames (a release build runs 100,000 frames before a 0.2 s stall time-out).
-    template <typename F> bool RunUntilInTime(F done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + kTransferLimit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frames(1);
-            std::this_thread::yield();
-        }
-        return done();
-    }
     bool RunUntilFinished(const Report& report)
     {
         return RunUntilInTime([&] { return !report.finished.empty(); });
     }
-    static constexpr auto kTransferLimit = std::chrono::seconds(30);
 
     // The data folder holds exactly these song files and nothing half-written.
     std::vector<std::string> KeptFiles() const

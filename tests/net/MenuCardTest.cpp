@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/run/MainLogic.h"
 #include "game/music/SoundController.h"
+#include "game/run/MainLogic.h"
 #include "game/screens/GUIBadInternet.h"
 #include "game/screens/GUIMoney.h"
 #include "game/screens/GUINoAds.h"
@@ -119,12 +119,12 @@ TEST_F(MenuCards, BuyingWithTheExactPriceDownloadsWithTheRingAndStartsTheSong)
     OneCardSong* card = Card(id);
     const auto size = std::filesystem::file_size(served / (id + ".mp3"));
     server->Release(static_cast<int>(size / zs_test::LocalHttpServer::kChunk / 2));
-    ASSERT_TRUE(RunUntil([card] { return card->imgCirlceDownload->fillAmount() >= 0.4f; }, 3000));
+    ASSERT_TRUE(RunUntilInTime([card] { return card->imgCirlceDownload->fillAmount() >= 0.4f; }));
     EXPECT_TRUE(card->imgCirlceDownload->gameObject()->activeInHierarchy());
     EXPECT_NE(card->textPercentDownload->text().find('%'), std::string::npos);
     EXPECT_FALSE(Playing(id));
     server->Release(1 << 20);
-    ASSERT_TRUE(RunUntil([&] { return Playing(id); }, 3000));
+    ASSERT_TRUE(RunUntilInTime([&] { return Playing(id); }));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / (id + ".mp3")));
     EXPECT_EQ(Player().GetLastSong(), id);
 }
@@ -183,9 +183,9 @@ TEST_F(MenuCards, ADownloadCutOffKeepsTheCardAsItWasAndSaysSo)
     TapCard(id);
     server->Release(20);
     OneCardSong* card = Card(id);
-    ASSERT_TRUE(RunUntil([card] { return card->imgCirlceDownload->gameObject()->activeSelf(); }, 3000));
+    ASSERT_TRUE(RunUntilInTime([card] { return card->imgCirlceDownload->gameObject()->activeSelf(); }));
     server.reset(); // the server goes away mid-song
-    ASSERT_TRUE(RunUntil([card] { return card->mainBtn->interactable(); }, 6000));
+    ASSERT_TRUE(RunUntilInTime([card] { return card->mainBtn->interactable(); }));
     Frames(20);
     EXPECT_FALSE(card->imgCirlceDownload->gameObject()->activeSelf());
     EXPECT_FALSE(Player().GetOnePlateTrackInfo(id)->isDownloadTrack);

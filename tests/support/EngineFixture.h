@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/log/Debug.h"
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A fresh headless engine per test, ticking at a fixed frame time,
@@ -37,6 +39,19 @@ protected:
         }
         return done();
     }
+    // For what other threads do (transfers, decoding): frames until `done`, bounded in
+    // seconds, since those take wall time however fast the frames go (a release build runs
+    // 100,000 frames before a 0.2 s stall time-out, a busy machine's decoder falls behind).
+    template <typename F> bool RunUntilInTime(F done, std::chrono::seconds limit = kThreadWorkLimit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine->Tick(1.f / 60.f);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    static constexpr auto kThreadWorkLimit = std::chrono::seconds(30);
     bool Logged(const std::string& part) const
     {
         for (auto& l : logs)
