@@ -47,13 +47,14 @@ std::optional<float> BotBrain::NextFork(const BotView& view) const
 
 // Moves the aim sideways when a fork would come down on the stack before or
 // around the time the food arrives.
-float BotBrain::DodgeForks(const BotView& view, float x, float foodEta) const
+float BotBrain::DodgeForks(const BotView& view, float x, float foodEta, float deltaTime) const
 {
     float offset = view.stackTopX - view.plateX;
+    const float horizon = std::max({foodEta + 0.25f, 0.5f, dodgeFrames * deltaTime});
     for (const auto& p : view.falling) {
         if (p.kind != AllTypeEntity::fork) continue;
         float eta = Eta(p, view.stackTopY);
-        if (eta < -0.1f || eta > std::max(foodEta + 0.25f, 0.5f)) continue;
+        if (eta < -0.1f || eta > horizon) continue;
         float stackLine = x + offset;
         if (std::fabs(p.x - stackLine) >= forkDanger) continue;
         float left = p.x - forkDanger - offset;
@@ -85,6 +86,6 @@ std::optional<float> BotBrain::Decide(const BotView& view, float deltaTime)
         reactionLeft_ -= deltaTime;
         return std::nullopt;
     }
-    x = DodgeForks(view, x + aimError_, food ? food->eta : 0.f);
+    x = DodgeForks(view, x + aimError_, food ? food->eta : 0.f, deltaTime);
     return std::clamp(x, view.minX, view.maxX);
 }

@@ -18,6 +18,9 @@ public:
     static constexpr float forkDanger = 60.f;
     // Pieces further than this from the stack (in seconds of fall) are not yet worth chasing.
     static constexpr float lookAhead = 1.2f;
+    // A move decided this frame reaches the plate in the next one: forks are dodged at least
+    // this many frames of fall ahead, so long frames on a busy machine never come too late.
+    static constexpr float dodgeFrames = 3.f;
 
 private:
     struct Target {
@@ -26,7 +29,7 @@ private:
     };
     std::optional<Target> NextFood(const BotView& view) const;
     std::optional<float> NextFork(const BotView& view) const;
-    float DodgeForks(const BotView& view, float x, float foodEta) const;
+    float DodgeForks(const BotView& view, float x, float foodEta, float deltaTime) const;
     float Noise();
 
     float skill_;

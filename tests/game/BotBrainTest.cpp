@@ -47,6 +47,15 @@ TEST(BotBrainTest, StepsAsideFromAForkComingDownOnTheStack)
     EXPECT_GE(std::fabs(*x - 10.f), BotBrain::forkDanger - 0.01f);
 }
 
+// A fork 0.7 s above the stack waits at 60 frames a second; in a window whose frames come a
+// third of a second apart the next move would reach the plate too late, so it goes now.
+TEST(BotBrainTest, LongFramesDodgeAForkSooner)
+{
+    const BotView view = View({{kFork, 10.f, 10.f, 300.f}});
+    EXPECT_FLOAT_EQ(*BotBrain(1.f, 1).Decide(view, 1.f / 60.f), 0.f);
+    EXPECT_GE(std::fabs(*BotBrain(1.f, 1).Decide(view, 1.f / 3.f) - 10.f), BotBrain::forkDanger - 0.01f);
+}
+
 // Told to, it puts the stack's top under the fork that comes down first, far away or not, and
 // goes back to the food and its dodging once told to stop.
 TEST(BotBrainTest, SeeksTheSoonestForkOnPurposeUntilToldToStop)
