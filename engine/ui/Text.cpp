@@ -22,26 +22,34 @@ void Text::Rasterize(float ppu, Vector2 rectSize, int outlinePx, int shadowPx) c
     style.bold = fontStyle_ == FontStyle::Bold;
     style.align = AlignOf(alignment_);
     style.wrapWidth = wrap_ == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(rectSize.x * ppu)) : 0;
-    int size = bestFit_ ? bestMax_ : fontSize_;
+    int size = bestFit_ ? std::min(fontSize_, bestMax_) : fontSize_;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
-    if (cache_.text == text_ && cache_.style == style && cache_.outline == outlinePx && cache_.shadow == shadowPx)
+    // A fitted text depends on its box and its least size too: a new screen shape fits it again.
+    const Vector2 fitBox = bestFit_ ? rectSize : Vector2{};
+    const int fitMin = bestFit_ ? bestMin_ : 0;
+    if (cache_.text == text_ && cache_.style == style && cache_.outline == outlinePx && cache_.shadow == shadowPx &&
+        cache_.fitBox == fitBox && cache_.fitMin == fitMin)
         return;
     cache_.text = text_;
     cache_.style = style;
     cache_.outline = outlinePx;
     cache_.shadow = shadowPx;
+    cache_.fitBox = fitBox;
+    cache_.fitMin = fitMin;
     std::shared_ptr<Bitmap> fill = TextRasterizer::Render(text_, style);
-    // Best fit: step the size down until the text fits the rectangle's height (and width when it does not wrap).
-    auto tooBig = [&](const std::shared_ptr<Bitmap>& b) {
+    // Best fit: step the size down until the text fits the rectangle: its height, and its width
+    // without a word broken in two by the wrapping.
+    const float roomX = rectSize.x * ppu + 0.5f, roomY = rectSize.y * ppu + 0.5f;
+    auto tooBig = [&](const std::shared_ptr<Bitmap>& b, const TextStyle& at) {
         if (!b) return false;
-        return static_cast<float>(b->height()) > rectSize.y * ppu + 0.5f ||
-               (style.wrapWidth == 0 && static_cast<float>(b->width()) > rectSize.x * ppu + 0.5f);
+        if (static_cast<float>(b->height()) > roomY || static_cast<float>(b->width()) > roomX) return true;
+        return at.wrapWidth > 0 && static_cast<float>(TextRasterizer::WidestWord(text_, at)) > roomX;
     };
-    while (bestFit_ && size > bestMin_ && tooBig(fill)) {
+    TextStyle fitted = style;
+    while (bestFit_ && size > bestMin_ && tooBig(fill, fitted)) {
         size = std::max(bestMin_, size - std::max(1, size / 10));
-        TextStyle smaller = style;
-        smaller.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
-        fill = TextRasterizer::Render(text_, smaller);
+        fitted.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
+        fill = TextRasterizer::Render(text_, fitted);
         if (size == bestMin_) break;
     }
     cache_.fontSize = size;

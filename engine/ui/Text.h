@@ -36,7 +36,8 @@ public:
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     HorizontalWrapMode horizontalOverflow() const { return wrap_; }
     void SetHorizontalOverflow(HorizontalWrapMode mode) { wrap_ = mode; }
-    // Shrinks the font (down to the minimum) until the text fits its rectangle.
+    // Shrinks the font (from the font size, at most the maximum, down to the minimum) until the
+    // text fits its rectangle.
     bool resizeTextForBestFit() const { return bestFit_; }
     void SetResizeTextForBestFit(bool on) { bestFit_ = on; }
     void SetBestFitRange(int minSize, int maxSize)
@@ -56,6 +57,8 @@ private:
         std::string text;
         TextStyle style;
         int outline = -1, shadow = -1;
+        Vector2 fitBox;
+        int fitMin = 0;
         int fontSize = 0;
         std::shared_ptr<Bitmap> fill, rim, halo;
         unsigned version = 0;

@@ -48,6 +48,16 @@ TTF_Font* FontFor(bool bold, int size)
     return font;
 }
 
+// The style's font with its outline set, for measuring `utf8` (the caller sets the outline back
+// to none); null for empty text or a missing font.
+TTF_Font* SizingFont(const std::string& utf8, const TextStyle& style)
+{
+    if (utf8.empty() || style.pixelSize <= 0) return nullptr;
+    TTF_Font* font = FontFor(style.bold, style.pixelSize);
+    if (font != nullptr) TTF_SetFontOutline(font, style.outline);
+    return font;
+}
+
 std::shared_ptr<Bitmap> ToBitmap(SDL_Surface* rendered)
 {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
@@ -99,10 +109,8 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const std::string& utf8, const Te
 
 Vector2 TextRasterizer::Measure(const std::string& utf8, const TextStyle& style)
 {
-    if (utf8.empty() || style.pixelSize <= 0) return {};
-    TTF_Font* font = FontFor(style.bold, style.pixelSize);
+    TTF_Font* font = SizingFont(utf8, style);
     if (font == nullptr) return {};
-    TTF_SetFontOutline(font, style.outline);
     Vector2 size{};
     std::size_t from = 0;
     for (int line = 0; from <= utf8.size(); ++line) {
@@ -116,6 +124,22 @@ Vector2 TextRasterizer::Measure(const std::string& utf8, const TextStyle& style)
     }
     TTF_SetFontOutline(font, 0);
     return size;
+}
+
+int TextRasterizer::WidestWord(const std::string& utf8, const TextStyle& style)
+{
+    TTF_Font* font = SizingFont(utf8, style);
+    if (font == nullptr) return 0;
+    int widest = 0;
+    for (std::size_t from = 0; from < utf8.size();) {
+        const std::size_t to = std::min(utf8.find_first_of(" \n", from), utf8.size());
+        int w = 0, h = 0;
+        if (to > from && TTF_SizeUTF8(font, utf8.substr(from, to - from).c_str(), &w, &h) == 0)
+            widest = std::max(widest, w);
+        from = to + 1;
+    }
+    TTF_SetFontOutline(font, 0);
+    return widest;
 }
 
 void TextRasterizer::Shutdown()

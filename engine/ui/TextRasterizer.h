@@ -27,6 +27,9 @@ public:
     // The pixel size Render gives the text unwrapped (one line per line break), without drawing it;
     // zero for empty text or a missing font.
     static Vector2 Measure(const std::string& utf8, const TextStyle& style);
+    // The width in pixels of the text's widest word (words part at spaces and line breaks) in the
+    // style's font: wrapping breaks a word that is wider than its line inside the word.
+    static int WidestWord(const std::string& utf8, const TextStyle& style);
     // Where the fonts are looked for; the first folder holding DejaVuSans.ttf wins.
     static std::string FontPath(bool bold);
     static void Shutdown();

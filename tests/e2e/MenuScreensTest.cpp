@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "LabelFit.h"
 #include "PictureProbe.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -27,6 +28,7 @@
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/GUIMoney.h"
 #include "game/screens/GUINotMoney.h"
+#include "game/screens/LocalText.h"
 #include "game/screens/OneCardSong.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchDir.h"
@@ -45,9 +47,9 @@ std::set<std::string> Shown(const Component* root)
     return texts;
 }
 
-// The main scene's menu in the real renderer (offscreen driver) at the default window, with a
-// content server of the test's own that hands out one song slowly.
-class MenuScreens : public ::testing::Test {
+// The main scene's menu in the real renderer (offscreen driver) at the default window, in one
+// language, with a content server of the test's own that hands out one song slowly.
+class MenuScreens : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
@@ -57,6 +59,7 @@ protected:
         if (!std::filesystem::exists(song)) GTEST_SKIP() << "songs not built";
         Application::SetPersistentDataPath(zs_test::ScratchDir());
         PlayerPrefs::SetString("Tutorial", "true"); // the first launch's lesson was had
+        PlayerPrefs::SetString(LocalText::keyLocalization, GetParam());
         server.Put(std::string(kFetched) + ".mp3", *File::ReadAllBytes(song.string()), true);
         DownloadController::urlServer = server.songsUrl();
         DesktopOptions options;
@@ -82,7 +85,8 @@ protected:
         platform->Run(40);
         const Bitmap frame = platform->Capture();
         std::string error;
-        EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/menu-" + name + ".png", &error)) << error;
+        const std::string file = PictureProbe::PicturesDir() + "/menu-" + name + "-" + GetParam() + ".png";
+        EXPECT_TRUE(PngFile::Save(frame, file, &error)) << error;
         EXPECT_GT(PictureProbe(frame).DistinctColors(), 20) << name;
     }
     OneCardSong* Card(const std::string& id)
@@ -99,7 +103,7 @@ protected:
 };
 } // namespace
 
-TEST_F(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
+TEST_P(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
 {
     PlayerInfoManager& player = *PlayerInfoManager::inst;
     Picture("main");
@@ -108,6 +112,9 @@ TEST_F(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     EXPECT_TRUE(menu.count(last)) << "the last song's title";
     EXPECT_TRUE(menu.count("PLAY"));
     EXPECT_TRUE(Shown(GUIMoney::inst).count("0")) << "the balance";
+    // Every card's labels, the ones scrolled out of sight too.
+    ExpectLabelsWhole(GUIMainMenu::inst->panelMainMenu, std::string("menu in ") + GetParam(), true);
+    ExpectLabelsWhole(GUIMoney::inst, std::string("balance in ") + GetParam());
 
     OneCardSong* card = Card(kFetched);
     card->mainBtn->onClick.Invoke();
@@ -119,6 +126,7 @@ TEST_F(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     const auto ring = Shown(card);
     EXPECT_TRUE(ring.count(card->textPercentDownload->text()) && card->textPercentDownload->text().back() == '%');
     EXPECT_TRUE(ring.count(player.GetNameSongByNameTrack(kFetched)));
+    ExpectLabelsWhole(card, std::string("card in ") + GetParam());
     GUIMainMenu::inst->lastDownloadTrackName.clear(); // the song does not start by itself when it arrives
     server.Release(1 << 20);
     platform->Run(30);
@@ -128,6 +136,7 @@ TEST_F(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     const auto exit = Shown(GUIExitGame::inst);
     for (const char* text : {"EXIT", "Leave the game?", "NO", "YES"}) EXPECT_TRUE(exit.count(text)) << text;
     EXPECT_FALSE(Shown(GUIMainMenu::inst->panelMainMenu).count("PLAY")) << "the menu fades behind";
+    ExpectLabelsWhole(GUIExitGame::inst, std::string("exit window in ") + GetParam());
     GUIExitGame::inst->SetActiveViewBlock(false);
     platform->Run(30);
 
@@ -136,5 +145,10 @@ TEST_F(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     const auto notMoney = Shown(GUINotMoney::inst);
     EXPECT_TRUE(notMoney.count("NOT ENOUGH MONEY"));
     EXPECT_TRUE(notMoney.count("OK"));
+    ExpectLabelsWhole(GUINotMoney::inst, std::string("not-enough-money window in ") + GetParam());
     EXPECT_EQ(player.GetMoney(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(English, MenuScreens, ::testing::Values("English"));
+INSTANTIATE_TEST_SUITE_P(Russian, MenuScreens, ::testing::Values("Russian"));
+INSTANTIATE_TEST_SUITE_P(Spanish, MenuScreens, ::testing::Values("Spanish"));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LabelFit.h"
 #include "MainSceneWindow.h"
 #include "PictureProbe.h"
 #include "engine/Engine.h"
@@ -15,11 +16,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextRasterizer.h"
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/play/ScoreController.h"
@@ -37,19 +36,21 @@ using namespace engine;
 
 namespace {
 
-struct Size {
+struct Screen {
+    const char* language;
     const char* name;
     int width, height;
 };
 
-// Each window of the run opened in the real renderer at one screen shape, its picture kept, and
-// every label on screen checked: inside the screen, and its text (at the size drawn) inside its box.
-class WindowScreens : public ::testing::TestWithParam<Size> {
+// Each window of the run opened in the real renderer in one language at one screen shape, its
+// picture kept, and every label on screen checked: inside the screen, and its text (at the size
+// drawn) inside its box.
+class WindowScreens : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override
     {
         std::string error;
-        platform = OpenMainScene(eng, GetParam().width, GetParam().height, &error);
+        platform = OpenMainScene(eng, GetParam().width, GetParam().height, &error, GetParam().language);
         ASSERT_NE(platform, nullptr) << error;
         ASSERT_TRUE(PlayerInfoManager::inst && PlayerInfoManager::inst->allTrakAdd());
         if (GUIUpStars::inst) GUIUpStars::inst->SetActiveViewBlockStars(true);
@@ -61,7 +62,8 @@ protected:
         platform->Run(45);
         Bitmap frame = platform->Capture();
         std::string error;
-        const std::string name = std::string("window-") + window + "-" + GetParam().name + ".png";
+        const std::string name =
+            std::string("window-") + window + "-" + GetParam().language + "-" + GetParam().name + ".png";
         EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/" + name, &error)) << error;
         EXPECT_GT(PictureProbe(frame).DistinctColors(), 20) << name;
         return frame;
@@ -82,38 +84,9 @@ protected:
         EXPECT_EQ(uncovered, 0) << GetParam().name;
     }
 
-    // Every label under `root` that shows: on the screen and not cut by its own box.
     void LabelsWhole(Component* root, const std::string& window)
     {
-        int checked = 0;
-        for (Text* text : root->GetComponentsInChildren<Text>(false)) {
-            if (text->text().empty() || text->EffectiveColor().a < 0.5f || !text->enabled()) continue;
-            Canvas* canvas = text->canvas();
-            ASSERT_NE(canvas, nullptr);
-            const Vector2 area = canvas->size();
-            const auto corners = text->rectTransform()->canvasCorners();
-            const std::string what = window + " \"" + text->text() + "\" at " + GetParam().name;
-            for (Vector2 c : corners) {
-                EXPECT_GE(c.x, -1.f) << what;
-                EXPECT_GE(c.y, -1.f) << what;
-                EXPECT_LE(c.x, area.x + 1.f) << what;
-                EXPECT_LE(c.y, area.y + 1.f) << what;
-            }
-            const Vector2 box = corners[2] - corners[0];
-            const float ppu = canvas->scaleFactor();
-            TextStyle style;
-            style.bold = text->fontStyle() == FontStyle::Bold;
-            const int size = text->renderedFontSize() > 0 ? text->renderedFontSize() : text->fontSize();
-            style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
-            if (text->horizontalOverflow() == HorizontalWrapMode::Wrap)
-                style.wrapWidth = std::max(1, static_cast<int>(box.x * ppu));
-            auto glyphs = TextRasterizer::Render(text->text(), style);
-            ASSERT_TRUE(glyphs) << what;
-            EXPECT_LE(static_cast<float>(glyphs->width()), box.x * ppu + 1.f) << what;
-            EXPECT_LE(static_cast<float>(glyphs->height()), box.y * ppu + 1.f) << what;
-            ++checked;
-        }
-        EXPECT_GT(checked, 0) << window;
+        ExpectLabelsWhole(root, window + " in " + GetParam().language + " at " + GetParam().name);
     }
 
     Engine eng;
@@ -162,7 +135,7 @@ TEST_P(WindowScreens, EveryWindowShowsItsLabelsWhole)
         platform->Run(29);
     }
     Picture("calibration");
-    EXPECT_EQ(GUICalibration::inst->textTaps->text(), "Taps: 4 / 16");
+    EXPECT_NE(GUICalibration::inst->textTaps->text().find("4 / 16"), std::string::npos);
     LabelsWhole(GUICalibration::inst->FadeWindow, "calibration");
     platform->Run(300);
     Picture("calibration-end");
@@ -170,14 +143,28 @@ TEST_P(WindowScreens, EveryWindowShowsItsLabelsWhole)
     LabelsWhole(GUICalibration::inst->FadeWindow, "calibration end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WindowScreens,
-                         ::testing::Values(Size{"9x16", 540, 960}, Size{"9x19.5", 540, 1170}, Size{"3x4", 720, 960},
-                                           Size{"landscape", 1280, 720}),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (c == '.') c = '_';
-                             return n;
-                         });
+std::string ScreenName(const ::testing::TestParamInfo<Screen>& info)
+{
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == '.') c = '_';
+    return n;
+}
+
+// Every shape in English; the longer languages at the narrowest and the widest shape, which
+// between them show every label once.
+INSTANTIATE_TEST_SUITE_P(English, WindowScreens,
+                         ::testing::Values(Screen{"English", "9x16", 540, 960}, Screen{"English", "9x19.5", 540, 1170},
+                                           Screen{"English", "3x4", 720, 960},
+                                           Screen{"English", "landscape", 1280, 720}),
+                         ScreenName);
+INSTANTIATE_TEST_SUITE_P(Russian, WindowScreens,
+                         ::testing::Values(Screen{"Russian", "9x16", 540, 960},
+                                           Screen{"Russian", "landscape", 1280, 720}),
+                         ScreenName);
+INSTANTIATE_TEST_SUITE_P(Spanish, WindowScreens,
+                         ::testing::Values(Screen{"Spanish", "9x16", 540, 960},
+                                           Screen{"Spanish", "landscape", 1280, 720}),
+                         ScreenName);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/scene/ui/UiKit.h"
+
 #include "game/services/ButtonHaptick.h"
+#include <algorithm>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -103,10 +105,10 @@ engine::Text* UiKit::Label(const std::string& name, engine::Transform* parent, c
     label->SetAlignment(style.align);
     label->SetColor(style.color);
     label->SetRaycastTarget(false);
-    if (style.shrinkTo > 0) {
-        label->SetResizeTextForBestFit(true);
-        label->SetBestFitRange(style.shrinkTo, style.size);
-    }
+    // Every label fits its box in every language: the font shrinks as far as it must.
+    label->SetResizeTextForBestFit(true);
+    label->SetBestFitRange(
+        style.shrinkTo > 0 ? std::min(style.shrinkTo, style.size) : UiLabelStyle::FitFloor(style.size), style.size);
     if (style.rim) {
         auto* rim = go->AddComponent<engine::Outline>();
         rim->SetEffectColor(style.rimColor);

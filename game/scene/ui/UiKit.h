@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,12 +28,15 @@ struct UiLabelStyle {
     bool rim = true;
     engine::Color rimColor{0.12f, 0.07f, 0.04f, 0.7f};
     float rimWidth = 3.f;
-    // Above 0: a text too long for its box shrinks, down to this size (small print's 36 at the least).
+    // A text too long for its box (a longer language, a big number) shrinks until it fits, down
+    // to this size; 0 takes the kit's floor: half the size, never below small print.
     int shrinkTo = 0;
 
     // The ink of texts on a light panel or card.
     static constexpr engine::Color kInk{0.16f, 0.11f, 0.09f, 1.f};
     static constexpr int kSmallPrint = 36;
+    // The least size a label of `size` shrinks to when `shrinkTo` leaves it to the kit.
+    static constexpr int FitFloor(int size) { return size < kSmallPrint ? size : std::max(kSmallPrint, size / 2); }
 
     // Fitted into its box: a text too long for it shrinks, down to small print.
     static UiLabelStyle Fitted(int size, engine::Color color = engine::Color::white())

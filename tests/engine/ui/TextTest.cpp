@@ -77,3 +77,41 @@ TEST_F(TextRim, BreaksItsLinesWhereTheFillDoes)
         EXPECT_EQ(draws[0].picture->height(), draws[1].picture->height() + 4) << "box " << width << " wide";
     }
 }
+
+namespace {
+class TextBestFit : public UiFixture { };
+} // namespace
+
+// A fitted label takes the largest size at which its text fits the box, a single word too long
+// for a wrapped line included; it fits again when its box changes, and never goes under its least size.
+TEST_F(TextBestFit, ShrinksToItsBoxAndFollowsIt)
+{
+    Text* label = Box("Label", {0.f, 0.f}, {200.f, 130.f})->gameObject()->AddComponent<Text>();
+    label->SetText(
+        "\xD0\x9F\xD0\xA0\xD0\x9E\xD0\x94\xD0\x9E\xD0\x9B\xD0\x96\xD0\x98\xD0\xA2\xD0\xAC?"); // one long word
+    label->SetFontStyle(FontStyle::Bold);
+    label->SetFontSize(64);
+    label->SetResizeTextForBestFit(true);
+    label->SetBestFitRange(20, 96);
+    // The box's width, and the size expected: 0 for "shrunk, between the two".
+    struct Case {
+        float width;
+        int size;
+    };
+    for (const Case c : {Case{200.f, 0}, Case{900.f, 64}, Case{60.f, 20}, Case{900.f, 64}}) {
+        label->rectTransform()->SetSizeDelta({c.width, 130.f});
+        std::vector<UiDraw> draws;
+        label->Build(draws, 1.f);
+        ASSERT_EQ(draws.size(), 1u) << c.width;
+        const int size = label->renderedFontSize();
+        if (c.size > 0) {
+            EXPECT_EQ(size, c.size) << c.width;
+        } else {
+            EXPECT_GT(size, 20) << c.width;
+            EXPECT_LT(size, 64) << c.width;
+        }
+        if (size > 20) {
+            EXPECT_LE(draws[0].picture->width(), static_cast<int>(c.width)) << c.width;
+        }
+    }
+}
