@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DPPoolPoolable.h"
 #include "game/play/GUIUpStars.h"
+#include "game/scene/KeyedText.h"
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIFadeBack.h"
@@ -107,7 +108,8 @@ void MenuBuilder::BuildPanel(engine::Transform* canvas)
     engine::Transform* t = panel->transform();
     menu->lastSongName =
         UiKit::Label("LastSongName", t, At({0.f, 580.f}, {960.f, 100.f}), "", UiLabelStyle::Fitted(64));
-    menu->btnBigPlay = UiKit::TextButton("BtnBigPlay", t, At({0.f, 410.f}, {600.f, 180.f}), "button", "PLAY", {}, 96);
+    menu->btnBigPlay = UiKit::TextButton("BtnBigPlay", t, At({0.f, 410.f}, {600.f, 180.f}), "button", "", {}, 96);
+    KeyedText::Inside(menu->btnBigPlay, "Play");
     const float edge = UiKit::kEdgeMargin;
     menu->btnOptions = UiKit::TextButton("BtnOptions", t, {UiAnchor::TopLeft, {edge, -edge}, {130.f, 130.f}}, "button",
                                          "\u2261", {}, 72);

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scene/KeyedText.h"
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
 #include "game/screens/GUIBadInternet.h"
@@ -16,6 +17,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
+// Localisation keys of a notice's texts.
 struct Texts {
     const char* title;
     const char* body;
@@ -39,13 +41,16 @@ template <typename T> T* BuildWindow(engine::Transform* canvas, const char* name
     auto* group = dim->gameObject()->AddComponent<engine::CanvasGroup>();
     engine::Image* box = UiKit::Panel("MainBox", dim->transform(), At({0.f, 0.f}, {860.f, 640.f}), UiKit::kPanelColor);
     engine::Transform* b = box->transform();
-    UiKit::Label("Title", b, At({0.f, 200.f}, {760.f, 120.f}), texts.title, UiLabelStyle::Ink(88));
-    UiKit::Label("Body", b, At({0.f, 40.f}, {760.f, 160.f}), texts.body, UiLabelStyle::Ink(48));
-    UiButton* yes = UiKit::TextButton("BtnYes", b, At({texts.no ? 200.f : 0.f, -200.f}, kAnswerSize), "button",
-                                      texts.yes, {}, kAnswerTextSize);
-    UiButton* no = texts.no ? UiKit::TextButton("BtnNo", b, At({-200.f, -200.f}, kAnswerSize), "buttonGreen", texts.no,
-                                                {}, kAnswerTextSize)
+    // Narrower than the box, so that a long title shrinks instead of running under the close button.
+    KeyedText::On(UiKit::Label("Title", b, At({0.f, 200.f}, {600.f, 120.f}), "", UiLabelStyle::Ink(88)), texts.title);
+    KeyedText::On(UiKit::Label("Body", b, At({0.f, 40.f}, {760.f, 160.f}), "", UiLabelStyle::Ink(48)), texts.body);
+    UiButton* yes = UiKit::TextButton("BtnYes", b, At({texts.no ? 200.f : 0.f, -200.f}, kAnswerSize), "button", "", {},
+                                      kAnswerTextSize);
+    KeyedText::Inside(yes, texts.yes);
+    UiButton* no = texts.no ? UiKit::TextButton("BtnNo", b, At({-200.f, -200.f}, kAnswerSize), "buttonGreen", "", {},
+                                                kAnswerTextSize)
                             : nullptr;
+    if (no) KeyedText::Inside(no, texts.no);
     UiButton* close = UiKit::TextButton("BtnClose", b, At({370.f, 260.f}, {120.f, 120.f}), "button", "X");
     auto* window = holder->AddComponent<T>();
     window->viewBlock = dim->rectTransform();
@@ -62,10 +67,8 @@ template <typename T> T* BuildWindow(engine::Transform* canvas, const char* name
 
 void NoticeBuilder::Build(engine::Transform* canvas)
 {
-    BuildWindow<GUIExitGame>(canvas, "GUIExitGame", {"EXIT", "Leave the game?", "NO", "YES"});
-    BuildWindow<GUINotMoney>(canvas, "GUINotMoney",
-                             {"NOT ENOUGH MONEY", "Play songs to earn more coins.", nullptr, "OK"});
-    BuildWindow<GUIBadInternet>(canvas, "GUIBadInternet",
-                                {"NO INTERNET", "Check your connection and try again.", nullptr, "OK"});
-    BuildWindow<GUINoAds>(canvas, "GUINoAds", {"NO VIDEO", "No video is ready. Try again later.", nullptr, "OK"});
+    BuildWindow<GUIExitGame>(canvas, "GUIExitGame", {"Exit", "LeaveGame", "No", "Yes"});
+    BuildWindow<GUINotMoney>(canvas, "GUINotMoney", {"NotMoney", "NotMoneyHint", nullptr, "Ok"});
+    BuildWindow<GUIBadInternet>(canvas, "GUIBadInternet", {"NoInternet", "NoInternetHint", nullptr, "Ok"});
+    BuildWindow<GUINoAds>(canvas, "GUINoAds", {"NoVideo", "NoVideoHint", nullptr, "Ok"});
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/scene/Launch.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/LocalText.h"
 #include "game/screens/StartScreenController.h"
 #include "tests/support/ScratchDir.h"
 
@@ -94,7 +95,7 @@ TEST(LaunchScreen, TheLoadingScreenShowsItsBarFillingAndThenTheMenu)
     EXPECT_GE(frame, 252) << "at least 4.2 s of loading screen";
     platform->Run(40);
     ASSERT_TRUE(GUIMainMenu::inst);
-    EXPECT_TRUE(Shown(GUIMainMenu::inst->panelMainMenu).count("PLAY"));
+    EXPECT_TRUE(Shown(GUIMainMenu::inst->panelMainMenu).count(LocalText::Get("Play")));
     Save(platform->Capture(), "launch-menu");
     platform.reset();
     PlayerPrefs::Close();

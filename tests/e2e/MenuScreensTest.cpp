@@ -110,7 +110,7 @@ TEST_P(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     const auto menu = Shown(GUIMainMenu::inst->panelMainMenu);
     const std::string last = player.GetNameSongByNameTrack(player.GetLastSong());
     EXPECT_TRUE(menu.count(last)) << "the last song's title";
-    EXPECT_TRUE(menu.count("PLAY"));
+    EXPECT_TRUE(menu.count(LocalText::Get("Play")));
     EXPECT_TRUE(Shown(GUIMoney::inst).count("0")) << "the balance";
     // Every card's labels, the ones scrolled out of sight too.
     ExpectLabelsWhole(GUIMainMenu::inst->panelMainMenu, std::string("menu in ") + GetParam(), true);
@@ -134,8 +134,8 @@ TEST_P(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     GUIExitGame::inst->SetActiveViewBlock(true);
     Picture("exit");
     const auto exit = Shown(GUIExitGame::inst);
-    for (const char* text : {"EXIT", "Leave the game?", "NO", "YES"}) EXPECT_TRUE(exit.count(text)) << text;
-    EXPECT_FALSE(Shown(GUIMainMenu::inst->panelMainMenu).count("PLAY")) << "the menu fades behind";
+    for (const char* key : {"Exit", "LeaveGame", "No", "Yes"}) EXPECT_TRUE(exit.count(LocalText::Get(key))) << key;
+    EXPECT_FALSE(Shown(GUIMainMenu::inst->panelMainMenu).count(LocalText::Get("Play"))) << "the menu fades behind";
     ExpectLabelsWhole(GUIExitGame::inst, std::string("exit window in ") + GetParam());
     GUIExitGame::inst->SetActiveViewBlock(false);
     platform->Run(30);
@@ -143,8 +143,8 @@ TEST_P(MenuScreens, TheMenuItsRingAndItsWindowsShowTheirTexts)
     Card("song06_bun_voyage")->mainBtn->onClick.Invoke();
     Picture("not-money");
     const auto notMoney = Shown(GUINotMoney::inst);
-    EXPECT_TRUE(notMoney.count("NOT ENOUGH MONEY"));
-    EXPECT_TRUE(notMoney.count("OK"));
+    EXPECT_TRUE(notMoney.count(LocalText::Get("NotMoney")));
+    EXPECT_TRUE(notMoney.count(LocalText::Get("Ok")));
     ExpectLabelsWhole(GUINotMoney::inst, std::string("not-enough-money window in ") + GetParam());
     EXPECT_EQ(player.GetMoney(), 0);
 }
