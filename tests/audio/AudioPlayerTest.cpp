@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Tolerances.h"
 #include <cmath>
 
 using engine::AudioClip;
@@ -57,8 +58,8 @@ TEST_P(HeadlessClock, FollowsTheHeardPosition)
         const float t = music.time();
         const double truth = frame * kFrame;
         EXPECT_GE(t, last);
-        EXPECT_LE(t, truth + 1e-6);
-        EXPECT_GE(t, truth - c.latency - c.quantum - 1e-6);
+        EXPECT_LE(t, truth + zs_test::kMicrosecond);
+        EXPECT_GE(t, truth - c.latency - c.quantum - zs_test::kMicrosecond);
         if (truth <= c.latency) {
             EXPECT_EQ(t, 0.f) << "position moved before the first frame was heard";
         }
@@ -136,7 +137,7 @@ TEST(AudioPlayer, PauseHoldsPlayResumesStopRewinds)
         device.Advance(kFrame);
     }
     const float heard = music.time();
-    EXPECT_NEAR(heard, 0.95f, 1e-4f);
+    EXPECT_NEAR(heard, 0.95f, zs_test::kFloatAfterSteps);
     music.Pause();
     device.Advance(0.5);
     EXPECT_FALSE(music.isPlaying());
@@ -145,7 +146,7 @@ TEST(AudioPlayer, PauseHoldsPlayResumesStopRewinds)
     device.Advance(0.05);
     EXPECT_FLOAT_EQ(music.time(), heard) << "resumed sound is not heard before the latency";
     device.Advance(0.25);
-    EXPECT_NEAR(music.time(), heard + 0.25f, 1e-4f);
+    EXPECT_NEAR(music.time(), heard + 0.25f, zs_test::kFloatAfterSteps);
     music.Stop();
     EXPECT_FALSE(music.isPlaying());
     EXPECT_EQ(music.time(), 0.f);

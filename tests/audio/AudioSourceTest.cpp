@@ -6,6 +6,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScratchDir.h"
 
+#include "tests/support/Tolerances.h"
 #include <algorithm>
 
 using namespace engine;
@@ -83,12 +84,12 @@ TEST_F(AudioSourceTest, UserOffsetSettingIsStoredAndApplied)
 {
     Application::SetPersistentDataPath(zs_test::ScratchDir());
     AudioListener::SaveUserOffsetSetting(120.f);
-    EXPECT_NEAR(device->userOffset(), 0.12, 1e-6);
+    EXPECT_NEAR(device->userOffset(), 0.12, zs_test::kMicrosecond);
     PlayerPrefs::Close();
     auto next = std::make_shared<HeadlessAudioDevice>();
     ASSERT_TRUE(AudioListener::Use(next));
     AudioListener::ApplyUserOffsetSetting();
-    EXPECT_NEAR(next->userOffset(), 0.12, 1e-6);
+    EXPECT_NEAR(next->userOffset(), 0.12, zs_test::kMicrosecond);
     PlayerPrefs::Close();
 }
 

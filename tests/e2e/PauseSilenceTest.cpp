@@ -40,7 +40,10 @@ struct Recording {
     void Hear(const float* stereo, int n)
     {
         long heard = 0;
-        for (int i = 0; i < n; ++i) heard += (std::fabs(stereo[2 * i]) + std::fabs(stereo[2 * i + 1]) > 1e-4f) ? 1 : 0;
+        // Below this a sample is silence (the mixer's rounding, far under the quietest sound).
+        constexpr float kSilence = 1e-4f;
+        for (int i = 0; i < n; ++i)
+            heard += (std::fabs(stereo[2 * i]) + std::fabs(stereo[2 * i + 1]) > kSilence) ? 1 : 0;
         frames += n;
         loud += heard;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
 #include "support/ScratchDir.h"
+#include "tests/support/Tolerances.h"
 #include <fstream>
 #include <functional>
 
@@ -78,9 +79,9 @@ TEST_F(PhysicsTest, QueriesSeeTheLastStepUntilSynced)
     GameObject* wall = Box("wall", {100, 100, 0}, {10, 10, 10});
     Frames(1);
     wall->transform()->SetPosition({50, 100, 0});
-    EXPECT_NEAR(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)->distance, 94.f, 1e-3f);
+    EXPECT_NEAR(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)->distance, 94.f, zs_test::kFloatLarge);
     Physics::SyncTransforms();
-    EXPECT_NEAR(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)->distance, 44.f, 1e-3f);
+    EXPECT_NEAR(Physics::BoxCast({0, 100, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)->distance, 44.f, zs_test::kFloatLarge);
 
     wall->transform()->SetPosition({5, 100, 0});
     Physics::SyncTransforms(); // a move seen by a sync still makes a contact at the next step
@@ -187,7 +188,7 @@ TEST_F(PhysicsTest, BoxCastFindsTheNearestHitAndItsDistance)
     auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f, ~(1 << 3));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject()->name(), "near");
-    EXPECT_NEAR(hit->distance, 89.f, 1e-3f); // 100 - 10 (half width) - 1 (half cast box)
+    EXPECT_NEAR(hit->distance, 89.f, zs_test::kFloatLarge); // 100 - 10 (half width) - 1 (half cast box)
 
     auto withLayer = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
     ASSERT_TRUE(withLayer);
@@ -199,7 +200,7 @@ TEST_F(PhysicsTest, BoxCastFindsTheNearestHitAndItsDistance)
     auto back = Physics::BoxCast({300, 0, 0}, {1, 1, 1}, {-1, 0, 0}, 500.f);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->collider->gameObject()->name(), "far");
-    EXPECT_NEAR(back->distance, 89.f, 1e-3f);
+    EXPECT_NEAR(back->distance, 89.f, zs_test::kFloatLarge);
 }
 
 // Many shapes on the layers a query looks at are found through Box2D's tree, lone triggers
@@ -217,11 +218,11 @@ TEST_F(PhysicsTest, CastsAndTriggersFindLoneTriggersAmongManyShapes)
     auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 2000.f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject()->name(), "post0"); // a lone trigger, the nearest
-    EXPECT_NEAR(hit->distance, 94.f, 1e-3f);
+    EXPECT_NEAR(hit->distance, 94.f, zs_test::kFloatLarge);
     auto back = Physics::BoxCast({2000, 0, 0}, {1, 1, 1}, {-1, 0, 0}, 2000.f);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->collider->gameObject()->name(), "post39"); // a lone solid one
-    EXPECT_NEAR(back->distance, 724.f, 1e-3f);
+    EXPECT_NEAR(back->distance, 724.f, zs_test::kFloatLarge);
     for (GameObject* post : {posts[20], posts[21], posts[23]}) {
         SCOPED_TRACE(post->name());
         probe->transform()->SetPosition(post->transform()->position());
@@ -240,7 +241,9 @@ TEST_F(PhysicsTest, RotatedBoxIsProjectedOntoThePlane)
     Frames(1);
     auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->distance, 100.f - 10.f * std::sqrt(2.f) - 1.f, 1e-2f); // the diamond's corner
+    // The cast stops within the physics world's own contact tolerance of the surface.
+    constexpr float kCastTolerance = 1e-2f;
+    EXPECT_NEAR(hit->distance, 100.f - 10.f * std::sqrt(2.f) - 1.f, kCastTolerance); // the diamond's corner
 }
 
 // Shapes and cast outlines are kept between steps while nothing they come from changes: each
@@ -306,7 +309,7 @@ TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
         Frames(1);
         auto hit = Physics::BoxCast({0, 0, 0}, c.castHalf, {1, 0, 0}, 500.f);
         ASSERT_TRUE(hit);
-        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit->distance, c.distance, zs_test::kFloatLarge);
         Object::DestroyImmediate(holder);
         Object::DestroyImmediate(other);
     }
@@ -337,7 +340,7 @@ TEST_F(PhysicsTest, TippingAboutXChangesWhatACastAtAHeightMeets)
         auto hit = Physics::BoxCast({0, 15, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
         ASSERT_EQ(hit.has_value(), step.met);
         if (hit) {
-            EXPECT_NEAR(hit->distance, 100.f + x - 10.f - 1.f, 1e-3f);
+            EXPECT_NEAR(hit->distance, 100.f + x - 10.f - 1.f, zs_test::kFloatLarge);
         }
     }
 }
@@ -361,7 +364,7 @@ TEST_F(PhysicsTest, AColliderMovedUnderAnotherBodyGoesWithThatBody)
         Frames(1);
         auto hit = Physics::BoxCast({0, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
         ASSERT_TRUE(hit);
-        EXPECT_NEAR(hit->distance, moved ? 89.f : 139.f, 1e-3f);
+        EXPECT_NEAR(hit->distance, moved ? 89.f : 139.f, zs_test::kFloatLarge);
         wall->transform()->SetPosition({200, 0, 0}); // onto the second body's other shape
         Frames(1);
         EXPECT_EQ(Seen(second), moved ? Names{} : Names{"wall"});
@@ -427,7 +430,7 @@ TEST_F(PhysicsTest, AChildColliderKeepsUpWithItsBodysDepth)
     ASSERT_NEAR(go->transform()->position().z, 60.f, 0.5f);
     auto hit = Physics::BoxCast({-100, 0, 60}, {1, 1, 1}, {1, 0, 0}, 500.f);
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->distance, 94.f, 1e-3f);
+    EXPECT_NEAR(hit->distance, 94.f, zs_test::kFloatLarge);
     EXPECT_FALSE(Physics::BoxCast({-100, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f)); // where it started
 }
 

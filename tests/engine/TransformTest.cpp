@@ -1,10 +1,11 @@
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
 namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f)
+void ExpectNear(Vector3 a, Vector3 b, float eps = zs_test::kFloatAfterSteps)
 {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);

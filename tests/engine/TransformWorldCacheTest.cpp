@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 #include <functional>
 
 using namespace engine;
@@ -33,18 +34,18 @@ void ExpectMatchesLocals(const Transform& t, const std::string& what)
 {
     const Vector3 probe{3.f, -2.f, 5.f};
     Vector3 want = FromLocals(t).MultiplyPoint(probe), got = t.TransformPoint(probe);
-    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
-    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
-    EXPECT_NEAR(got.z, want.z, 1e-3f) << what;
+    EXPECT_NEAR(got.x, want.x, zs_test::kFloatLarge) << what;
+    EXPECT_NEAR(got.y, want.y, zs_test::kFloatLarge) << what;
+    EXPECT_NEAR(got.z, want.z, zs_test::kFloatLarge) << what;
     // And back: the kept inverse follows the same changes.
     const Vector3 back = t.InverseTransformPoint(want);
-    EXPECT_NEAR(back.x, probe.x, 1e-3f) << what;
-    EXPECT_NEAR(back.y, probe.y, 1e-3f) << what;
-    EXPECT_NEAR(back.z, probe.z, 1e-3f) << what;
+    EXPECT_NEAR(back.x, probe.x, zs_test::kFloatLarge) << what;
+    EXPECT_NEAR(back.y, probe.y, zs_test::kFloatLarge) << what;
+    EXPECT_NEAR(back.z, probe.z, zs_test::kFloatLarge) << what;
     Vector3 at = t.position(), wantAt = FromLocals(t).MultiplyPoint(Vector3::zero());
-    EXPECT_NEAR(at.x, wantAt.x, 1e-3f) << what;
-    EXPECT_NEAR(at.y, wantAt.y, 1e-3f) << what;
-    EXPECT_NEAR(at.z, wantAt.z, 1e-3f) << what;
+    EXPECT_NEAR(at.x, wantAt.x, zs_test::kFloatLarge) << what;
+    EXPECT_NEAR(at.y, wantAt.y, zs_test::kFloatLarge) << what;
+    EXPECT_NEAR(at.z, wantAt.z, zs_test::kFloatLarge) << what;
     EXPECT_LT(Quaternion::Angle(t.rotation(), RotationFromLocals(t)), 0.01f) << what;
 }
 } // namespace

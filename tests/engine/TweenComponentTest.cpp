@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -21,9 +22,9 @@ TEST_F(TweenComponentTest, RendererColourAndFade)
     sprite->SetColor({1.f, 1.f, 1.f, 0.f});
     DOColor(sprite, Color(0.f, 0.5f, 1.f, 1.f), 1.f).SetEase(Ease::Linear);
     Frames(30);
-    EXPECT_NEAR(sprite->color().r, 0.5f, 1e-4f);
-    EXPECT_NEAR(sprite->color().g, 0.75f, 1e-4f);
-    EXPECT_NEAR(sprite->color().a, 0.5f, 1e-4f);
+    EXPECT_NEAR(sprite->color().r, 0.5f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(sprite->color().g, 0.75f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(sprite->color().a, 0.5f, zs_test::kFloatAfterSteps);
     Frames(30);
 
     // A fade moves alpha only, even while something else changes the colour.
@@ -31,7 +32,7 @@ TEST_F(TweenComponentTest, RendererColourAndFade)
     Frames(30);
     sprite->SetColor({0.2f, 0.2f, 0.2f, sprite->color().a});
     Frames(15);
-    EXPECT_NEAR(sprite->color().a, 0.25f, 1e-3f);
+    EXPECT_NEAR(sprite->color().a, 0.25f, zs_test::kFloatLarge);
     EXPECT_FLOAT_EQ(sprite->color().r, 0.2f);
 }
 
@@ -55,13 +56,13 @@ TEST_F(TweenComponentTest, InterfaceShortcutsDriveTheRealComponents)
     DOColor(text, Color(1.f, 0.f, 0.f, 1.f), 1.f).SetEase(Ease::Linear);
     DOFade(outline, 0.f, 0.5f).SetEase(Ease::Linear);
     Frames(30);
-    EXPECT_NEAR(group->alpha(), 0.f, 1e-4f);
-    EXPECT_NEAR(slider->value(), 0.45f, 1e-4f);
+    EXPECT_NEAR(group->alpha(), 0.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(slider->value(), 0.45f, zs_test::kFloatAfterSteps);
     EXPECT_EQ(sliderChanges, 30) << "the slider tells its listeners as it moves";
-    EXPECT_NEAR(ring->fillAmount(), 0.5f, 1e-4f);
+    EXPECT_NEAR(ring->fillAmount(), 0.5f, zs_test::kFloatAfterSteps);
     EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 63.f); // 2000 * 0.5^5 = 62.5, snapped
-    EXPECT_NEAR(text->color().g, 0.5f, 1e-4f);
-    EXPECT_NEAR(outline->color().a, 0.f, 1e-4f);
+    EXPECT_NEAR(text->color().g, 0.5f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(outline->color().a, 0.f, zs_test::kFloatAfterSteps);
     EXPECT_TRUE(Tweens::IsTweening(slider));
     EXPECT_EQ(Tweens::Kill(slider), 1);
     EXPECT_EQ(Tweens::Manager().ActiveCount(), 3);

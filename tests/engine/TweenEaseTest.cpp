@@ -1,4 +1,5 @@
 #include "engine/tween/Easing.h"
+#include "tests/support/Tolerances.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -90,7 +91,7 @@ TEST(TweenEase, BackAndElasticOvershootBounceStaysInside)
     EXPECT_NEAR(inBackMin, -0.1f, 0.01f);
     EXPECT_GT(elasticMax, 1.2f);
     EXPECT_GE(bounceMin, 0.f);
-    EXPECT_LE(bounceMax, 1.f + 1e-6f);
+    EXPECT_LE(bounceMax, 1.f + zs_test::kFloatNearOne);
 }
 
 } // namespace

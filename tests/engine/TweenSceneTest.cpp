@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -28,11 +29,11 @@ TEST_F(TweenSceneTest, MovesAdvanceWithTheEngineFrames)
     DOMove(world, {0, 60, 0}, 1.f).SetEase(Ease::Linear);
     DOLocalMove(local, {0, 60, 0}, 1.f).SetEase(Ease::Linear);
     Frames(30);
-    EXPECT_LT(Off(world->position(), {50, 30, 0}), 1e-3f);
-    EXPECT_LT(Off(local->position(), {100, 30, 0}), 1e-3f);
+    EXPECT_LT(Off(world->position(), {50, 30, 0}), zs_test::kFloatLarge);
+    EXPECT_LT(Off(local->position(), {100, 30, 0}), zs_test::kFloatLarge);
     Frames(30);
-    EXPECT_LT(Off(world->position(), {0, 60, 0}), 1e-3f);
-    EXPECT_LT(Off(local->localPosition(), {0, 60, 0}), 1e-3f);
+    EXPECT_LT(Off(world->position(), {0, 60, 0}), zs_test::kFloatLarge);
+    EXPECT_LT(Off(local->localPosition(), {0, 60, 0}), zs_test::kFloatLarge);
     EXPECT_FALSE(Tweens::IsTweening(world));
 }
 
@@ -43,10 +44,10 @@ TEST_F(TweenSceneTest, SingleAxisMovesLeaveTheOtherAxesToOthers)
     DOLocalMoveX(t, 10.f, 1.f).SetEase(Ease::Linear);
     DOLocalMoveY(t, -10.f, 0.5f).SetEase(Ease::Linear);
     Frames(30);
-    EXPECT_LT(Off(t->localPosition(), {5, -10, 5}), 1e-3f);
+    EXPECT_LT(Off(t->localPosition(), {5, -10, 5}), zs_test::kFloatLarge);
     DOMoveZ(t, 0.f, 0.5f).SetEase(Ease::Linear);
     Frames(30);
-    EXPECT_LT(Off(t->position(), {10, -10, 0}), 1e-3f);
+    EXPECT_LT(Off(t->position(), {10, -10, 0}), zs_test::kFloatLarge);
 }
 
 TEST_F(TweenSceneTest, SnappedMoveShowsWholeUnitsOnly)
@@ -71,10 +72,10 @@ TEST_F(TweenSceneTest, RotateTakesTheShortWayAndScaleGrows)
     DOScale(t, 3.f, 1.f).SetEase(Ease::Linear);
     Frames(30);
     EXPECT_LT(Quaternion::Angle(t->rotation(), Quaternion::Euler(0, 0, 0)), 0.05f);
-    EXPECT_LT(Off(t->localScale(), {2, 2, 2}), 1e-3f);
+    EXPECT_LT(Off(t->localScale(), {2, 2, 2}), zs_test::kFloatLarge);
     Frames(30);
     EXPECT_LT(Quaternion::Angle(t->rotation(), Quaternion::Euler(0, 10, 0)), 0.05f);
-    EXPECT_LT(Off(t->localScale(), {3, 3, 3}), 1e-3f);
+    EXPECT_LT(Off(t->localScale(), {3, 3, 3}), zs_test::kFloatLarge);
 }
 
 TEST_F(TweenSceneTest, PunchesReturnTheTransformToRest)
@@ -89,8 +90,8 @@ TEST_F(TweenSceneTest, PunchesReturnTheTransformToRest)
     EXPECT_GT(t->localScale().x, 1.f);
     EXPECT_GT(Quaternion::Angle(t->localRotation(), Quaternion::identity()), 1.f);
     Frames(60);
-    EXPECT_LT(Off(t->localPosition(), {1, 2, 3}), 1e-3f);
-    EXPECT_LT(Off(t->localScale(), {1, 1, 1}), 1e-3f);
+    EXPECT_LT(Off(t->localPosition(), {1, 2, 3}), zs_test::kFloatLarge);
+    EXPECT_LT(Off(t->localScale(), {1, 1, 1}), zs_test::kFloatLarge);
     EXPECT_LT(Quaternion::Angle(t->localRotation(), Quaternion::identity()), 0.05f);
 }
 
@@ -103,11 +104,11 @@ TEST_F(TweenSceneTest, TimeScaleStopsGameTweensButNotIndependentOnes)
     Time::SetTimeScale(0.f);
     Frames(30);
     EXPECT_FLOAT_EQ(game->position().x, 0.f);
-    EXPECT_NEAR(menu->position().x, 5.f, 1e-3f);
+    EXPECT_NEAR(menu->position().x, 5.f, zs_test::kFloatLarge);
     Time::SetTimeScale(2.f);
     Frames(15);
-    EXPECT_NEAR(game->position().x, 5.f, 1e-3f);
-    EXPECT_NEAR(menu->position().x, 7.5f, 1e-3f);
+    EXPECT_NEAR(game->position().x, 5.f, zs_test::kFloatLarge);
+    EXPECT_NEAR(menu->position().x, 7.5f, zs_test::kFloatLarge);
 }
 
 TEST_F(TweenSceneTest, DestroyedObjectEndsItsTweensSilently)
@@ -135,8 +136,8 @@ TEST_F(TweenSceneTest, KillByTransform)
     EXPECT_EQ(DOKill(t, true), 2);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(scale.IsActive());
-    EXPECT_LT(Off(t->position(), {10, 0, 0}), 1e-3f);
-    EXPECT_LT(Off(t->localScale(), {2, 2, 2}), 1e-3f);
+    EXPECT_LT(Off(t->position(), {10, 0, 0}), zs_test::kFloatLarge);
+    EXPECT_LT(Off(t->localScale(), {2, 2, 2}), zs_test::kFloatLarge);
 }
 
 TEST_F(TweenSceneTest, MissingObjectGivesAQuietHandleAndAWarning)
@@ -152,7 +153,7 @@ TEST_F(TweenSceneTest, GenericToDrivesAnyValueEachFrame)
     float volume = 1.f;
     Tweens::To([&] { return volume; }, [&](float v) { volume = v; }, 0.f, 0.5f).SetEase(Ease::Linear);
     Frames(15);
-    EXPECT_NEAR(volume, 0.5f, 1e-4f);
+    EXPECT_NEAR(volume, 0.5f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(TweenSceneTest, TweensOfAnEngineThatShutDownAreDroppedByTheNext)

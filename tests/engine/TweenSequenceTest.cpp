@@ -1,5 +1,6 @@
 #include "engine/log/Debug.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Tolerances.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -52,10 +53,10 @@ TEST_F(TweenSequenceTest, AppendJoinAndInsertPlaceTweensOnTheTimeline)
     for (const Case& k : cases) {
         SCOPED_TRACE("at " + std::to_string(k.time));
         s.Goto(k.time);
-        EXPECT_NEAR(a, k.a, 1e-4f);
-        EXPECT_NEAR(b, k.b, 1e-4f);
-        EXPECT_NEAR(c, k.c, 1e-4f);
-        EXPECT_NEAR(d, k.d, 1e-4f);
+        EXPECT_NEAR(a, k.a, zs_test::kFloatAfterSteps);
+        EXPECT_NEAR(b, k.b, zs_test::kFloatAfterSteps);
+        EXPECT_NEAR(c, k.c, zs_test::kFloatAfterSteps);
+        EXPECT_NEAR(d, k.d, zs_test::kFloatAfterSteps);
     }
 }
 
@@ -131,8 +132,8 @@ TEST_F(TweenSequenceTest, YoyoPlaysTheTimelineBackwards)
     const Case cases[] = {{1.5f, 10.f, 5.f}, {1.f, 10.f, 5.f}, {1.f, 5.f, 0.f}, {1.f, 5.f, 0.f}};
     for (const Case& k : cases) {
         tweens.Advance(k.advance, k.advance);
-        EXPECT_NEAR(x, k.x, 1e-4f);
-        EXPECT_NEAR(y, k.y, 1e-4f);
+        EXPECT_NEAR(x, k.x, zs_test::kFloatAfterSteps);
+        EXPECT_NEAR(y, k.y, zs_test::kFloatAfterSteps);
     }
     EXPECT_TRUE(s.IsActive());
 }
@@ -140,14 +141,16 @@ TEST_F(TweenSequenceTest, YoyoPlaysTheTimelineBackwards)
 TEST_F(TweenSequenceTest, ForeverLoopingFingerSwingRepeatsItsPath)
 {
     // A hint swings left and right forever; after any number of cycles it is on the same path.
+    // A hundred seconds of frame steps add up their rounding.
+    constexpr float kAfterManyCycles = 1e-2f;
     float x = 0.f;
     Sequence s = tweens.NewSequence();
     s.Append(Linear(x, -50.f, 0.5f)).Append(Linear(x, 50.f, 0.5f)).SetLoops(-1);
     Run(0.25f);
     const float firstCycle = x;
     Run(100.f);
-    EXPECT_NEAR(x, firstCycle, 1e-2f);
-    EXPECT_NEAR(firstCycle, -25.f, 1e-2f);
+    EXPECT_NEAR(x, firstCycle, kAfterManyCycles);
+    EXPECT_NEAR(firstCycle, -25.f, kAfterManyCycles);
     s.Kill();
     EXPECT_FALSE(s.IsActive());
 }
@@ -177,9 +180,9 @@ TEST_F(TweenSequenceTest, SequenceEaseShapesTheWholeTimeline)
     Sequence s = tweens.NewSequence();
     s.Append(Linear(x, 10.f, 1.f)).Append(Linear(x, 0.f, 1.f)).SetEase(Ease::InQuad);
     s.Goto(1.f); // eased time 2 * (0.5)^2 = 0.5
-    EXPECT_NEAR(x, 5.f, 1e-4f);
+    EXPECT_NEAR(x, 5.f, zs_test::kFloatAfterSteps);
     s.Goto(1.5f); // eased time 2 * 0.75^2 = 1.125
-    EXPECT_NEAR(x, 8.75f, 1e-4f);
+    EXPECT_NEAR(x, 8.75f, zs_test::kFloatAfterSteps);
 
     // A springy curve swings the timeline back and forth around its end: the callbacks
     // there still fire once.
@@ -199,10 +202,10 @@ TEST_F(TweenSequenceTest, PrependPutsThingsBeforeEverything)
     s.Append(Linear(x, 10.f, 1.f)).Prepend(Linear(y, 10.f, 1.f)).PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
     s.Goto(1.f);
-    EXPECT_NEAR(y, 5.f, 1e-4f);
+    EXPECT_NEAR(y, 5.f, zs_test::kFloatAfterSteps);
     EXPECT_FLOAT_EQ(x, 0.f);
     s.Goto(2.f);
-    EXPECT_NEAR(x, 5.f, 1e-4f);
+    EXPECT_NEAR(x, 5.f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(TweenSequenceTest, AddingToAPlayingSequenceOrReusingATweenIsRefused)
@@ -225,7 +228,7 @@ TEST_F(TweenSequenceTest, AddingToAPlayingSequenceOrReusingATweenIsRefused)
     first.Kill(); // a nested tween is driven by its sequence
     first.Pause();
     tweens.Advance(0.4f, 0.4f);
-    EXPECT_NEAR(x, 0.5f, 1e-4f);
+    EXPECT_NEAR(x, 0.5f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(TweenSequenceTest, AChildWhoseTargetDiesTakesTheSequenceDownSilently)
@@ -295,8 +298,8 @@ TEST_F(TweenSequenceTest, NestedSequencePlaysInsideItsParent)
     Sequence outer = tweens.NewSequence();
     outer.AppendInterval(1.f).Append(inner).Join(Linear(y, 10.f, 2.f)).OnComplete(Note("outer end"));
     tweens.Advance(1.5f, 1.5f);
-    EXPECT_NEAR(x, 5.f, 1e-4f);
-    EXPECT_NEAR(y, 2.5f, 1e-4f);
+    EXPECT_NEAR(x, 5.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(y, 2.5f, zs_test::kFloatAfterSteps);
     tweens.Advance(2.f, 2.f);
     EXPECT_EQ(log, (std::vector<std::string>{"inner end", "outer end"}));
     EXPECT_FALSE(inner.IsActive());

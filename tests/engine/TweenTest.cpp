@@ -1,5 +1,6 @@
 #include "engine/log/Debug.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Tolerances.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -90,7 +91,7 @@ TEST_F(TweenTest, LoopsRestartOrYoyo)
         Prop p;
         Tween t = Float(p, 10.f, 1.f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
         tweens.Advance(c.time, c.time);
-        EXPECT_NEAR(p.value, c.expected, 1e-4f);
+        EXPECT_NEAR(p.value, c.expected, zs_test::kFloatAfterSteps);
         EXPECT_EQ(t.IsActive(), c.stillActive);
         t.Kill();
     }
@@ -102,7 +103,7 @@ TEST_F(TweenTest, CycleBoundaryShowsTheEndOfTheFinishedCycle)
     tweens.Advance(1.f, 1.f);
     EXPECT_FLOAT_EQ(prop.value, 10.f);
     tweens.Advance(0.1f, 0.1f);
-    EXPECT_NEAR(prop.value, 1.f, 1e-4f);
+    EXPECT_NEAR(prop.value, 1.f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(TweenTest, SnappingRoundsEveryShownValue)
@@ -224,8 +225,8 @@ TEST_F(TweenTest, ManySmallStepsLandWhereOneJumpDoes)
         total += kFrame;
     }
     jump.Goto(static_cast<float>(total));
-    EXPECT_NEAR(stepped.value, 500.f, 1e-3f);
-    EXPECT_NEAR(stepped.value, jumped.value, 1e-3f);
+    EXPECT_NEAR(stepped.value, 500.f, zs_test::kFloatLarge);
+    EXPECT_NEAR(stepped.value, jumped.value, zs_test::kFloatLarge);
 }
 
 TEST_F(TweenTest, FromToStartsAtTheGivenValue)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Tolerances.h"
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -178,7 +179,7 @@ TEST(MusicChartReader, TranslateSnapsTimesToTheGridOfTheTempo)
     EXPECT_FLOAT_EQ(eighths[3].timeAppear, 0.f);
     EXPECT_EQ(eighths[2].nodeID, 2);
     EXPECT_FLOAT_EQ(NoteGeneration::Translate(120.f, notes, GridSnap::OneByFour)[2].timeAppear, 3.5f);
-    EXPECT_NEAR(NoteGeneration::GridStep(90.f, GridSnap::OneByNinetySix), 8.0 / 3.0 / 96.0, 1e-12);
+    EXPECT_NEAR(NoteGeneration::GridStep(90.f, GridSnap::OneByNinetySix), 8.0 / 3.0 / 96.0, zs_test::kDoubleExact);
     EXPECT_EQ(NoteGeneration::Translate(0.f, notes, GridSnap::OneByEight), notes);
     EXPECT_EQ(NoteGeneration::Translate(120.f, notes, static_cast<GridSnap>(42)), notes);
 }

@@ -1,6 +1,7 @@
 #include "SpawnFixture.h"
 #include "game/play/CameraController.h"
 #include "game/screens/GUIStartModal.h"
+#include "tests/support/Tolerances.h"
 #include <cmath>
 
 namespace {
@@ -14,8 +15,8 @@ TEST_F(SpawnControllerTest, SpawnHeightAndFallDistanceFollowTheFieldOfView)
     spawner->test = marker;
     spawner->SetSpawnYEntity(44.f);
     float expected = std::tan(22.f * 3.14159265f / 180.f) * 550.f + 20.f;
-    EXPECT_NEAR(SpawnerController::spawnYEntity, expected, 1e-3f);
-    EXPECT_NEAR(SpawnerController::distanceForPlate, expected + 215.f - 20.f, 1e-3f);
+    EXPECT_NEAR(SpawnerController::spawnYEntity, expected, zs_test::kFloatLarge);
+    EXPECT_NEAR(SpawnerController::distanceForPlate, expected + 215.f - 20.f, zs_test::kFloatLarge);
     EXPECT_EQ(marker->position(), (V3{5.f, SpawnerController::spawnYEntity, 7.f}));
     EXPECT_FLOAT_EQ(SpawnerController::borderHorizontalEntity, 73.625f) << "9:16 play width at start";
     EXPECT_FLOAT_EQ(SpawnerController::widthZone, 73.625f * 2.f / 3.f);
@@ -35,7 +36,8 @@ TEST_F(SpawnControllerTest, AFieldOfViewChangeMovesTheSpawnHeightAtOnce)
     Frames(1);
     EXPECT_GT(SpawnerController::spawnYEntity, before);
     float fov = cameras->GetCameraSize();
-    EXPECT_NEAR(SpawnerController::spawnYEntity, std::tan(fov * 0.5f * 3.14159265f / 180.f) * 550.f + 20.f, 1e-3f);
+    EXPECT_NEAR(SpawnerController::spawnYEntity, std::tan(fov * 0.5f * 3.14159265f / 180.f) * 550.f + 20.f,
+                zs_test::kFloatLarge);
     engine::Object::Destroy(second->gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include "SpawnFixture.h"
 #include "game/spawn/SpawnZones.h"
+#include "tests/support/Tolerances.h"
 #include <cmath>
 #include <set>
 
@@ -68,7 +69,7 @@ TEST_F(SpawnLotOfSandwichesTest, PiecesReachTheCatchLevelOnTheirNotes)
             EXPECT_GT(late, 0.f);
             float expectedY =
                 SpawnerController::spawnYEntity - (c.onBeat ? sound->GetSpeedBySpeedBit(s.note) * late : 0.f);
-            EXPECT_NEAR(s.position.y, expectedY, 1e-3f) << s.note;
+            EXPECT_NEAR(s.position.y, expectedY, zs_test::kFloatLarge) << s.note;
         }
         auto errors =
             ArrivalLog::Errors([&](int note) { return static_cast<double>(times[static_cast<size_t>(note)]); });
@@ -243,7 +244,8 @@ TEST_F(SpawnLotOfSandwichesTest, ForksOnlyDropWhileFoodFallsAwayFromItAndNotBefo
             EXPECT_FLOAT_EQ(e->speedFalling, 375.f);
             EXPECT_FLOAT_EQ(e->transform()->localPosition().y, SpawnerController::spawnYEntity);
             if (e->indexInBit < total) {
-                EXPECT_GE(sound->GetListTimeAppearForSpawnEntity(e->indexInBit) - e->timeSpawn, 0.3f - 1e-4f);
+                constexpr float kSpawnClock = 1e-4f; // spawn times are float seconds of the song clock
+                EXPECT_GE(sound->GetListTimeAppearForSpawnEntity(e->indexInBit) - e->timeSpawn, 0.3f - kSpawnClock);
             }
             int falling = 0;
             for (size_t j = 0; j < i; ++j) {

@@ -10,6 +10,7 @@
 #include "game/music/SoundController.h"
 #include "game/play/GUIUpStars.h"
 #include "game/run/MainLogic.h"
+#include "tests/support/Tolerances.h"
 
 namespace {
 
@@ -139,12 +140,12 @@ TEST_F(StarsProgressTest, ThePauseButtonHidesItselfAndOpensThePauseWindow)
     bar->SetActiveBtnPause(true);
     Frames(12);
     EXPECT_TRUE(bar->btnPause->interactable());
-    EXPECT_NEAR(bar->ButtonImage->color().a, 1.f, 1e-4f);
+    EXPECT_NEAR(bar->ButtonImage->color().a, 1.f, zs_test::kFloatAfterSteps);
     bar->btnPause->onClick.Invoke();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(bar->btnPause->interactable());
     Frames(12);
-    EXPECT_NEAR(bar->ButtonImage->color().a, 0.f, 1e-4f);
+    EXPECT_NEAR(bar->ButtonImage->color().a, 0.f, zs_test::kFloatAfterSteps);
 
     bar->StopFromController();
     Frames(35);

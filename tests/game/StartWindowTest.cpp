@@ -15,6 +15,7 @@
 #include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIStartModal.h"
 #include "game/screens/LittleArrowStartModal.h"
+#include "tests/support/Tolerances.h"
 
 namespace {
 
@@ -158,12 +159,12 @@ TEST_F(StartWindowTest, AnArrowFliesOutwardsAndReturnsOnItsOwn)
     EXPECT_FALSE(right->isLeft);
     EXPECT_FLOAT_EQ(right->transform()->localPosition().x, window->startOffset);
     EXPECT_FLOAT_EQ(left->transform()->localPosition().x, -window->startOffset);
-    EXPECT_NEAR(right->transform()->localEulerAngles().y, 180.f, 1e-3f);
+    EXPECT_NEAR(right->transform()->localEulerAngles().y, 180.f, zs_test::kFloatLarge);
     EXPECT_FLOAT_EQ(right->img->color().a, 0.f) << "starts invisible";
     Frames(30);
     EXPECT_GT(right->transform()->localPosition().x, window->startOffset + window->distance * 0.5f);
     EXPECT_LT(left->transform()->localPosition().x, -window->startOffset - window->distance * 0.5f);
-    EXPECT_NEAR(right->img->color().a, 1.f, 1e-3f);
+    EXPECT_NEAR(right->img->color().a, 1.f, zs_test::kFloatLarge);
     // It fades out from 0.6 s (the flight time over 1.5) and is back in the pool after its fade.
     Frames(20);
     EXPECT_TRUE(right->gameObject()->activeSelf());

@@ -10,6 +10,7 @@
 #include "game/play/TouchController.h"
 #include "support/EngineFixture.h"
 #include "support/PlayCamera.h"
+#include "tests/support/Tolerances.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -83,7 +84,7 @@ TEST_F(TouchInputTest, SteeringFollowsTheFingerBelowTheTopTenthOnly)
     Frames(3);
     ASSERT_EQ(steered.size(), 1u);
     Vector3 expected = engine::Camera::main()->ScreenToWorldPoint({400, 480, 550});
-    EXPECT_NEAR(steered[0].x, expected.x, 1e-3f);
+    EXPECT_NEAR(steered[0].x, expected.x, zs_test::kFloatLarge);
     EXPECT_GT(steered[0].x, 0.f);
     EXPECT_FLOAT_EQ(steered[0].z, 0.f);
 
@@ -91,7 +92,7 @@ TEST_F(TouchInputTest, SteeringFollowsTheFingerBelowTheTopTenthOnly)
     script->At(Now(), [] { engine::Input::QueueTouchDown(1, {10, 100}); });
     script->At(Now() + 1, [] { engine::Input::QueueTouchMove(1, {30, 120}); });
     Frames(2);
-    for (const Vector3& p : steered) EXPECT_NEAR(p.x, expected.x, 1e-3f);
+    for (const Vector3& p : steered) EXPECT_NEAR(p.x, expected.x, zs_test::kFloatLarge);
 
     // Lifting the fingers stops steering at once; the last position stays.
     script->TouchUpAt(Now(), 0, {400, 480});
@@ -101,7 +102,7 @@ TEST_F(TouchInputTest, SteeringFollowsTheFingerBelowTheTopTenthOnly)
     size_t before = steered.size();
     Frames(3);
     EXPECT_EQ(steered.size(), before);
-    EXPECT_NEAR(touch->touchVector().x, expected.x, 1e-3f);
+    EXPECT_NEAR(touch->touchVector().x, expected.x, zs_test::kFloatLarge);
 }
 
 TEST_F(TouchInputTest, SteeringWaitsForTheRunToAllowIt)

@@ -4,6 +4,7 @@
 
 #include "MusicLogCapture.h"
 
+#include "tests/support/Tolerances.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +29,7 @@ TEST(TrackTiming, SpeedGoesFromSlowestAfterTheLongestGapToFastestAfterTheShortes
     const InfoOneTrack record = Record({3.f, 3.2f, 4.8f, 5.f});
     EXPECT_EQ(TrackTiming::GetSpeedBySpeedBit(record, 0), 180.f);
     EXPECT_EQ(TrackTiming::GetSpeedBySpeedBit(record, 1), 250.f);
-    EXPECT_NEAR(TrackTiming::GetSpeedBySpeedBit(record, 2), 215.f, 1e-3f);
+    EXPECT_NEAR(TrackTiming::GetSpeedBySpeedBit(record, 2), 215.f, zs_test::kFloatLarge);
     EXPECT_EQ(TrackTiming::GetSpeedBySpeedBit(record, 3), 250.f);
     for (const int outside : {4, 5, 1000, -1}) {
         EXPECT_EQ(TrackTiming::GetSpeedBySpeedBit(record, outside), 180.f) << outside;

@@ -6,6 +6,7 @@
 #include "game/music/SoundController.h"
 #include "game/screens/GUICalibration.h"
 #include "game/screens/GUIOptions.h"
+#include "tests/support/Tolerances.h"
 #include <cmath>
 #include <functional>
 #include <map>
@@ -140,7 +141,7 @@ TEST_F(Calibration, TooFewTapsOrLeavingEarlyKeepTheOffset)
     EXPECT_EQ(GUICalibration::inst->textTaps->text(), "Taps: 5 / 16");
     EXPECT_EQ(Result(), "Too few taps: the offset stays at 25 ms");
     EXPECT_FLOAT_EQ(Stored(), 25.f);
-    EXPECT_NEAR(engine::AudioListener::device()->userOffset(), 0.025, 1e-6);
+    EXPECT_NEAR(engine::AudioListener::device()->userOffset(), 0.025, zs_test::kMicrosecond);
     GUICalibration::inst->btnClose->onClick.Invoke();
     Frames(40);
 
@@ -159,7 +160,7 @@ TEST_F(Calibration, TooFewTapsOrLeavingEarlyKeepTheOffset)
         EXPECT_FALSE(Music()->isPlaying() && Music()->clip()->name() == "CalibrationClicks");
         EXPECT_EQ(State(), StateInApplication::setting);
         EXPECT_FLOAT_EQ(Stored(), 25.f);
-        EXPECT_NEAR(engine::AudioListener::device()->userOffset(), 0.025, 1e-6);
+        EXPECT_NEAR(engine::AudioListener::device()->userOffset(), 0.025, zs_test::kMicrosecond);
         EXPECT_TRUE(Logged("left before the end"));
         EXPECT_TRUE(
             RunUntil([] { return Music()->isPlaying() && Music()->clip()->name() != "CalibrationClicks"; }, 120))

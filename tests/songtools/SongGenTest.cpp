@@ -1,5 +1,6 @@
 #include "SongToolsFixture.h"
 
+#include "tests/support/Tolerances.h"
 #include "tools/songgen/MidiFileWriter.h"
 #include "tools/songgen/SongChart.h"
 #include "tools/songgen/SongComposer.h"
@@ -86,13 +87,14 @@ TEST(SongGen, MidiFileHoldsEveryNoteAtItsTime)
         if ((m.status & 0xF0) != 0x90 || m.data2 == 0) continue;
         ++noteOns;
         if ((m.status & 0x0F) == 0 && firstMelody < 0) firstMelody = m.seconds;
-        EXPECT_GE(m.seconds, song.Seconds(song.lead.front().tick) - 1e-9) << "a sound before the first note";
+        EXPECT_GE(m.seconds, song.Seconds(song.lead.front().tick) - zs_test::kDoubleNearExact)
+            << "a sound before the first note";
     }
     std::size_t expected = 0;
     for (const auto& part : song.parts) expected += part.notes.size();
     EXPECT_EQ(noteOns, expected);
-    EXPECT_NEAR(firstMelody, song.Seconds(song.lead.front().tick), 1e-9);
-    EXPECT_NEAR(sequence->endSeconds, song.LengthSeconds(), 1e-9);
+    EXPECT_NEAR(firstMelody, song.Seconds(song.lead.front().tick), zs_test::kDoubleNearExact);
+    EXPECT_NEAR(sequence->endSeconds, song.LengthSeconds(), zs_test::kDoubleNearExact);
 }
 
 TEST(SongGen, ChartCheckNamesWhatIsWrong)

@@ -9,10 +9,13 @@ namespace mesh_checks {
 using engine::MeshData;
 using engine::Vertex;
 
+// Normals are stored as floats after a normalise: a unit length within their rounding.
+inline constexpr float kUnitLength = 1e-3f;
+
 inline bool NormalsAreUnit(const MeshData& mesh)
 {
     for (const Vertex& v : mesh.vertices) {
-        if (std::fabs(glm::length(v.normal) - 1.f) > 1e-3f) return false;
+        if (std::fabs(glm::length(v.normal) - 1.f) > kUnitLength) return false;
     }
     return true;
 }

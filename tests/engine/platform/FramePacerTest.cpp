@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FramePacer.h"
+#include "tests/support/Tolerances.h"
 
 using engine::FramePacer;
 
@@ -19,15 +20,15 @@ TEST(FramePacer, SleepsTheRestOfThePeriodAndKeepsTheCadence)
     };
     for (const Step& s : steps) {
         pacer.BeginFrame(s.start);
-        EXPECT_NEAR(pacer.SleepAfterFrame(s.done), s.sleep, 1e-9) << s.start;
+        EXPECT_NEAR(pacer.SleepAfterFrame(s.done), s.sleep, zs_test::kDoubleNearExact) << s.start;
     }
-    EXPECT_NEAR(pacer.lastFrameTime(), 0.215, 1e-9);
+    EXPECT_NEAR(pacer.lastFrameTime(), 0.215, zs_test::kDoubleNearExact);
 }
 
 TEST(FramePacer, FirstFrameTimeIsOnePeriodAndBadRatesAreClamped)
 {
     FramePacer pacer(60);
-    EXPECT_NEAR(pacer.lastFrameTime(), 1.0 / 60.0, 1e-12);
+    EXPECT_NEAR(pacer.lastFrameTime(), 1.0 / 60.0, zs_test::kDoubleExact);
     EXPECT_EQ(pacer.SleepAfterFrame(1.0), 0.0);
     EXPECT_EQ(FramePacer(0).period(), 1.0);
 }

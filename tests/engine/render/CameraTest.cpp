@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ protected:
     Camera* camera = nullptr;
 };
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-2f)
+void ExpectNear(Vector3 a, Vector3 b, float tol = zs_test::kPlaceProjected)
 {
     EXPECT_NEAR(a.x, b.x, tol);
     EXPECT_NEAR(a.y, b.y, tol);
@@ -39,13 +40,13 @@ void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-2f)
 TEST_F(CameraTest, MainIsTheTaggedCameraAndAspectFollowsTheScreen)
 {
     EXPECT_EQ(Camera::main(), camera);
-    EXPECT_NEAR(camera->aspect(), 0.5625f, 1e-6f);
+    EXPECT_NEAR(camera->aspect(), 0.5625f, zs_test::kFloatNearOne);
     Screen::SetSize(1000, 1000);
-    EXPECT_NEAR(camera->aspect(), 1.f, 1e-6f);
+    EXPECT_NEAR(camera->aspect(), 1.f, zs_test::kFloatNearOne);
     camera->SetAspect(2.f);
-    EXPECT_NEAR(camera->aspect(), 2.f, 1e-6f);
+    EXPECT_NEAR(camera->aspect(), 2.f, zs_test::kFloatNearOne);
     camera->ResetAspect();
-    EXPECT_NEAR(camera->aspect(), 1.f, 1e-6f);
+    EXPECT_NEAR(camera->aspect(), 1.f, zs_test::kFloatNearOne);
     camera->gameObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelLibrary.h"
 #include "tests/support/MeshChecks.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 using namespace mesh_checks;
@@ -56,7 +57,7 @@ TEST(MeshBuilder, SolidsHaveTheirSizeAndOutwardNormals)
         // Convex solids centred on the origin: each normal leans away from the middle.
         if (std::string(c.name) == "torus" || std::string(c.name) == "washer") continue;
         for (const Vertex& v : c.mesh.vertices) {
-            EXPECT_GE(glm::dot(v.normal, v.position - b.center()), -1e-3f) << c.name;
+            EXPECT_GE(glm::dot(v.normal, v.position - b.center()), -zs_test::kFloatLarge) << c.name;
         }
     }
 }
@@ -67,21 +68,21 @@ TEST(MeshBuilder, ExtrusionAcceptsEitherWindingAndRejectsDegenerateOutlines)
     Outline2D::Points reversed(square.rbegin(), square.rend());
     for (const auto& outline : {square, reversed}) {
         const MeshData mesh = MeshBuilder::Extrude(outline, 2.f);
-        for (const Vertex& v : mesh.vertices) EXPECT_GE(glm::dot(v.normal, v.position), -1e-4f);
+        for (const Vertex& v : mesh.vertices) EXPECT_GE(glm::dot(v.normal, v.position), -zs_test::kFloatAfterSteps);
     }
     EXPECT_TRUE(MeshBuilder::Extrude({{0, 0}, {1, 1}}, 1.f).empty());
     EXPECT_TRUE(MeshBuilder::Caps({{0, 0}, {1, 1}}, 1.f).empty());
     // Caps are the slab without its sides: only faces looking straight up or down.
     const MeshData caps = MeshBuilder::Caps(reversed, 2.f);
     EXPECT_EQ(caps.triangleCount(), 8u);
-    for (const Vertex& v : caps.vertices) EXPECT_NEAR(std::fabs(v.normal.y), 1.f, 1e-6f);
+    for (const Vertex& v : caps.vertices) EXPECT_NEAR(std::fabs(v.normal.y), 1.f, zs_test::kFloatNearOne);
     EXPECT_TRUE(MeshBuilder::Lathe({{1, 1}}, 8).empty());
 }
 
 TEST(MeshBuilder, TinesPointDownFromTheirRoot)
 {
     const MeshBounds b = MeshBuilder::Tines(4, 20.f, 2.f, 5.f, 1.f).bounds();
-    EXPECT_NEAR(b.max.y, 0.f, 1e-4f);
-    EXPECT_NEAR(b.min.y, -20.f, 1e-3f);
-    EXPECT_NEAR(b.size().x, 17.f, 1e-3f);
+    EXPECT_NEAR(b.max.y, 0.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(b.min.y, -20.f, zs_test::kFloatLarge);
+    EXPECT_NEAR(b.size().x, 17.f, zs_test::kFloatLarge);
 }

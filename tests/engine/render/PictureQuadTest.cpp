@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/PictureQuad.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -71,14 +72,14 @@ TEST(PictureQuad, TrimKeepsEveryPicturePixelWhereItWas)
             const glm::vec2 uv = quad[i].uv;
             const glm::vec2 straight = StraightAt(uv);
             const glm::vec2 expected = c.mirrored ? glm::vec2(120.f - straight.x, straight.y) : straight;
-            EXPECT_NEAR(quad[i].position.x, expected.x, 1e-3f) << c.name << " corner " << i;
-            EXPECT_NEAR(quad[i].position.y, expected.y, 1e-3f) << c.name << " corner " << i;
+            EXPECT_NEAR(quad[i].position.x, expected.x, zs_test::kFloatLarge) << c.name << " corner " << i;
+            EXPECT_NEAR(quad[i].position.y, expected.y, zs_test::kFloatLarge) << c.name << " corner " << i;
         }
         // The ink with a margin of two picture pixels for the filtering.
-        EXPECT_NEAR(uMin.x, 38.f / 100.f, 1e-6f) << c.name;
-        EXPECT_NEAR(uMax.x, 62.f / 100.f, 1e-6f) << c.name;
-        EXPECT_NEAR(uMin.y, 3.f / 20.f, 1e-6f) << c.name;
-        EXPECT_NEAR(uMax.y, 17.f / 20.f, 1e-6f) << c.name;
+        EXPECT_NEAR(uMin.x, 38.f / 100.f, zs_test::kFloatNearOne) << c.name;
+        EXPECT_NEAR(uMax.x, 62.f / 100.f, zs_test::kFloatNearOne) << c.name;
+        EXPECT_NEAR(uMin.y, 3.f / 20.f, zs_test::kFloatNearOne) << c.name;
+        EXPECT_NEAR(uMax.y, 17.f / 20.f, zs_test::kFloatNearOne) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -104,10 +105,10 @@ TEST_F(Visibility, SpriteBoundsFollowSizePivotAndScale)
     go->transform()->SetLocalScale({3, 3, 1});
     go->transform()->SetPosition({10, 0, 0});
     const LocalBounds b = sprite->worldBounds();
-    EXPECT_NEAR(b.center.x, 13.f, 1e-4f);
-    EXPECT_NEAR(b.center.y, 1.5f, 1e-4f);
-    EXPECT_NEAR(b.extents.x, 3.f, 1e-4f);
-    EXPECT_NEAR(b.extents.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(b.center.x, 13.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(b.center.y, 1.5f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(b.extents.x, 3.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(b.extents.y, 1.5f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(Visibility, UnknownModelNameIsLoggedAndDrawsNothing)

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -126,7 +127,7 @@ TEST_F(Pointers, SliderClampsSnapsNotifiesAndFollowsADrag)
     EXPECT_EQ(slider->value(), 4.f);
     slider->SetValueWithoutNotify(5.f);
     EXPECT_EQ(seen, (std::vector<float>{4.4f, 10.f, 4.f}));
-    EXPECT_NEAR(fill->anchorMax().x, 0.5f, 1e-6f);
+    EXPECT_NEAR(fill->anchorMax().x, 0.5f, zs_test::kFloatNearOne);
 
     const Vector2 left = Center() - Vector2{100, 0};
     Input::QueueTouchDown(0, Screen(left + Vector2{20, 0}));

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -35,8 +36,8 @@ TEST_F(Layout, CanvasScaleBlendsWidthAndHeightAndKeepsTheReferenceSizeOnAMatchin
     for (const Case& c : cases) {
         Screen::SetSize(c.w, c.h);
         canvas->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h;
-        EXPECT_NEAR(canvas->size().x * canvas->scaleFactor(), static_cast<float>(c.w), 1e-2f);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, zs_test::kFloatAfterSteps) << c.w << "x" << c.h;
+        EXPECT_NEAR(canvas->size().x * canvas->scaleFactor(), static_cast<float>(c.w), zs_test::kPlaceProjected);
     }
 }
 
@@ -77,8 +78,8 @@ TEST_F(Layout, OffsetsEditTheCornersAndLocalPositionMovesTheAnchoredPosition)
     ExpectCorners(rt, {10, 20}, {size.x - 30, size.y - 40});
     const Vector2 before = rt->anchoredPosition();
     rt->SetLocalPosition(rt->localPosition() + Vector2{5, -7});
-    EXPECT_NEAR(rt->anchoredPosition().x, before.x + 5, 1e-4f);
-    EXPECT_NEAR(rt->anchoredPosition().y, before.y - 7, 1e-4f);
+    EXPECT_NEAR(rt->anchoredPosition().x, before.x + 5, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(rt->anchoredPosition().y, before.y - 7, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(Layout, NestedRectanglesFollowTheirParentsScaleAndRotation)
@@ -92,8 +93,8 @@ TEST_F(Layout, NestedRectanglesFollowTheirParentsScaleAndRotation)
     parent->transform()->SetLocalScale({1, 1, 1});
     parent->transform()->SetLocalEulerAngles({0, 0, 90});
     const auto q = child->canvasCorners();
-    EXPECT_NEAR((q[0].x + q[2].x) * 0.5f, c.x, 1e-3f);
-    EXPECT_NEAR((q[0].y + q[2].y) * 0.5f, c.y + 50, 1e-3f);
+    EXPECT_NEAR((q[0].x + q[2].x) * 0.5f, c.x, zs_test::kFloatLarge);
+    EXPECT_NEAR((q[0].y + q[2].y) * 0.5f, c.y + 50, zs_test::kFloatLarge);
     EXPECT_TRUE(child->ContainsCanvasPoint({c.x, c.y + 50}));
     EXPECT_FALSE(child->ContainsCanvasPoint({c.x + 50, c.y}));
 }
@@ -107,20 +108,20 @@ TEST_F(Layout, CanvasGroupsMultiplyAlphaAndLockTheirBranch)
     auto* b = inner->gameObject()->AddComponent<CanvasGroup>();
     a->SetAlpha(0.5f);
     b->SetAlpha(0.4f);
-    EXPECT_NEAR(CanvasGroup::On(leaf->gameObject()).alpha, 0.2f, 1e-6f);
+    EXPECT_NEAR(CanvasGroup::On(leaf->gameObject()).alpha, 0.2f, zs_test::kFloatNearOne);
     a->SetInteractable(false);
     EXPECT_FALSE(CanvasGroup::On(leaf->gameObject()).interactable);
     EXPECT_TRUE(CanvasGroup::On(leaf->gameObject()).blocksRaycasts);
     b->SetIgnoreParentGroups(true);
     EXPECT_TRUE(CanvasGroup::On(leaf->gameObject()).interactable);
-    EXPECT_NEAR(CanvasGroup::On(leaf->gameObject()).alpha, 0.4f, 1e-6f);
+    EXPECT_NEAR(CanvasGroup::On(leaf->gameObject()).alpha, 0.4f, zs_test::kFloatNearOne);
     b->SetEnabled(false);
-    EXPECT_NEAR(CanvasGroup::On(leaf->gameObject()).alpha, 0.5f, 1e-6f);
+    EXPECT_NEAR(CanvasGroup::On(leaf->gameObject()).alpha, 0.5f, zs_test::kFloatNearOne);
     a->SetAlpha(7.f);
     EXPECT_EQ(a->alpha(), 1.f);
     auto* image = leaf->gameObject()->AddComponent<Image>();
     image->SetColor({1, 1, 1, 0.5f});
-    EXPECT_NEAR(image->EffectiveColor().a, 0.5f, 1e-6f);
+    EXPECT_NEAR(image->EffectiveColor().a, 0.5f, zs_test::kFloatNearOne);
 }
 
 TEST_F(Layout, RadialFillCoversItsShareOfTheRectangle)
@@ -151,11 +152,11 @@ TEST_F(Layout, RadialFillCoversItsShareOfTheRectangle)
     std::vector<UiVertex> quarter;
     UiGeometry::Filled(square, FillMethod::Radial360, 0.25f, FillOrigin::Top, true, quarter);
     for (const UiVertex& p : quarter) {
-        EXPECT_GE(p.position.x, 5.f - 1e-3f);
-        EXPECT_GE(p.position.y, 5.f - 1e-3f);
+        EXPECT_GE(p.position.x, 5.f - zs_test::kFloatLarge);
+        EXPECT_GE(p.position.y, 5.f - zs_test::kFloatLarge);
     }
     std::vector<UiVertex> half;
     UiGeometry::Filled(square, FillMethod::Horizontal, 0.5f, FillOrigin::Bottom, true, half);
-    EXPECT_NEAR(area(half), 50.f, 1e-3f);
-    for (const UiVertex& p : half) EXPECT_LE(p.uv.x, 0.5f + 1e-6f);
+    EXPECT_NEAR(area(half), 50.f, zs_test::kFloatLarge);
+    for (const UiVertex& p : half) EXPECT_LE(p.uv.x, 0.5f + zs_test::kFloatNearOne);
 }

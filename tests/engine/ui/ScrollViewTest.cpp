@@ -4,6 +4,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiClip.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -32,8 +33,8 @@ TEST(UiClipping, TrianglesAreCutToTheRectangleWithTheirPictureCoordinates)
                 const UiVertex& v = cut[i + static_cast<std::size_t>(k)];
                 EXPECT_TRUE(c.clip.Contains(v.position));
                 // The picture runs left to right and top to bottom across the quad.
-                EXPECT_NEAR(v.uv.x, v.position.x / 100.f, 1e-4f);
-                EXPECT_NEAR(v.uv.y, 1.f - v.position.y / 100.f, 1e-4f);
+                EXPECT_NEAR(v.uv.x, v.position.x / 100.f, zs_test::kFloatAfterSteps);
+                EXPECT_NEAR(v.uv.y, 1.f - v.position.y / 100.f, zs_test::kFloatAfterSteps);
             }
         }
         EXPECT_NEAR(area, c.area, 0.5f);
@@ -89,7 +90,7 @@ TEST_F(ScrollView, ATapThatBarelyMovesIsATapAndADragIsNot)
     const Vector2 top = Center() + Vector2{0, 150}; // row 0
     Drag(top, {0, 4}, 2);
     EXPECT_EQ(taps, (std::vector<int>{0}));
-    EXPECT_NEAR(scroll->scrollOffset().y, 0.f, 1e-3f);
+    EXPECT_NEAR(scroll->scrollOffset().y, 0.f, zs_test::kFloatLarge);
     Drag(top, {0, 120}, 6);
     EXPECT_EQ(taps.size(), 1u); // the drag moved the list instead
     EXPECT_GT(scroll->scrollOffset().y, 100.f);
@@ -103,11 +104,11 @@ TEST_F(ScrollView, TheListGlidesSlowsAndStopsAtItsEnds)
     Frames(5);
     EXPECT_GT(scroll->scrollOffset().y, released); // it glides on
     Frames(600);
-    EXPECT_NEAR(scroll->scrollOffset().y, 600.f, 1e-3f); // 1000 of list in 400 of view
+    EXPECT_NEAR(scroll->scrollOffset().y, 600.f, zs_test::kFloatLarge); // 1000 of list in 400 of view
     EXPECT_EQ(scroll->velocity().y, 0.f);
     Drag(Center(), {0, -2000}, 4); // far past the top
     Frames(600);
-    EXPECT_NEAR(scroll->scrollOffset().y, 0.f, 1e-3f);
+    EXPECT_NEAR(scroll->scrollOffset().y, 0.f, zs_test::kFloatLarge);
     // A slow drag glides far less than a flick.
     Drag(Center(), {0, 100}, 50);
     const float slow = scroll->scrollOffset().y;
@@ -124,9 +125,9 @@ TEST_F(ScrollView, TheMaskHidesAndShieldsWhatIsOutside)
     EXPECT_TRUE(taps.empty());
     ASSERT_TRUE(Mask::ClipRectOf(rows[6]->gameObject()).has_value());
     scroll->ScrollIntoView(*rows[6]);
-    EXPECT_NEAR(scroll->scrollOffset().y, 300.f, 1e-3f); // row 6's bottom on the viewport's bottom
+    EXPECT_NEAR(scroll->scrollOffset().y, 300.f, zs_test::kFloatLarge); // row 6's bottom on the viewport's bottom
     Tap(Center() + Vector2{0, -150});
     EXPECT_EQ(taps, (std::vector<int>{6}));
     scroll->ScrollIntoView(*rows[0]);
-    EXPECT_NEAR(scroll->scrollOffset().y, 0.f, 1e-3f);
+    EXPECT_NEAR(scroll->scrollOffset().y, 0.f, zs_test::kFloatLarge);
 }

@@ -6,6 +6,7 @@
 #include "game/core/DPPool.h"
 #include "game/core/DPPoolPoolable.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 #include <cmath>
 
 using namespace engine;
@@ -114,7 +115,7 @@ TEST_F(ExtensionsScene, ChangeOnceSwellsThenSettlesOnTheNewText)
     EXPECT_GT(label->transform()->localScale().x, 1.05f);
     Frames(60);
     EXPECT_EQ(label->text(), "+42 coins");
-    EXPECT_NEAR(label->transform()->localScale().x, 1.f, 1e-4f);
+    EXPECT_NEAR(label->transform()->localScale().x, 1.f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(ExtensionsScene, FlyIconsArriveAndGoBackToThePool)
@@ -151,8 +152,8 @@ TEST_F(ExtensionsScene, LookAt2DTurnsTheEyeTowardTheTarget)
         Extensions::LookAt2D(me, c.eye, c.target + Vector3{1, 1, 0});
         const Vector3 looks = me->rotation() * Vector3{c.eye.x, c.eye.y, 0};
         const Vector3 wanted = c.target.normalized();
-        EXPECT_NEAR(looks.x, wanted.x, 1e-4f);
-        EXPECT_NEAR(looks.y, wanted.y, 1e-4f);
+        EXPECT_NEAR(looks.x, wanted.x, zs_test::kFloatAfterSteps);
+        EXPECT_NEAR(looks.y, wanted.y, zs_test::kFloatAfterSteps);
     }
 }
 

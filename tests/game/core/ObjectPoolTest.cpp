@@ -3,6 +3,7 @@
 #include "game/core/DPPool.h"
 #include "game/core/DPPoolClass.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -74,9 +75,9 @@ TEST_F(ObjectPool, LastKeptCopyIsHandedOutFirstUnderTheGivenParent)
     EXPECT_EQ(again, b);
     EXPECT_TRUE(again->activeSelf());
     EXPECT_EQ(again->transform()->parent(), parent);
-    EXPECT_NEAR(again->transform()->localPosition().x, 1.f, 1e-4f);
-    EXPECT_NEAR(again->transform()->position().x, 101.f, 1e-4f);
-    EXPECT_NEAR(again->transform()->localEulerAngles().y, 90.f, 1e-3f);
+    EXPECT_NEAR(again->transform()->localPosition().x, 1.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(again->transform()->position().x, 101.f, zs_test::kFloatAfterSteps);
+    EXPECT_NEAR(again->transform()->localEulerAngles().y, 90.f, zs_test::kFloatLarge);
     EXPECT_EQ(again->GetComponent<Marker>()->awakes, 1); // reused, not rebuilt
 }
 

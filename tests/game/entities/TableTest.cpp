@@ -1,4 +1,5 @@
 #include "StackFixture.h"
+#include "tests/support/Tolerances.h"
 
 using engine::Vector3;
 
@@ -71,8 +72,8 @@ TEST_F(TableTest, OnePlateIsLaidPerPlannedSandwichUpToThePlaces)
     for (size_t i = 0; i < 6; ++i) {
         Vector3 at = table->listPlates[i]->transform()->position();
         Vector3 place = table->listPointOnTable[i]->position();
-        EXPECT_NEAR(at.x, place.x, 1e-3f);
-        EXPECT_NEAR(at.z, place.z, 1e-3f);
+        EXPECT_NEAR(at.x, place.x, zs_test::kFloatLarge);
+        EXPECT_NEAR(at.z, place.z, zs_test::kFloatLarge);
     }
     for (int i = 0; i < 6; ++i) EXPECT_NE(table->GetEmptyPlateOnTable(i == 0), nullptr);
     EXPECT_FALSE(table->listPlates[0]->view->gameObject()->activeSelf()); // asked with hiding

@@ -1,6 +1,7 @@
 #include "StackFixture.h"
 #include "engine/tween/Tweens.h"
 #include "game/play/RotateController.h"
+#include "tests/support/Tolerances.h"
 
 using engine::Vector3;
 
@@ -19,7 +20,7 @@ TEST_F(TowerTest, SwayLimitGrowsUpTheStackAndVanishesDeepBelowTheTop)
     };
     for (const Case& c : cases) {
         tower->countFoodInTower = c.n;
-        EXPECT_NEAR(tower->GetWiggleXforIndex(c.index), c.limit, 1e-3f) << c.n << "/" << c.index;
+        EXPECT_NEAR(tower->GetWiggleXforIndex(c.index), c.limit, zs_test::kFloatLarge) << c.n << "/" << c.index;
     }
 }
 
@@ -33,7 +34,8 @@ TEST_F(TowerTest, FollowSpeedStartsAtFiftyAndNeverDropsBelowTwenty)
     };
     for (const Case& c : cases) {
         tower->countFoodInTower = c.n;
-        EXPECT_NEAR(tower->GetConnectSpeedEntityForIndex(c.index), c.speed, 1e-3f) << c.n << "/" << c.index;
+        EXPECT_NEAR(tower->GetConnectSpeedEntityForIndex(c.index), c.speed, zs_test::kFloatLarge)
+            << c.n << "/" << c.index;
     }
 }
 
@@ -78,11 +80,11 @@ TEST_F(TowerTest, CatchGrowsThePlateCollidersOverTheStack)
     engine::Transform* box = plate()->boxCollider->transform();
     EXPECT_EQ(box->localScale(), (Vector3{defaultScale.x * 0.7f, 20.f, defaultScale.z * 0.7f}));
     // Half the stack's height up from the plate, then put back into the plate's depth.
-    EXPECT_NEAR(box->position().z, plate()->transform()->position().z, 1e-3f);
+    EXPECT_NEAR(box->position().z, plate()->transform()->position().z, zs_test::kFloatLarge);
     Vector3 capAt = box->position() + Vector3::up() * 12.f;
     Vector3 cap = plate()->inclinedCollider->position();
-    EXPECT_NEAR(cap.x, capAt.x, 1e-3f);
-    EXPECT_NEAR(cap.y, capAt.y, 1e-3f);
+    EXPECT_NEAR(cap.x, capAt.x, zs_test::kFloatLarge);
+    EXPECT_NEAR(cap.y, capAt.y, zs_test::kFloatLarge);
 }
 
 TEST_F(TowerTest, StackTrailsThePlateWithinItsSwayLimits)
@@ -95,7 +97,7 @@ TEST_F(TowerTest, StackTrailsThePlateWithinItsSwayLimits)
     Frames(1);
     for (Food* f : stack) {
         float lag = std::fabs(f->transform()->position().x - f->needPosition.x);
-        EXPECT_LE(lag, f->maxDeltaWiggle + 1e-3f) << f->indexInTower;
+        EXPECT_LE(lag, f->maxDeltaWiggle + zs_test::kFloatLarge) << f->indexInTower;
     }
     EXPECT_GT(std::fabs(stack.back()->transform()->position().x - stack.back()->needPosition.x), 1.f); // the top lags
     Frames(240);
@@ -161,7 +163,7 @@ TEST_F(TowerTest, FinishedSandwichLeavesForTheNextFreeTablePlate)
     game->SetPauseOnGame(false, true);
     Frames(200);
     EXPECT_FALSE(free->gameObject()->activeSelf());
-    EXPECT_NEAR(stack.front()->transform()->localPosition().y, GP::heightPlate, 1e-3f);
+    EXPECT_NEAR(stack.front()->transform()->localPosition().y, GP::heightPlate, zs_test::kFloatLarge);
 
     // The next sandwich takes the next plate; the stack starts anew.
     Food* next = Catch();

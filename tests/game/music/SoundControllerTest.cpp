@@ -12,6 +12,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScratchDir.h"
 
+#include "tests/support/Tolerances.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -125,7 +126,7 @@ TEST_F(SoundControllerTest, SongStartPrimesSilentlyThenFirstPlayStartsFromTheBeg
     PlayFirst();
     PlayFor(1.f);
     EXPECT_TRUE(sound->audioSource->isPlaying());
-    EXPECT_NEAR(sound->GetTimeClip(), 1.0001f, 1e-4f);
+    EXPECT_NEAR(sound->GetTimeClip(), 1.0001f, zs_test::kFloatAfterSteps);
 }
 
 TEST_F(SoundControllerTest, MusicDisabledPrimesWithVolumeZero)
@@ -166,6 +167,8 @@ TEST_F(SoundControllerTest, ResumeRewindsTwoSecondsButNotBelowZero)
         float expected;
     };
     const Case cases[] = {{1.5f, true, 0.f}, {3.f, true, 1.f}, {3.f, false, 3.f}, {2.f, true, 0.f}};
+    // The play position moves in whole frames of the headless device: well under a millisecond.
+    constexpr float kPositionTolerance = 1e-3f;
     for (const Case& c : cases) {
         StartAndPrime("songA");
         sound->audioSource->SetTime(0.f);
@@ -173,10 +176,10 @@ TEST_F(SoundControllerTest, ResumeRewindsTwoSecondsButNotBelowZero)
         PlayFor(c.playSeconds);
         sound->SetPause(true, true);
         PlayFor(1.f);
-        EXPECT_NEAR(sound->GetTimeClip(), c.playSeconds, 1e-3f);
+        EXPECT_NEAR(sound->GetTimeClip(), c.playSeconds, kPositionTolerance);
         sound->SetPause(false, c.reverseSound);
         EXPECT_TRUE(sound->audioSource->isPlaying());
-        EXPECT_NEAR(sound->GetTimeClip(), c.expected, 1e-3f) << c.playSeconds << " " << c.reverseSound;
+        EXPECT_NEAR(sound->GetTimeClip(), c.expected, kPositionTolerance) << c.playSeconds << " " << c.reverseSound;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/play/GameView.h"
 #include "game/play/RotateController.h"
 #include "support/EngineFixture.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -79,14 +80,14 @@ protected:
 TEST_F(SceneView, BackgroundScalesWithTheFieldOfViewInTheSameFrame)
 {
     MakeView();
-    EXPECT_NEAR(background->localScale().x, 48.4f, 1e-3f);
-    EXPECT_NEAR(background->localScale().y, 48.4f, 1e-3f);
-    EXPECT_NEAR(background->localScale().z, 48.4f / 2208.f, 1e-6f);
+    EXPECT_NEAR(background->localScale().x, 48.4f, zs_test::kFloatLarge);
+    EXPECT_NEAR(background->localScale().y, 48.4f, zs_test::kFloatLarge);
+    EXPECT_NEAR(background->localScale().z, 48.4f / 2208.f, zs_test::kFloatNearOne);
     Screen::SetSize(432, 960); // narrower: the camera controller widens the view
     Frames(1);
     const float fov = cameraController->GetCameraSize();
     EXPECT_GT(fov, 44.f);
-    EXPECT_NEAR(background->localScale().y, 1.1f * fov, 1e-3f);
+    EXPECT_NEAR(background->localScale().y, 1.1f * fov, zs_test::kFloatLarge);
 }
 
 TEST_F(SceneView, FramingsMoveOnlyTheHeightInWholeUnits)

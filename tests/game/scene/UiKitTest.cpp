@@ -6,6 +6,7 @@
 #include "game/scene/ui/UiButton.h"
 #include "game/scene/ui/UiKit.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/Tolerances.h"
 
 using engine::Vector2;
 
@@ -39,8 +40,8 @@ TEST_F(UiKitTest, PlacesKeepTheirDistanceToTheirEdgeOrCorner)
     };
     for (const Case& c : cases) {
         const Vector2 at = Centre(UiKit::Node("node", root(), {c.anchor, c.offset, size}));
-        EXPECT_NEAR(at.x, c.centre.x, 1e-2f) << static_cast<int>(c.anchor);
-        EXPECT_NEAR(at.y, c.centre.y, 1e-2f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(at.x, c.centre.x, zs_test::kPlaceProjected) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(at.y, c.centre.y, zs_test::kPlaceProjected) << static_cast<int>(c.anchor);
     }
 }
 

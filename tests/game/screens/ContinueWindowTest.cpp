@@ -31,7 +31,8 @@ TEST_F(ContinueWindowTest, NoThanksWaitsThreeSecondsAndTheRingEmptiesInTenWithou
     Seconds(0.2f);
     EXPECT_TRUE(offer->btnNoThanks->interactable());
     Seconds(0.5f);
-    EXPECT_NEAR(offer->textNoThanks->color().b, 0.682f, 1e-3f);
+    constexpr float kByteColour = 1e-3f; // the colour is given in bytes: 174 / 255 = 0.68235...
+    EXPECT_NEAR(offer->textNoThanks->color().b, 0.682f, kByteColour);
     EXPECT_NEAR(offer->imgTime->fillAmount(), 0.65f, 0.02f);
     Seconds(7.f);
     EXPECT_EQ(offer->imgTime->fillAmount(), 0.f);
