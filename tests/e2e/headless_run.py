@@ -107,10 +107,24 @@ def run_game(args, song, data_dir, url, extra):
     return reports[0]
 
 
+def fetch(args, song, data_dir, url):
+    """Downloads a song before its run. The bot's run then starts at the same frame however fast the
+    transfer was, so that its forks fall the same way every time."""
+    cmd = [args.game, "--headless", "--data-dir", data_dir, "--content-url", url, "--download", song]
+    try:
+        done = subprocess.run(cmd, capture_output=True, text=True, timeout=RUN_SECONDS,
+                              env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    except subprocess.TimeoutExpired:
+        raise Failure("%s did not finish within %d s" % (" ".join(cmd), RUN_SECONDS))
+    check(done.returncode == 0, "%s exited with %d\n%s" % (" ".join(cmd), done.returncode, done.stderr[-2000:]))
+
+
 def play(args, song, extra=()):
     """One run in a fresh data folder against a fresh server; returns the report and the server log."""
     with tempfile.TemporaryDirectory(prefix="zs-e2e-", dir=args.tmp) as data_dir:
         with ContentServer(args.server, args.served) as server:
+            if not built_in(args.catalogue, song):
+                fetch(args, song, data_dir, server.url)
             report = run_game(args, song, data_dir, server.url, list(extra))
         downloaded = os.path.isfile(os.path.join(data_dir, song + ".mp3"))
     return report, server.requests_for(song), downloaded
