@@ -10,6 +10,7 @@
 // Usage: songload [--runs N] [--seconds S] [--song ID]; run it under a display, e.g.
 //   xvfb-run -a taskset -c 0,1 build/release/bench/songload/songload
 // Targets: song_load_ms under 20 on two cores, first_frame_ms under 300, peak_mb under 120.
+#include "ResidentBreakdown.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -72,6 +73,15 @@ bool Holds(const std::string& song)
     return source && source->clip() && (song.empty() || source->clip()->name() == song);
 }
 
+// The memory the music source's clip takes as samples.
+double SongMb()
+{
+    auto* sound = SoundController::inst;
+    auto* source = sound ? sound->audioSource : nullptr;
+    const auto clip = source ? source->clip() : nullptr;
+    return clip ? static_cast<double>(clip->pcm().size() * sizeof(std::int16_t)) / (1024.0 * 1024.0) : 0.0;
+}
+
 // Times the frames between drawn pictures.
 class FrameClock {
 public:
@@ -111,7 +121,8 @@ int Child(const std::string& song, double seconds)
             return 1;
         }
         const long long windowAt = NowNs();
-        std::fprintf(stderr, "songload: %.1f MB held with the window open\n", StatusMb("VmRSS"));
+        std::fprintf(stderr, "songload: %.1f MB held with the window open: %s\n", StatusMb("VmRSS"),
+                     ResidentBreakdown::Now().Text().c_str());
         MainSceneBuilder::Register();
         engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
         const long long sceneAt = NowNs();
@@ -148,6 +159,8 @@ int Child(const std::string& song, double seconds)
         f.growthMb = rssAt10 > 0 ? StatusMb("VmRSS") - rssAt10 : 0.0;
         // For comparison: a frame of the run with nothing loading.
         std::fprintf(stderr, "songload: longest frame once the song was in place %.1f ms\n", playMs);
+        std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song's samples %.1f MB\n", StatusMb("VmRSS"),
+                     ResidentBreakdown::Now().Text().c_str(), SongMb());
     }
     std::filesystem::remove_all(data);
     std::printf("{\"first_frame_ms\": %.1f, \"menu_load_ms\": %.1f, \"song_load_ms\": %.1f, \"peak_mb\": %.1f, "

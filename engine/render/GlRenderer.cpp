@@ -57,7 +57,9 @@ void GlRenderer::BeginFrame(glm::ivec2 pixelSize, const Window* window)
     drawCalls_ = 0;
     triangles_ = 0;
     unflushed_ = 0;
-    if (++frame_ % 300 == 0) textures_.DropUnused();
+    // The textures of pictures that are gone (a label's previous text) go at once: a label that
+    // changes every frame would otherwise pile up megabytes of them between sweeps.
+    textures_.DropUnused();
 }
 
 void GlRenderer::BindTarget()

@@ -80,6 +80,8 @@ public:
     // Triangles sent to the GPU this frame (after the visibility test, before culling).
     int trianglesDrawn() const { return triangles_; }
     int samples() const { return samples_; }
+    // Pictures held as textures (one for each picture still alive that was drawn).
+    std::size_t texturesHeld() const { return textures_.size(); }
     // The driver's GL_RENDERER string.
     const std::string& deviceName() const { return deviceName_; }
 
@@ -119,7 +121,6 @@ private:
     int triangles_ = 0;
     int unflushed_ = 0;
     static constexpr int kFlushTriangles = 5000;
-    unsigned frame_ = 0;
 };
 
 } // namespace engine

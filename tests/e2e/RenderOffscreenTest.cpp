@@ -115,6 +115,30 @@ TEST_F(RenderOffscreen, PicturesFollowTheMovingFood)
     EXPECT_FALSE(PictureProbe::Near(PictureProbe(first).At(is), PictureProbe(later).At(is), 10));
 }
 
+// A label that changes every frame makes a new picture every frame: the texture of each one
+// that is gone must go too, or a run piles up megabytes of them.
+TEST_F(RenderOffscreen, APictureThatIsGoneGivesItsTextureBackByTheNextFrame)
+{
+    GlRenderer& renderer = platform->renderer();
+    const std::vector<Vertex2D> quad{
+        {{0.f, 0.f, 0.f}, {0.f, 0.f}}, {{64.f, 0.f, 0.f}, {1.f, 0.f}}, {{64.f, 32.f, 0.f}, {1.f, 1.f}}};
+    const auto kept = std::make_shared<const Bitmap>(8, 8, Bitmap::Pixel{255, 255, 255, 255});
+    for (int frame = 0; frame < 40; ++frame) {
+        renderer.BeginFrame({Screen::width(), Screen::height()});
+        renderer.BeginOverlay();
+        renderer.DrawOverlay(quad, glm::vec4(1.f), kept);
+        {
+            const auto label = std::make_shared<const Bitmap>(48 + frame, 16, Bitmap::Pixel{255, 0, 0, 255});
+            renderer.DrawOverlay(quad, glm::vec4(1.f), label);
+        }
+        renderer.EndFrame(nullptr);
+        ASSERT_LE(renderer.texturesHeld(), 2u) << "frame " << frame;
+    }
+    // The picture still alive keeps its texture.
+    renderer.BeginFrame({Screen::width(), Screen::height()});
+    EXPECT_EQ(renderer.texturesHeld(), 1u);
+}
+
 TEST(GameScreenshot, TheGameWritesARealPictureOfItsScene)
 {
     const std::string out = PictureProbe::PicturesDir() + "/game-menu.png";
