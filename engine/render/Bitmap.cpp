@@ -36,4 +36,22 @@ void Bitmap::FlipVertical()
     }
 }
 
+Bitmap Bitmap::Halved() const
+{
+    if (empty()) return Bitmap();
+    Bitmap half(std::max(1, width_ / 2), std::max(1, height_ / 2));
+    for (int y = 0; y < half.height_; ++y) {
+        const int y0 = std::min(2 * y, height_ - 1), y1 = std::min(2 * y + 1, height_ - 1);
+        for (int x = 0; x < half.width_; ++x) {
+            const int x0 = std::min(2 * x, width_ - 1), x1 = std::min(2 * x + 1, width_ - 1);
+            const Pixel a = At(x0, y0), b = At(x1, y0), c = At(x0, y1), d = At(x1, y1);
+            auto mean = [](int p, int q, int r, int s) { return static_cast<std::uint8_t>((p + q + r + s + 2) / 4); };
+            half.Set(x, y,
+                     {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                      mean(a.a, b.a, c.a, d.a)});
+        }
+    }
+    return half;
+}
+
 } // namespace engine

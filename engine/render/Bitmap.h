@@ -25,6 +25,9 @@ public:
     // Draws `p` over the pixel with its alpha (source-over blending); outside pixels are ignored.
     void Blend(int x, int y, Pixel p);
     void FlipVertical();
+    // The next smaller mipmap level: half the size (rounded down, at least 1), each pixel the
+    // average of the two by two it covers (the last row or column of an odd size is left out).
+    Bitmap Halved() const;
 
     std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(pixels_.data()); }
     const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }

@@ -70,3 +70,31 @@ TEST(ImagePainter, DiscCoversItsInsideSoftensItsEdgeAndLeavesTheRest)
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
 }
+
+// Each smaller mipmap level averages the pixels it covers, down to one pixel.
+TEST(Bitmap, HalvedAveragesEachTwoByTwo)
+{
+    Bitmap image(4, 2, {0, 0, 0, 0});
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(1, 1, {0, 255, 0, 255});
+    image.Set(2, 0, {40, 40, 40, 255});
+    image.Set(3, 0, {40, 40, 40, 255});
+    image.Set(2, 1, {40, 40, 40, 255});
+    image.Set(3, 1, {40, 40, 40, 255});
+    const Bitmap half = image.Halved();
+    ASSERT_EQ(half.width(), 2);
+    ASSERT_EQ(half.height(), 1);
+    EXPECT_EQ(half.At(0, 0), (Bitmap::Pixel{64, 64, 0, 128}));
+    EXPECT_EQ(half.At(1, 0), (Bitmap::Pixel{40, 40, 40, 255}));
+    // Odd and thin sizes: rounded down, never below one pixel.
+    const struct {
+        int w, h, halfW, halfH;
+    } sizes[] = {{5, 3, 2, 1}, {1, 8, 1, 4}, {9, 1, 4, 1}, {1, 1, 1, 1}};
+    for (const auto& s : sizes) {
+        const Bitmap smaller = Bitmap(s.w, s.h, {9, 9, 9, 9}).Halved();
+        EXPECT_EQ(smaller.width(), s.halfW) << s.w << "x" << s.h;
+        EXPECT_EQ(smaller.height(), s.halfH) << s.w << "x" << s.h;
+        EXPECT_EQ(smaller.At(smaller.width() - 1, smaller.height() - 1), (Bitmap::Pixel{9, 9, 9, 9}));
+    }
+    EXPECT_TRUE(Bitmap().Halved().empty());
+}
