@@ -25,7 +25,12 @@ void ImagePainter::Shape(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color, Di
     min = glm::max(min, glm::ivec2(0));
     max = glm::min(max, glm::ivec2(image_.width() - 1, image_.height() - 1));
     for (int y = min.y; y <= max.y; ++y) {
+        const bool holeRow = y >= holeMin_.y && y <= holeMax_.y;
         for (int x = min.x; x <= max.x; ++x) {
+            if (holeRow && x >= holeMin_.x && x <= holeMax_.x) {
+                x = holeMax_.x;
+                continue;
+            }
             const float d = distance(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
             const float coverage = std::clamp(0.5f - d, 0.f, 1.f);
             if (coverage <= 0.f) continue;
@@ -116,6 +121,14 @@ void ImagePainter::Polygon(const std::vector<glm::vec2>& pts, Bitmap::Pixel colo
         }
         return inside ? -nearest : nearest;
     });
+}
+
+void ImagePainter::Fill(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color)
+{
+    min = glm::max(min, glm::ivec2(0));
+    max = glm::min(max, glm::ivec2(image_.width() - 1, image_.height() - 1));
+    for (int y = min.y; y <= max.y; ++y)
+        for (int x = min.x; x <= max.x; ++x) image_.Set(x, y, color);
 }
 
 void ImagePainter::Stamp(const Bitmap& stamp, glm::vec2 at, Bitmap::Pixel tint)

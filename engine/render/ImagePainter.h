@@ -28,12 +28,23 @@ public:
     void Polygon(const std::vector<glm::vec2>& points, Bitmap::Pixel color);
     // Draws `stamp` (for example rasterised text) over the picture with its top-left corner at `at`, tinted.
     void Stamp(const Bitmap& stamp, glm::vec2 at, Bitmap::Pixel tint);
+    // Sets the pixels from `min` to `max` (inclusive) to `color`, without blending.
+    void Fill(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color);
+    // The shapes leave the pixels from `min` to `max` (inclusive) as they are, until the hole is
+    // closed: where an opaque fill will cover them anyway, painting what lies below is wasted.
+    void LeaveHole(glm::ivec2 min, glm::ivec2 max)
+    {
+        holeMin_ = min;
+        holeMax_ = max;
+    }
+    void CloseHole() { LeaveHole({0, 0}, {-1, -1}); }
 
 private:
     // Blends `color` at each pixel with coverage = distance(x, y) mapped through one pixel of soft edge.
     template <typename Distance> void Shape(glm::ivec2 min, glm::ivec2 max, Bitmap::Pixel color, Distance distance);
 
     Bitmap& image_;
+    glm::ivec2 holeMin_{0, 0}, holeMax_{-1, -1};
 };
 
 } // namespace engine

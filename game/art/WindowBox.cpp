@@ -24,12 +24,18 @@ engine::Bitmap Paint(engine::Vector2 size)
     const float dropPx = WindowBox::kShadowDrop * kPixelsPerUnit;
     const float spread = reach - dropPx; // beyond the box on every side, before the drop
     const glm::vec2 drop{0.f, dropPx};
+    // The box's inside, a pixel in from where its edge softens, ends up plain white whatever
+    // lies below it: the shadow is painted only round it (painting all of it took 10 to 25 ms).
+    const glm::ivec2 insideMin(static_cast<int>(std::ceil(lo.x)) + 1, static_cast<int>(std::ceil(lo.y + radius)) + 1);
+    const glm::ivec2 insideMax(static_cast<int>(std::floor(hi.x)) - 2, static_cast<int>(std::floor(hi.y - radius)) - 2);
+    p.LeaveHole(insideMin, insideMax);
     // The shadow: dark boxes growing outwards, each faint, so that together they fade softly.
     for (int i = kShadowLayers; i >= 1; --i) {
         const float grow = spread * static_cast<float>(i) / kShadowLayers;
         p.Box(lo - grow + drop, hi + grow + drop, P::Hex(0x1E1410, 14), radius + grow);
     }
     p.Box(lo, hi, P::Hex(0xFFFFFF), radius);
+    p.Fill(insideMin, insideMax, P::Hex(0xFFFFFF));
     return image;
 }
 } // namespace

@@ -98,3 +98,31 @@ TEST(Bitmap, HalvedAveragesEachTwoByTwo)
     }
     EXPECT_TRUE(Bitmap().Halved().empty());
 }
+
+// Shapes skip the hole; covering it with an opaque fill then gives the very pixels that painting
+// everything in full and covering it with an opaque box gives (how window boxes are painted).
+TEST(ImagePainter, AHoleFilledOpaqueEqualsPaintingUnderIt)
+{
+    auto paint = [](bool hole) {
+        Bitmap image(60, 50, {255, 255, 255, 0});
+        ImagePainter p(image);
+        if (hole) p.LeaveHole({12, 14}, {46, 34});
+        for (int i = 3; i >= 1; --i)
+            p.Box({8.f - i, 8.f - i}, {52.f + i, 42.f + i}, ImagePainter::Hex(0x1E1410, 14), 9.f + i);
+        p.Box({8.f, 8.f}, {52.f, 42.f}, ImagePainter::Hex(0xFFFFFF), 9.f);
+        if (hole) p.Fill({12, 14}, {46, 34}, ImagePainter::Hex(0xFFFFFF));
+        return image;
+    };
+    const Bitmap full = paint(false), holed = paint(true);
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) ASSERT_EQ(holed.At(x, y), full.At(x, y)) << x << "," << y;
+    Bitmap image(8, 8, {1, 2, 3, 4});
+    ImagePainter p(image);
+    p.LeaveHole({2, 2}, {5, 5});
+    p.Box({0.f, 0.f}, {8.f, 8.f}, ImagePainter::Hex(0xFFFFFF));
+    EXPECT_EQ(image.At(3, 3), (Bitmap::Pixel{1, 2, 3, 4})) << "inside the hole: untouched";
+    EXPECT_EQ(image.At(1, 3), ImagePainter::Hex(0xFFFFFF)) << "beside it: painted";
+    p.CloseHole();
+    p.Box({0.f, 0.f}, {8.f, 8.f}, ImagePainter::Hex(0x000000));
+    EXPECT_EQ(image.At(3, 3), ImagePainter::Hex(0x000000)) << "closed: painted again";
+}
