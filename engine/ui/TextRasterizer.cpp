@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -17,7 +20,12 @@ namespace {
 struct Fonts {
     bool started = false;
     bool failed = false;
-    std::map<std::tuple<bool, int>, TTF_Font*> open;
+    // One font per weight, size and outline: setting another outline on a font throws its
+    // rendered glyphs away, so each keeps its own and reuses them from label to label.
+    std::map<std::tuple<bool, int, int>, TTF_Font*> open;
+    // Each font file read once and held: every size opens on it, and a glyph loads from memory
+    // instead of seeking and reading the file (the menu's first frame read it thousands of times).
+    std::map<std::string, std::vector<char>> files;
     ~Fonts() { TextRasterizer::Shutdown(); }
 };
 
@@ -27,7 +35,19 @@ Fonts& State()
     return fonts;
 }
 
-TTF_Font* FontFor(bool bold, int size)
+// Empty when the file cannot be read (the open then fails with the library's reason).
+const std::vector<char>& FontFile(const std::string& path)
+{
+    std::vector<char>& file = State().files[path];
+    if (file.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (file.empty()) SDL_SetError("cannot read the file");
+    }
+    return file;
+}
+
+TTF_Font* FontFor(bool bold, int size, int outline)
 {
     Fonts& f = State();
     if (!f.started && !f.failed) {
@@ -36,26 +56,26 @@ TTF_Font* FontFor(bool bold, int size)
         if (f.failed) Debug::LogError(std::string("Text: cannot start the font library: ") + TTF_GetError());
     }
     if (!f.started) return nullptr;
-    auto key = std::make_tuple(bold, size);
+    auto key = std::make_tuple(bold, size, outline);
     if (auto it = f.open.find(key); it != f.open.end()) return it->second;
     const std::string path = TextRasterizer::FontPath(bold);
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    const std::vector<char>& file = FontFile(path);
+    SDL_RWops* from = file.empty() ? nullptr : SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    TTF_Font* font = from ? TTF_OpenFontRW(from, 1, size) : nullptr;
     if (font == nullptr) {
         Debug::LogError("Text: cannot open font " + path + ": " + TTF_GetError());
         return nullptr;
     }
+    TTF_SetFontOutline(font, outline);
     f.open[key] = font;
     return font;
 }
 
-// The style's font with its outline set, for measuring `utf8` (the caller sets the outline back
-// to none); null for empty text or a missing font.
-TTF_Font* SizingFont(const std::string& utf8, const TextStyle& style)
+// The style's font, with its outline; null for empty text or a missing font.
+TTF_Font* StyleFont(const std::string& utf8, const TextStyle& style)
 {
     if (utf8.empty() || style.pixelSize <= 0) return nullptr;
-    TTF_Font* font = FontFor(style.bold, style.pixelSize);
-    if (font != nullptr) TTF_SetFontOutline(font, style.outline);
-    return font;
+    return FontFor(style.bold, style.pixelSize, style.outline);
 }
 
 std::shared_ptr<Bitmap> ToBitmap(SDL_Surface* rendered)
@@ -89,17 +109,14 @@ std::string TextRasterizer::FontPath(bool bold)
 
 std::shared_ptr<Bitmap> TextRasterizer::Render(const std::string& utf8, const TextStyle& style)
 {
-    if (utf8.empty() || style.pixelSize <= 0) return nullptr;
-    TTF_Font* font = FontFor(style.bold, style.pixelSize);
+    TTF_Font* font = StyleFont(utf8, style);
     if (font == nullptr) return nullptr;
-    TTF_SetFontOutline(font, style.outline);
     TTF_SetFontWrappedAlign(font, style.align == HorizontalAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : style.align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                           : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(0, style.wrapWidth)));
-    TTF_SetFontOutline(font, 0);
     if (surface == nullptr) {
         Debug::LogError(std::string("Text: cannot draw \"") + utf8 + "\": " + TTF_GetError());
         return nullptr;
@@ -109,7 +126,7 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const std::string& utf8, const Te
 
 Vector2 TextRasterizer::Measure(const std::string& utf8, const TextStyle& style)
 {
-    TTF_Font* font = SizingFont(utf8, style);
+    TTF_Font* font = StyleFont(utf8, style);
     if (font == nullptr) return {};
     Vector2 size{};
     std::size_t from = 0;
@@ -122,13 +139,12 @@ Vector2 TextRasterizer::Measure(const std::string& utf8, const TextStyle& style)
         }
         from = to + 1;
     }
-    TTF_SetFontOutline(font, 0);
     return size;
 }
 
 int TextRasterizer::WidestWord(const std::string& utf8, const TextStyle& style)
 {
-    TTF_Font* font = SizingFont(utf8, style);
+    TTF_Font* font = StyleFont(utf8, style);
     if (font == nullptr) return 0;
     int widest = 0;
     for (std::size_t from = 0; from < utf8.size();) {
@@ -138,7 +154,6 @@ int TextRasterizer::WidestWord(const std::string& utf8, const TextStyle& style)
             widest = std::max(widest, w);
         from = to + 1;
     }
-    TTF_SetFontOutline(font, 0);
     return widest;
 }
 
@@ -147,6 +162,7 @@ void TextRasterizer::Shutdown()
     Fonts& f = State();
     for (auto& [key, font] : f.open) TTF_CloseFont(font);
     f.open.clear();
+    f.files.clear(); // only once no font reads from them
     if (f.started) TTF_Quit();
     f.started = false;
     f.failed = false;
