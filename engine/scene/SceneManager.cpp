@@ -1,4 +1,7 @@
 #include "engine/scene/SceneManager.h"
+
+#include <chrono>
+
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -10,10 +13,17 @@ struct PendingLoad {
     std::string name;
     std::shared_ptr<AsyncOperation> op;
     int framesDone = 0;
+    std::vector<std::function<void()>> steps;
+    size_t nextStep = 0;
+};
+
+struct Registered {
+    SceneManager::Builder build;
+    SceneManager::Preparation prepare;
 };
 
 struct State {
-    std::map<std::string, SceneManager::Builder> builders;
+    std::map<std::string, Registered> builders;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
     std::vector<PendingLoad> pending;
@@ -44,7 +54,10 @@ void SceneManager::Shutdown()
     S().persistent.reset();
 }
 
-void SceneManager::RegisterScene(const std::string& name, Builder build) { S().builders[name] = std::move(build); }
+void SceneManager::RegisterScene(const std::string& name, Builder build, Preparation prepare)
+{
+    S().builders[name] = {std::move(build), std::move(prepare)};
+}
 bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
 Scene* SceneManager::GetActiveScene() { return S().active.get(); }
 Scene* SceneManager::persistentScene() { return S().persistent.get(); }
@@ -69,7 +82,7 @@ void SceneManager::Activate(const std::string& name)
     }
     if (S().active) S().active->DestroyAllRoots();
     S().active = std::make_unique<Scene>(name);
-    it->second(*S().active);
+    it->second.build(*S().active);
 }
 
 void SceneManager::LoadScene(const std::string& name) { Activate(name); }
@@ -82,22 +95,35 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->MarkDone();
         return op;
     }
-    S().pending.push_back({name, op, 0});
+    const Preparation& prepare = S().builders[name].prepare;
+    S().pending.push_back({name, op, 0, prepare ? prepare() : std::vector<std::function<void()>>{}});
     return op;
+}
+
+void SceneManager::Prepare(std::vector<std::function<void()>>& steps, size_t& next)
+{
+    // Measured on the wall clock: it is the frame's own time that must stay short.
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double>(kPrepareSecondsPerFrame);
+    while (next < steps.size() && std::chrono::steady_clock::now() - start < budget) {
+        auto step = std::move(steps[next++]);
+        step();
+    }
 }
 
 void SceneManager::Tick()
 {
-    auto pending = S().pending;
+    auto pending = std::move(S().pending);
     S().pending.clear();
     for (auto& p : pending) {
+        Prepare(p.steps, p.nextStep);
         if (p.framesDone < S().loadFrames) ++p.framesDone;
         p.op->SetProgress(0.9f * static_cast<float>(p.framesDone) / static_cast<float>(S().loadFrames));
         if (p.framesDone >= S().loadFrames && p.op->allowSceneActivation) {
             Activate(p.name);
             p.op->MarkDone();
         } else {
-            S().pending.push_back(p);
+            S().pending.push_back(std::move(p));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,8 +19,14 @@ enum class ThreadPriority { Low, BelowNormal, Normal, High };
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    // Work the scene's build would otherwise do itself (pictures painted, models made), in
+    // steps that a background load runs ahead, a few milliseconds of them each frame. Whatever
+    // is not done by the activation the build does as before: the steps change when work is
+    // done, never what is built, nor when the load is ready.
+    using Preparation = std::function<std::vector<std::function<void()>>()>;
+    static constexpr double kPrepareSecondsPerFrame = 0.004;
 
-    static void RegisterScene(const std::string& name, Builder build);
+    static void RegisterScene(const std::string& name, Builder build, Preparation prepare = {});
     static bool HasScene(const std::string& name);
     static Scene* GetActiveScene();
     static Scene* persistentScene();
@@ -41,6 +48,7 @@ public:
 
 private:
     static void Activate(const std::string& name);
+    static void Prepare(std::vector<std::function<void()>>& steps, size_t& next);
 };
 
 } // namespace engine

@@ -19,7 +19,7 @@ GUICalibration* CalibrationWindowBuilder::Build(engine::Transform* canvas, engin
     engine::GameObject* host = engine::GameObject::Create("GUICalibration", canvas);
     host->SetActive(false);
     auto* screen = host->AddComponent<GUICalibration>();
-    UiWindow w = UiKit::Window("ViewBlockCalibration", canvas, {880.f, 1060.f}, "");
+    UiWindow w = UiKit::Window("ViewBlockCalibration", canvas, kWindowSize, "");
     KeyedText::On(w.title, "Calibration");
     screen->viewBlock = w.root;
     screen->FadeWindow = w.group;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Vector2.h"
 
 namespace engine {
 class CanvasGroup;
@@ -11,6 +12,8 @@ class GUICalibration;
 // progress, the result, and the close button.
 class CalibrationWindowBuilder {
 public:
+    // The window box, in canvas units.
+    static constexpr engine::Vector2 kWindowSize{880.f, 1060.f};
     // `behind` is the options window's group, faded while the tap-along shows.
     static GUICalibration* Build(engine::Transform* canvas, engine::CanvasGroup* behind);
 };

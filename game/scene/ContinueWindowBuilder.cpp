@@ -12,7 +12,7 @@
 
 void ContinueWindowBuilder::Build(engine::Transform* canvas)
 {
-    SlidingWindow s = SlidingWindow::Build("GUIContinueModal", canvas, {900.f, 1180.f});
+    SlidingWindow s = SlidingWindow::Build("GUIContinueModal", canvas, kWindowSize);
     const UiWindow& w = s.window;
     auto* window = s.host->AddComponent<GUIContinueModal>();
     window->ToAlphaGroup = s.group;

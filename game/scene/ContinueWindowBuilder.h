@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Vector2.h"
 
 namespace engine {
 class Transform;
@@ -8,5 +9,7 @@ class Transform;
 // and "No thanks" under it.
 class ContinueWindowBuilder {
 public:
+    // The window box, in canvas units.
+    static constexpr engine::Vector2 kWindowSize{900.f, 1180.f};
     static void Build(engine::Transform* canvas);
 };

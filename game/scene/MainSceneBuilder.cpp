@@ -29,6 +29,7 @@
 #include "game/run/MainLogic.h"
 #include "game/scene/AdPanelBuilder.h"
 #include "game/scene/ContinueWindowBuilder.h"
+#include "game/scene/MainScenePreparation.h"
 #include "game/scene/MenuBuilder.h"
 #include "game/scene/NoticeBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
@@ -62,7 +63,8 @@ GameObject* Make(const std::string& name, Transform* parent = nullptr) { return 
 
 void MainSceneBuilder::Register()
 {
-    engine::SceneManager::RegisterScene(kSceneName, [](engine::Scene& scene) { Build(scene, SceneContent::Load()); });
+    engine::SceneManager::RegisterScene(
+        kSceneName, [](engine::Scene& scene) { Build(scene, SceneContent::Load()); }, MainScenePreparation::Steps);
 }
 
 void MainSceneBuilder::Build(engine::Scene&, const SceneContent& content)

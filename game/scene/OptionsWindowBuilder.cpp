@@ -30,7 +30,7 @@ void OptionsWindowBuilder::Build(engine::Transform* canvas, const std::string& p
     host->SetActive(false);
     auto* options = host->AddComponent<GUIOptions>();
     options->privacyPolicyUrl = privacyPolicyUrl;
-    UiWindow w = UiKit::Window("ViewBlockOptions", canvas, {880.f, 1200.f}, "");
+    UiWindow w = UiKit::Window("ViewBlockOptions", canvas, kWindowSize, "");
     KeyedText::On(w.title, "Options");
     options->viewBlockOptions = w.root;
     options->FadeWindow = w.group;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Vector2.h"
 #include <string>
 
 namespace engine {
@@ -9,6 +10,8 @@ class Transform;
 // opens the tap-along, the privacy-policy link and the close button.
 class OptionsWindowBuilder {
 public:
+    // The window box, in canvas units.
+    static constexpr engine::Vector2 kWindowSize{880.f, 1200.f};
     static void Build(engine::Transform* canvas, const std::string& privacyPolicyUrl);
     // The privacy-policy page, a setting in "options.json" of the content.
     static std::string PrivacyPolicyUrl();

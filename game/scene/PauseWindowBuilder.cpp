@@ -13,7 +13,7 @@ void PauseWindowBuilder::Build(engine::Transform* canvas)
     engine::GameObject* host = engine::GameObject::Create("GUIModalPause", canvas);
     host->SetActive(false);
     auto* pause = host->AddComponent<GUIModalPause>();
-    UiWindow w = UiKit::Window("ViewBlockPause", canvas, {860.f, 760.f}, "");
+    UiWindow w = UiKit::Window("ViewBlockPause", canvas, kWindowSize, "");
     KeyedText::On(w.title, "Paused");
     pause->viewBlockPause = w.root;
     pause->FadeWindow = w.group;

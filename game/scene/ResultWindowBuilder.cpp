@@ -64,7 +64,7 @@ void BuildCard(GUIResultWindow& window, engine::Transform* content)
 
 void ResultWindowBuilder::Build(engine::Transform* canvas)
 {
-    SlidingWindow s = SlidingWindow::Build("GUIResultWindow", canvas, {940.f, 1480.f});
+    SlidingWindow s = SlidingWindow::Build("GUIResultWindow", canvas, kWindowSize);
     const UiWindow& w = s.window;
     auto* window = s.host->AddComponent<GUIResultWindow>();
     window->ToAlphaGroup = s.group;

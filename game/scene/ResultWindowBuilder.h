@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Vector2.h"
 
 namespace engine {
 class Transform;
@@ -8,5 +9,7 @@ class Transform;
 // video bonus beside it, the suggestion card, and MENU and REPLAY.
 class ResultWindowBuilder {
 public:
+    // The window box, in canvas units.
+    static constexpr engine::Vector2 kWindowSize{940.f, 1480.f};
     static void Build(engine::Transform* canvas);
 };

@@ -161,6 +161,35 @@ TEST_F(SceneLifecycle, SceneLoadKeepsPersistentObjectsAndHoldsActivation)
     EXPECT_NE(FindGameObject("MainRoot"), nullptr);
 }
 
+// A background load runs the scene's preparation ahead of its build, each step once and in order;
+// the load is ready and activated on the same frames as without it. A scene loaded at once
+// prepares nothing: its build does all of its work.
+TEST_F(SceneLifecycle, ABackgroundLoadPreparesAheadWithoutMovingItsActivation)
+{
+    // Shared with the scene's functions, which stay registered after the test.
+    auto done = std::make_shared<std::vector<std::string>>();
+    SceneManager::RegisterScene(
+        "Main", [done](Scene&) { done->push_back("build"); },
+        [done] {
+            std::vector<std::function<void()>> steps;
+            for (const char* name : {"a", "b", "c"}) steps.emplace_back([done, name] { done->push_back(name); });
+            return steps;
+        });
+    SceneManager::SetLoadFrames(5);
+    auto op = SceneManager::LoadSceneAsync("Main");
+    op->allowSceneActivation = false;
+    Frames(4);
+    EXPECT_EQ(*done, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f * 4.f / 5.f);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(*done, (std::vector<std::string>{"a", "b", "c", "build"}));
+    done->clear();
+    SceneManager::LoadScene("Main");
+    EXPECT_EQ(*done, std::vector<std::string>{"build"});
+}
+
 TEST_F(SceneLifecycle, UnknownSceneIsReportedNotLoaded)
 {
     auto op = SceneManager::LoadSceneAsync("Nowhere");

@@ -1,0 +1,28 @@
+#include "game/scene/MainScenePreparation.h"
+
+#include <string>
+
+#include "engine/render/ModelLibrary.h"
+#include "engine/ui/UiPictures.h"
+#include "game/art/GameArt.h"
+#include "game/art/WindowBox.h"
+#include "game/scene/CalibrationWindowBuilder.h"
+#include "game/scene/ContinueWindowBuilder.h"
+#include "game/scene/OptionsWindowBuilder.h"
+#include "game/scene/PauseWindowBuilder.h"
+#include "game/scene/ResultWindowBuilder.h"
+
+std::vector<std::function<void()>> MainScenePreparation::Steps()
+{
+    GameArt::Register();
+    std::vector<std::function<void()>> steps;
+    for (const std::string& name : engine::UiPictures::Names())
+        steps.emplace_back([name] { engine::UiPictures::Get(name); });
+    for (const std::string& name : engine::ModelLibrary::Default().Names())
+        steps.emplace_back([name] { engine::ModelLibrary::Default().Find(name); });
+    for (const engine::Vector2 size :
+         {OptionsWindowBuilder::kWindowSize, CalibrationWindowBuilder::kWindowSize, PauseWindowBuilder::kWindowSize,
+          ResultWindowBuilder::kWindowSize, ContinueWindowBuilder::kWindowSize})
+        steps.emplace_back([size] { WindowBox::For(size); });
+    return steps;
+}
