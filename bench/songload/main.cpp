@@ -1,15 +1,19 @@
 // A song loading in the window, as a player sees it. Each run is a fresh process that opens the
-// game's window on the menu, lets the bot start a song from it and play it for --seconds, and
-// reports, in milliseconds and megabytes:
-//   first_frame_ms   launch (the process being spawned) to the end of the first drawn frame;
-//   menu_load_ms     the longest frame while the menu's music loads at launch;
+// game's window, goes through the player's launch (the loading screen, then the menu), lets the bot
+// start a song from the menu and play it for --seconds, and reports, in milliseconds and megabytes:
+//   first_frame_ms   launch (the process being spawned) to the end of the first drawn frame (the
+//                    loading screen's);
+//   launch_frame_ms  the longest frame of the loading screen after its first, the frame the menu
+//                    takes over included (the main scene is built then);
+//   menu_load_ms     the longest frame while the menu's music loads;
 //   song_load_ms     the longest frame from the song's start until its audio is in place;
 //   peak_mb          the most memory the process held (resident), growth_mb what it grew by
 //                    from 10 s into the run to its end.
 // A frame is the time from one drawn frame to the next, sleeping included (16.7 ms at 60 fps).
 // Usage: songload [--runs N] [--seconds S] [--song ID]; run it under a display, e.g.
 //   xvfb-run -a taskset -c 0,1 build/release/bench/songload/songload
-// Targets: song_load_ms under 20 on two cores, first_frame_ms under 300, peak_mb under 120.
+// Targets: first_frame_ms under 300, launch_frame_ms and song_load_ms under 20 on two cores,
+// peak_mb under 120.
 #include "ResidentBreakdown.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -17,9 +21,11 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Application.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/bot/AutoRun.h"
 #include "game/music/SoundController.h"
-#include "game/scene/MainSceneBuilder.h"
+#include "game/progress/PlayerInfoManager.h"
+#include "game/scene/Launch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +35,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -37,9 +44,24 @@ extern char** environ;
 
 namespace {
 constexpr const char* kSpawnedAt = "ZS_SONGLOAD_SPAWNED_NS";
+constexpr double kFrameGoalMs = 20.0;
 
 struct Figures {
-    double firstFrameMs = 0, menuLoadMs = 0, songLoadMs = 0, peakMb = 0, growthMb = 0;
+    double firstFrameMs = 0, launchFrameMs = 0, menuLoadMs = 0, songLoadMs = 0, peakMb = 0, growthMb = 0;
+};
+
+// The figures by the names the report gives them, in its order.
+struct Field {
+    const char* name;
+    double Figures::*value;
+};
+constexpr Field kFields[] = {
+    {"first_frame_ms", &Figures::firstFrameMs},
+    {"launch_frame_ms", &Figures::launchFrameMs},
+    {"menu_load_ms", &Figures::menuLoadMs},
+    {"song_load_ms", &Figures::songLoadMs},
+    {"peak_mb", &Figures::peakMb},
+    {"growth_mb", &Figures::growthMb},
 };
 
 long long NowNs()
@@ -48,6 +70,8 @@ long long NowNs()
         .count();
 }
 
+double Ms(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
+
 // A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
 double StatusMb(const std::string& key)
 {
@@ -55,15 +79,6 @@ double StatusMb(const std::string& key)
     for (std::string line; std::getline(in, line);)
         if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
     return 0.0;
-}
-
-// Where the time to the first frame goes, printed on stderr: to main(), the window, the scene.
-void Breakdown(long long launch, long long mainAt, long long windowAt, long long sceneAt, long long frameAt)
-{
-    auto ms = [](long long from, long long to) { return static_cast<double>(to - from) / 1e6; };
-    std::fprintf(
-        stderr, "songload: to main %.1f ms, window %.1f ms, scene %.1f ms, first frame %.1f ms; %.1f MB held then\n",
-        ms(launch, mainAt), ms(mainAt, windowAt), ms(windowAt, sceneAt), ms(sceneAt, frameAt), StatusMb("VmRSS"));
 }
 
 bool Holds(const std::string& song)
@@ -82,24 +97,122 @@ double SongMb()
     return clip ? static_cast<double>(clip->pcm().size() * sizeof(std::int16_t)) / (1024.0 * 1024.0) : 0.0;
 }
 
-// Times the frames between drawn pictures.
+// Times the frames between drawn pictures. Each phase's longest frame is said on stderr at the
+// end, with how many frames of it went over the goal.
 class FrameClock {
 public:
     explicit FrameClock(engine::DesktopPlatform& platform) : platform_(platform), last_(NowNs()) { }
-    float Frame(double& longestMs)
+    ~FrameClock()
+    {
+        for (const Phase& p : phases_)
+            std::fprintf(stderr, "songload: %s: %d frames, %d over %.0f ms, the longest %.1f ms (frame %d)\n", p.name,
+                         p.frames, p.over, kFrameGoalMs, p.longestMs, p.longestAt);
+    }
+    float Frame(double& longestMs, const char* phase)
     {
         const float dt = platform_.RunFrame();
         const long long now = NowNs();
-        longestMs = std::max(longestMs, static_cast<double>(now - last_) / 1e6);
+        const double ms = Ms(last_, now);
+        longestMs = std::max(longestMs, ms);
+        if (phases_.empty() || std::string_view(phases_.back().name) != phase) phases_.push_back({phase});
+        Phase& p = phases_.back();
+        ++p.frames;
+        p.over += ms > kFrameGoalMs ? 1 : 0;
+        if (ms > p.longestMs) {
+            p.longestMs = ms;
+            p.longestAt = count_;
+        }
         last_ = now;
+        ++count_;
         return dt;
     }
     void Restart() { last_ = NowNs(); }
+    long long last() const { return last_; }
 
 private:
+    struct Phase {
+        const char* name;
+        int frames = 0, over = 0, longestAt = 0;
+        double longestMs = 0;
+    };
     engine::DesktopPlatform& platform_;
     long long last_;
+    int count_ = 0;
+    std::vector<Phase> phases_;
 };
+
+// The player's launch: the loading screen until the menu is up. The first frame's time is the
+// launch's; the frames after it, the one that brings up the menu included, are the loading
+// screen's.
+bool Launched(FrameClock& clock, long long launch, long long mainAt, long long windowAt, Figures& f)
+{
+    long long sceneAt = 0;
+    double first = 0;
+    bool drawn = false;
+    const bool up = Launch::Run([&] {
+        if (drawn) return clock.Frame(f.launchFrameMs, "loading screen");
+        sceneAt = NowNs();
+        clock.Restart();
+        const float dt = clock.Frame(first, "first frame");
+        drawn = true;
+        f.firstFrameMs = Ms(launch, clock.last());
+        std::fprintf(stderr, "songload: to main %.1f ms, window %.1f ms, loading screen built %.1f ms, drawn %.1f ms\n",
+                     Ms(launch, mainAt), Ms(mainAt, windowAt), Ms(windowAt, sceneAt), Ms(sceneAt, clock.last()));
+        return dt;
+    });
+    std::fprintf(stderr, "songload: %.1f MB held with the menu up\n", StatusMb("VmRSS"));
+    return up;
+}
+
+// The menu's music, then the bot's run of `song`: the longest frame while each loads.
+void Played(FrameClock& clock, const std::string& song, double seconds, Figures& f)
+{
+    for (int i = 0; i < 600 && !Holds(""); ++i) clock.Frame(f.menuLoadMs, "menu music loading");
+    AutoRun::Options bot;
+    bot.song = song;
+    bot.maxSeconds = seconds;
+    double rssAt10 = 0, played = 0, playMs = 0;
+    bool loaded = false;
+    // The bot asks for the song just before its first frame; the frame that follows that
+    // request and every one until its audio is in place count as loading frames.
+    bot.frame = [&] {
+        const float dt = clock.Frame(loaded ? playMs : f.songLoadMs, loaded ? "run" : "song loading");
+        loaded = loaded || Holds(song);
+        played += dt;
+        if (rssAt10 == 0 && played >= 10.0) rssAt10 = StatusMb("VmRSS");
+        return dt;
+    };
+    clock.Restart();
+    AutoRun(bot).Play();
+    f.peakMb = StatusMb("VmHWM");
+    f.growthMb = rssAt10 > 0 ? StatusMb("VmRSS") - rssAt10 : 0.0;
+    // For comparison: a frame of the run with nothing loading.
+    std::fprintf(stderr, "songload: longest frame once the song was in place %.1f ms\n", playMs);
+    std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song's samples %.1f MB\n", StatusMb("VmRSS"),
+                 ResidentBreakdown::Now().Text().c_str(), SongMb());
+}
+
+std::string Json(const Figures& f)
+{
+    std::string out = "{";
+    char buffer[64];
+    for (const Field& field : kFields) {
+        std::snprintf(buffer, sizeof buffer, "%s\"%s\": %.1f", out.size() > 1 ? ", " : "", field.name, f.*field.value);
+        out += buffer;
+    }
+    return out + "}";
+}
+
+bool Parse(const std::string& json, Figures& f)
+{
+    for (const Field& field : kFields) {
+        const std::string key = std::string("\"") + field.name + "\": ";
+        const size_t at = json.find(key);
+        if (at == std::string::npos) return false;
+        f.*field.value = std::atof(json.c_str() + at + key.size());
+    }
+    return true;
+}
 
 int Child(const std::string& song, double seconds)
 {
@@ -110,7 +223,10 @@ int Child(const std::string& song, double seconds)
     const auto data = std::filesystem::temp_directory_path() / ("zs-songload-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     engine::Application::SetPersistentDataPath(data.string());
+    // A player who has had the first launch's lesson: the menu plays its music.
+    engine::PlayerPrefs::SetString(PlayerInfoManager::keyTutorial, "true");
     Figures f;
+    bool ok = false;
     {
         engine::Engine eng;
         engine::Random::InitState(1);
@@ -123,49 +239,17 @@ int Child(const std::string& song, double seconds)
         const long long windowAt = NowNs();
         std::fprintf(stderr, "songload: %.1f MB held with the window open: %s\n", StatusMb("VmRSS"),
                      ResidentBreakdown::Now().Text().c_str());
-        MainSceneBuilder::Register();
-        engine::SceneManager::LoadScene(MainSceneBuilder::kSceneName);
-        const long long sceneAt = NowNs();
-        std::fprintf(stderr, "songload: %.1f MB held with the scene built\n", StatusMb("VmRSS"));
         FrameClock clock(*platform);
-        double first = 0;
-        clock.Frame(first);
-        const long long frameAt = NowNs();
-        f.firstFrameMs = static_cast<double>(frameAt - launch) / 1e6;
-        Breakdown(launch, mainAt, windowAt, sceneAt, frameAt);
-        f.menuLoadMs = first;
-        for (int i = 0; i < 600 && !Holds(""); ++i) clock.Frame(f.menuLoadMs);
-        AutoRun::Options bot;
-        bot.song = song;
-        bot.maxSeconds = seconds;
-        double rssAt10 = 0, played = 0;
-        bool loaded = false;
-        double playMs = 0;
-        // The bot asks for the song just before its first frame; the frame that follows that
-        // request and every one until its audio is in place count as loading frames.
-        bot.frame = [&] {
-            double longest = 0;
-            const float dt = clock.Frame(longest);
-            if (!loaded) f.songLoadMs = std::max(f.songLoadMs, longest);
-            if (loaded) playMs = std::max(playMs, longest);
-            loaded = loaded || Holds(song);
-            played += dt;
-            if (rssAt10 == 0 && played >= 10.0) rssAt10 = StatusMb("VmRSS");
-            return dt;
-        };
-        clock.Restart();
-        AutoRun(bot).Play();
-        f.peakMb = StatusMb("VmHWM");
-        f.growthMb = rssAt10 > 0 ? StatusMb("VmRSS") - rssAt10 : 0.0;
-        // For comparison: a frame of the run with nothing loading.
-        std::fprintf(stderr, "songload: longest frame once the song was in place %.1f ms\n", playMs);
-        std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song's samples %.1f MB\n", StatusMb("VmRSS"),
-                     ResidentBreakdown::Now().Text().c_str(), SongMb());
+        ok = Launched(clock, launch, mainAt, windowAt, f);
+        if (ok) Played(clock, song, seconds, f);
     }
+    engine::PlayerPrefs::Close();
     std::filesystem::remove_all(data);
-    std::printf("{\"first_frame_ms\": %.1f, \"menu_load_ms\": %.1f, \"song_load_ms\": %.1f, \"peak_mb\": %.1f, "
-                "\"growth_mb\": %.1f}\n",
-                f.firstFrameMs, f.menuLoadMs, f.songLoadMs, f.peakMb, f.growthMb);
+    if (!ok) {
+        std::fprintf(stderr, "songload: the launch never reached the menu\n");
+        return 1;
+    }
+    std::printf("%s\n", Json(f).c_str());
     return 0;
 }
 
@@ -198,10 +282,7 @@ bool RunChild(const char* self, const std::string& song, double seconds, Figures
     if (spawnedOk != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     std::printf("%s", text.c_str());
-    return std::sscanf(text.c_str(),
-                       "{\"first_frame_ms\": %lf, \"menu_load_ms\": %lf, \"song_load_ms\": %lf, \"peak_mb\": %lf, "
-                       "\"growth_mb\": %lf}",
-                       &out.firstFrameMs, &out.menuLoadMs, &out.songLoadMs, &out.peakMb, &out.growthMb) == 5;
+    return Parse(text, out);
 }
 
 double Median(std::vector<double> v)
@@ -247,9 +328,11 @@ int main(int argc, char** argv)
         for (const Figures& f : all) v.push_back(f.*field);
         return Median(v);
     };
-    std::printf("median of %d: first frame %.1f ms (target 300), song load longest frame %.1f ms (target 20), "
-                "menu load longest frame %.1f ms, peak %.1f MB (target 120), growth %.1f MB\n",
-                runs, median(&Figures::firstFrameMs), median(&Figures::songLoadMs), median(&Figures::menuLoadMs),
-                median(&Figures::peakMb), median(&Figures::growthMb));
+    // The medians, each with its goal where the issue sets one.
+    std::printf("median of %d runs: first frame %.1f ms (goal 300), longest loading-screen frame %.1f ms (goal 20), "
+                "longest frame while the song loads %.1f ms (goal 20), while the menu's music loads %.1f ms, "
+                "peak %.1f MB (goal 120), growth %.1f MB\n",
+                runs, median(&Figures::firstFrameMs), median(&Figures::launchFrameMs), median(&Figures::songLoadMs),
+                median(&Figures::menuLoadMs), median(&Figures::peakMb), median(&Figures::growthMb));
     return 0;
 }
