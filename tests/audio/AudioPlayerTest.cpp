@@ -13,6 +13,10 @@ using engine::HeadlessAudioDevice;
 
 namespace {
 
+// The play position is counted in samples and read as seconds in a float: well under one
+// sample (23 microseconds).
+constexpr float kPositionInSeconds = 1e-5f;
+
 constexpr double kFrame = 1.0 / 60.0;
 
 // A ramp: frame i holds i / frames on both channels, so every output sample tells
@@ -174,7 +178,7 @@ TEST(AudioPlayer, ClipRateDifferentFromTheMixerKeepsClipTime)
     music.SetClip(Ramp(22050 * 2, 22050));
     music.Play();
     device.Advance(1.5);
-    EXPECT_NEAR(music.time(), 1.5f, 1e-5f);
+    EXPECT_NEAR(music.time(), 1.5f, kPositionInSeconds);
     device.Advance(0.6);
     EXPECT_FALSE(music.isPlaying());
 }
@@ -208,7 +212,7 @@ TEST(AudioPlayer, UserOffsetDelaysTheHeardPosition)
     device.Advance(0.1);
     EXPECT_EQ(music.time(), 0.f);
     device.Advance(0.4);
-    EXPECT_NEAR(music.time(), 0.4f, 1e-5f);
+    EXPECT_NEAR(music.time(), 0.4f, kPositionInSeconds);
 }
 
 TEST(AudioPlayer, NoClipIsSilentAndStill)

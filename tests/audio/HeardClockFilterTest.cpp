@@ -35,7 +35,8 @@ TEST(HeardClockFilter, SmoothsUnevenCallbacks)
             }
         }
         EXPECT_LT(highest - lowest, 2.0) << pace;
-        EXPECT_NEAR(filter.rate(), rate, rate * 0.002) << pace;
+        constexpr double kRateShare = 0.002; // the rate it settles on: within 0.2 % under the jitter
+        EXPECT_NEAR(filter.rate(), rate, rate * kRateShare) << pace;
     }
 }
 

@@ -13,14 +13,18 @@
 using namespace engine;
 
 namespace {
+// A label's corners and glyphs are measured in canvas units and pixels rounded from floats:
+// one unit or pixel over is still inside.
+constexpr float kEdgeRounding = 1.f;
+
 void ExpectOnScreen(const Text& text, const std::string& what)
 {
     const Vector2 area = text.canvas()->size();
     for (Vector2 c : text.rectTransform()->canvasCorners()) {
-        EXPECT_GE(c.x, -1.f) << what;
-        EXPECT_GE(c.y, -1.f) << what;
-        EXPECT_LE(c.x, area.x + 1.f) << what;
-        EXPECT_LE(c.y, area.y + 1.f) << what;
+        EXPECT_GE(c.x, -kEdgeRounding) << what;
+        EXPECT_GE(c.y, -kEdgeRounding) << what;
+        EXPECT_LE(c.x, area.x + kEdgeRounding) << what;
+        EXPECT_LE(c.y, area.y + kEdgeRounding) << what;
     }
 }
 
@@ -43,12 +47,12 @@ void ExpectTextInBox(const Text& text, const std::string& what)
     style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
     if (text.horizontalOverflow() == HorizontalWrapMode::Wrap)
         style.wrapWidth = std::max(1, static_cast<int>(box.x * ppu));
-    EXPECT_LE(static_cast<float>(TextRasterizer::WidestWord(text.text(), style)), box.x * ppu + 1.f)
+    EXPECT_LE(static_cast<float>(TextRasterizer::WidestWord(text.text(), style)), box.x * ppu + kEdgeRounding)
         << what << ": a word is broken in two (" << size << " units)";
     auto glyphs = TextRasterizer::Render(text.text(), style);
     ASSERT_TRUE(glyphs) << what;
-    EXPECT_LE(static_cast<float>(glyphs->width()), box.x * ppu + 1.f) << what << " (" << size << " units)";
-    EXPECT_LE(static_cast<float>(glyphs->height()), box.y * ppu + 1.f) << what << " (" << size << " units)";
+    EXPECT_LE(static_cast<float>(glyphs->width()), box.x * ppu + kEdgeRounding) << what << " (" << size << " units)";
+    EXPECT_LE(static_cast<float>(glyphs->height()), box.y * ppu + kEdgeRounding) << what << " (" << size << " units)";
 }
 } // namespace
 

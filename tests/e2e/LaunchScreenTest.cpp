@@ -20,6 +20,7 @@
 #include "game/screens/LocalText.h"
 #include "game/screens/StartScreenController.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/Tolerances.h"
 
 using namespace engine;
 
@@ -84,7 +85,7 @@ TEST(LaunchScreen, TheLoadingScreenShowsItsBarFillingAndThenTheMenu)
             const Bitmap picture = platform->Capture();
             Save(picture, "launch-loaded");
             const PictureProbe probe(picture);
-            EXPECT_GE(screen->LoadingSlider->value(), 0.9f - 1e-4f);
+            EXPECT_GE(screen->LoadingSlider->value(), 0.9f - zs_test::kFloatAfterSteps);
             EXPECT_GT(probe.Count(OnScreen(*bar, {0.8f, 0.5f}), 3, Orange), 40) << "filled part";
             EXPECT_EQ(probe.Count(OnScreen(*bar, {0.97f, 0.5f}), 3, Orange), 0) << "the track beyond the fill";
             late = true;

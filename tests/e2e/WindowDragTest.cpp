@@ -43,5 +43,7 @@ TEST(WindowDrag, PlateFollowsAMouseDragInTheRealWindow)
     ASSERT_TRUE(shot.has_value()) << error;
     // In the picture the plate's glaze sits around where the drag ended, not at the start.
     const float seen = PictureProbe(*shot).MeanX(40.f, 140.f, PictureProbe::PlateLike);
-    EXPECT_NEAR(seen, plateX, 40.f);
+    // The glaze is found by its colour, and the stack and shading on it move its middle.
+    constexpr float kGlazeMiddle = 40.f;
+    EXPECT_NEAR(seen, plateX, kGlazeMiddle);
 }

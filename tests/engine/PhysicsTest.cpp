@@ -427,7 +427,9 @@ TEST_F(PhysicsTest, AChildColliderKeepsUpWithItsBodysDepth)
     rb->SetVelocity({0, 0, 60});
     Box("child", {0, 0, 0}, {10, 10, 10}, false, go->transform());
     Frames(60);
-    ASSERT_NEAR(go->transform()->position().z, 60.f, 0.5f);
+    // Under half of one step's travel (1 unit): the body made its 60 steps, no more or fewer.
+    constexpr float kWithinHalfAStep = 0.5f;
+    ASSERT_NEAR(go->transform()->position().z, 60.f, kWithinHalfAStep);
     auto hit = Physics::BoxCast({-100, 0, 60}, {1, 1, 1}, {1, 0, 0}, 500.f);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 94.f, zs_test::kFloatLarge);
@@ -457,8 +459,10 @@ TEST_F(PhysicsTest, ALoneColliderStopsABodyOnlyWhileSolid)
         floor->GetComponent<BoxCollider>()->isTrigger = c.later;
         Frames(40);
         float y = go->transform()->position().y;
+        // The solver keeps a thin skin between resting boxes and lets them sink into it a little.
+        constexpr float kSolverSkin = 2.f;
         if (c.stops)
-            EXPECT_NEAR(y, 10.f, 2.f); // resting on the floor's top, give or take the solver's skin
+            EXPECT_NEAR(y, 10.f, kSolverSkin); // resting on the floor's top
         else
             EXPECT_LT(y, -100.f);
         Object::DestroyImmediate(floor);
@@ -470,18 +474,26 @@ TEST_F(PhysicsTest, DynamicBodyFallsWithGravityAndCarriesItsVelocity)
 {
     GameObject* go = Box("body", {0, 0, 0}, {10, 10, 10});
     auto* rb = go->AddComponent<Rigidbody>();
+    // Sixty gravity steps summed in floats.
+    constexpr float kSpeedAfterASecond = 0.05f;
+    // The stepper moves by the speed after each step, so it falls ahead of the exact parabola
+    // by g times half a step per second of fall (0.08 units here).
+    constexpr float kStepperLead = 0.15f;
+    // Sixty steps of travel summed in floats: the solver's x and y, and the wrapper's z.
+    constexpr float kSixtySteps = 0.1f;
+    constexpr float kSixtyStepsOfDepth = 0.01f;
     Frames(60);
-    EXPECT_NEAR(rb->velocity().y, -9.81f, 0.05f); // 9.81 scene units per second squared
-    EXPECT_NEAR(go->transform()->position().y, -0.5f * 9.81f, 0.15f);
+    EXPECT_NEAR(rb->velocity().y, -9.81f, kSpeedAfterASecond); // 9.81 scene units per second squared
+    EXPECT_NEAR(go->transform()->position().y, -0.5f * 9.81f, kStepperLead);
 
     rb->useGravity = false;
     rb->SetVelocity({100, -120, 10});
     Vector3 start = go->transform()->position();
     Frames(60);
     Vector3 moved = go->transform()->position() - start;
-    EXPECT_NEAR(moved.x, 100.f, 0.1f);
-    EXPECT_NEAR(moved.y, -120.f, 0.1f);
-    EXPECT_NEAR(moved.z, 10.f, 0.01f); // z is integrated by the wrapper
+    EXPECT_NEAR(moved.x, 100.f, kSixtySteps);
+    EXPECT_NEAR(moved.y, -120.f, kSixtySteps);
+    EXPECT_NEAR(moved.z, 10.f, kSixtyStepsOfDepth); // z is integrated by the wrapper
 }
 
 TEST_F(PhysicsTest, FramesWithoutAStepStillReportTriggers)
@@ -512,7 +524,8 @@ TEST_F(PhysicsTest, KinematicBodyFreezesAndResumesItsVelocity)
     rb->isKinematic = false;
     rb->SetVelocity({60, 0, 0});
     Frames(10);
-    EXPECT_NEAR(go->transform()->position().x, x + 10.f, 0.01f);
+    constexpr float kTenSteps = 0.01f; // ten steps of travel summed in floats
+    EXPECT_NEAR(go->transform()->position().x, x + 10.f, kTenSteps);
 }
 
 TEST_F(PhysicsTest, FixedStepsFollowTheFrameTime)
@@ -528,7 +541,10 @@ TEST_F(PhysicsTest, FixedStepsFollowTheFrameTime)
         rb->useGravity = false;
         rb->SetVelocity({60, 0, 0});
         for (int i = 0; i < c.frames; ++i) engine->Tick(c.frame);
-        EXPECT_NEAR(go->transform()->position().x, c.expected, 1.01f) << c.frame;
+        // A frame time that is not a whole number of steps may leave one step (1 unit) for the
+        // next frame, plus float rounding.
+        constexpr float kOneStepLate = 1.01f;
+        EXPECT_NEAR(go->transform()->position().x, c.expected, kOneStepLate) << c.frame;
         Object::DestroyImmediate(go);
     }
 }
@@ -542,8 +558,11 @@ TEST_F(PhysicsTest, DragSlowsTheBody)
     rb->SetVelocity({100, 0, 100});
     Frames(60);
     float expected = 100.f * std::pow(1.f / (1.f + Physics::kFixedDeltaTime), 60.f);
-    EXPECT_NEAR(rb->velocity().x, expected, 0.5f);
-    EXPECT_NEAR(rb->velocity().z, expected, 0.5f);
+    // Sixty damped steps in floats, the solver's in x and the wrapper's in z: half a unit per
+    // second on about 37.
+    constexpr float kDampingRule = 0.5f;
+    EXPECT_NEAR(rb->velocity().x, expected, kDampingRule);
+    EXPECT_NEAR(rb->velocity().z, expected, kDampingRule);
 }
 
 TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsChildColliders)
@@ -557,7 +576,8 @@ TEST_F(PhysicsTest, ABodyAddedLaterTakesOverItsChildColliders)
     rb->SetVelocity({600, 0, 0});
     Box("wall", {100, 0, 0}, {10, 100, 10});
     Frames(15);
-    EXPECT_NEAR(entity->transform()->position().x, 150.f, 1.f); // the child moves with the body
+    constexpr float kFifteenSteps = 1.f; // a tenth of one step's travel: the body made its 15 steps
+    EXPECT_NEAR(entity->transform()->position().x, 150.f, kFifteenSteps); // the child moves with the body
     EXPECT_EQ(Seen(entity), Names{"wall"});
 }
 

@@ -58,9 +58,12 @@ TEST(TweenEase, KnownValuesOfTheCurves)
         {Ease::OutBounce, 1.f / 2.75f, 1.f},
         {Ease::InOutBounce, 0.5f, 0.5f},
     };
+    // Powers, roots and sines in floats, on values up to 1: under a hundred of a float's last
+    // steps near 1.
+    constexpr float kEaseFormula = 1e-5f;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Easing::Name(c.ease)) + " at " + std::to_string(c.t));
-        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-5f);
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, kEaseFormula);
     }
 }
 
@@ -87,8 +90,10 @@ TEST(TweenEase, BackAndElasticOvershootBounceStaysInside)
         bounceMin = std::min(bounceMin, Easing::Evaluate(Ease::OutBounce, t));
         bounceMax = std::max(bounceMax, Easing::Evaluate(Ease::OutBounce, t));
     }
-    EXPECT_NEAR(outBackMax, 1.1f, 0.01f); // about ten percent past the end
-    EXPECT_NEAR(inBackMin, -0.1f, 0.01f);
+    // The overshoot is about a tenth (0.0998 at its peak), sampled at 200 points.
+    constexpr float kOvershoot = 0.01f;
+    EXPECT_NEAR(outBackMax, 1.1f, kOvershoot); // about ten percent past the end
+    EXPECT_NEAR(inBackMin, -0.1f, kOvershoot);
     EXPECT_GT(elasticMax, 1.2f);
     EXPECT_GE(bounceMin, 0.f);
     EXPECT_LE(bounceMax, 1.f + zs_test::kFloatNearOne);

@@ -263,7 +263,10 @@ TEST_F(TweenTest, PunchSwingsAwayAndComesBackToRest)
         EXPECT_FALSE(t.IsActive());
         EXPECT_GT(highest, 5.f + 2.f * 0.75f) << "the first swing goes most of the way";
         EXPECT_LE(highest, 7.f);
-        EXPECT_NEAR(5.f - lowest, 2.f * c.elasticity * (1.f - 1.5f / static_cast<float>(c.vibrato)), 0.2f);
+        // The formula is the swing's fading envelope at the back swing, and the lowest point is
+        // seen on frames: a tenth of the punch.
+        constexpr float kBackSwing = 0.2f;
+        EXPECT_NEAR(5.f - lowest, 2.f * c.elasticity * (1.f - 1.5f / static_cast<float>(c.vibrato)), kBackSwing);
     }
 }
 

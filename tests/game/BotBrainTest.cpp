@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A dodge ends exactly the fork's danger distance away, worked out in floats.
+constexpr float kDodgeRounding = 0.01f;
 BotView View(std::vector<BotPiece> falling, float plateX = 0.f, float topX = 0.f)
 {
     BotView v;
@@ -44,7 +47,7 @@ TEST(BotBrainTest, StepsAsideFromAForkComingDownOnTheStack)
     BotBrain brain(1.f, 1);
     auto x = brain.Decide(View({{kFood, 0.f, -100.f, 200.f}, {kFork, 10.f, -150.f, 300.f}}), 1.f / 60.f);
     ASSERT_TRUE(x.has_value());
-    EXPECT_GE(std::fabs(*x - 10.f), BotBrain::forkDanger - 0.01f);
+    EXPECT_GE(std::fabs(*x - 10.f), BotBrain::forkDanger - kDodgeRounding);
 }
 
 // A fork 0.7 s above the stack waits at 60 frames a second; in a window whose frames come a
@@ -53,7 +56,7 @@ TEST(BotBrainTest, LongFramesDodgeAForkSooner)
 {
     const BotView view = View({{kFork, 10.f, 10.f, 300.f}});
     EXPECT_FLOAT_EQ(*BotBrain(1.f, 1).Decide(view, 1.f / 60.f), 0.f);
-    EXPECT_GE(std::fabs(*BotBrain(1.f, 1).Decide(view, 1.f / 3.f) - 10.f), BotBrain::forkDanger - 0.01f);
+    EXPECT_GE(std::fabs(*BotBrain(1.f, 1).Decide(view, 1.f / 3.f) - 10.f), BotBrain::forkDanger - kDodgeRounding);
 }
 
 // Told to, it puts the stack's top under the fork that comes down first, far away or not, and
@@ -71,7 +74,7 @@ TEST(BotBrainTest, SeeksTheSoonestForkOnPurposeUntilToldToStop)
     brain.SeekForks(false);
     x = brain.Decide(view, 1.f / 60.f);
     ASSERT_TRUE(x.has_value());
-    EXPECT_GE(std::fabs(*x + 5.f - 10.f), BotBrain::forkDanger - 0.01f);
+    EXPECT_GE(std::fabs(*x + 5.f - 10.f), BotBrain::forkDanger - kDodgeRounding);
 }
 
 TEST(BotBrainTest, LowSkillReactsLaterAndTheSameSeedPlaysTheSame)

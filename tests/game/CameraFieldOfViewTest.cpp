@@ -5,6 +5,10 @@
 
 namespace {
 
+// The widened views are written to two decimals of a degree, for aspects given to two or
+// three figures.
+constexpr float kDegreesAsWritten = 0.05f;
+
 class CameraFieldOfViewTest : public EngineFixture {
 protected:
     void TearDown() override
@@ -39,7 +43,7 @@ TEST_F(CameraFieldOfViewTest, NarrowScreensWidenTheView)
         float aspect, added;
     };
     for (Case c : {Case{0.5625f, 0.f}, Case{0.75f, 0.f}, Case{0.45f, 12.05f}, Case{0.34f, 23.83f}, Case{0.30f, 24.f}}) {
-        EXPECT_NEAR(CameraController::FieldOfViewFor(44.f, c.aspect) - 44.f, c.added, 0.05f) << c.aspect;
+        EXPECT_NEAR(CameraController::FieldOfViewFor(44.f, c.aspect) - 44.f, c.added, kDegreesAsWritten) << c.aspect;
     }
 }
 
@@ -59,7 +63,7 @@ TEST_F(CameraFieldOfViewTest, BothCamerasTakeTheViewAndEveryChangeIsAnnouncedInI
     engine::Screen::SetSize(432, 960); // aspect 0.45
     Frames(1);
     ASSERT_EQ(announced.size(), 2u);
-    EXPECT_NEAR(announced[1], 56.05f, 0.05f);
+    EXPECT_NEAR(announced[1], 56.05f, kDegreesAsWritten);
     EXPECT_FLOAT_EQ(main->fieldOfView(), announced[1]);
     EXPECT_FLOAT_EQ(front->fieldOfView(), announced[1]);
     EXPECT_FLOAT_EQ(c->GetCameraSize(), announced[1]);

@@ -68,15 +68,21 @@ TEST_F(PopupLabelTest, ALabelStaysWhereTheCameraSeesItsPopupAndGoesWithIt)
     ASSERT_NE(popup, nullptr);
     engine::RectTransform* label = LabelOf(popup);
     EXPECT_NE(popup->GetComponent<MultiScore>()->text->text(), "");
+    // The label is placed in the frame's update and the popup's tweens move it on after that:
+    // up to a frame of its drift (in pixels) and of its growth.
+    constexpr float kFrameOfDriftX = 2.f;
+    constexpr float kFrameOfDriftY = 4.f;
+    constexpr float kFrameOfGrowth = 0.1f;
     for (int i = 0; i < 30; ++i) {
         Frames(1);
         ASSERT_TRUE(label->gameObject()->activeInHierarchy()) << "frame " << i;
         const float scale = label->gameObject()->GetComponentInParent<engine::Canvas>()->scaleFactor();
         const engine::Vector3 seen = camera->WorldToScreenPoint(popup->transform()->position());
         // Placed in the frame's update, before the tweens move the popup on.
-        EXPECT_NEAR(label->anchoredPosition().x * scale, seen.x, 2.f) << "frame " << i;
-        EXPECT_NEAR(label->anchoredPosition().y * scale, seen.y, 4.f) << "frame " << i;
-        EXPECT_NEAR(label->transform()->localScale().x, popup->transform()->localScale().x, 0.1f) << "frame " << i;
+        EXPECT_NEAR(label->anchoredPosition().x * scale, seen.x, kFrameOfDriftX) << "frame " << i;
+        EXPECT_NEAR(label->anchoredPosition().y * scale, seen.y, kFrameOfDriftY) << "frame " << i;
+        EXPECT_NEAR(label->transform()->localScale().x, popup->transform()->localScale().x, kFrameOfGrowth)
+            << "frame " << i;
     }
     // The praise rises above where the sandwich was.
     EXPECT_GT(label->anchoredPosition().y * label->gameObject()->GetComponentInParent<engine::Canvas>()->scaleFactor(),

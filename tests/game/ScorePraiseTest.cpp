@@ -116,7 +116,8 @@ TEST_F(ScorePraiseTest, PopupsGoBackToThePoolWhenTheirAnimationEnds)
         int frames = static_cast<int>(c.seconds * 60.f);
         Frames(frames - 3);
         EXPECT_TRUE(go->activeSelf()) << "still showing";
-        EXPECT_NEAR(go->transform()->position().y, startY + c.rise, 0.01f);
+        constexpr float kRiseTween = 0.01f; // the rise is a tween summed in floats
+        EXPECT_NEAR(go->transform()->position().y, startY + c.rise, kRiseTween);
         EXPECT_LT(popup->text->color().a, 0.01f) << "faded out";
         Frames(6);
         EXPECT_FALSE(go->activeSelf());

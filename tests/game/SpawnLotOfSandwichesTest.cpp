@@ -102,7 +102,8 @@ TEST_F(SpawnLotOfSandwichesTest, ALeadInGivesTheEarliestNotesTheirPiecesOnTheBea
         ASSERT_LT(earliest, -1.f) << "the first note must be too early to fall to";
         EXPECT_FLOAT_EQ(sound->GetLeadIn(), leadIn ? -earliest : 0.f);
         Run(1);
-        EXPECT_NEAR(sound->GetTimeClip(), leadIn ? earliest : 0.f, 0.02f) << "the clock starts before the song";
+        constexpr float kFirstFrame = 0.02f; // the clock is read after one frame (1/60 s) of play
+        EXPECT_NEAR(sound->GetTimeClip(), leadIn ? earliest : 0.f, kFirstFrame) << "the clock starts before the song";
         Run(static_cast<int>((times.back() + 4.f - earliest) * 60));
 
         auto errors =

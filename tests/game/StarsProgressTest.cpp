@@ -85,11 +85,12 @@ TEST_F(StarsProgressTest, SegmentsFillByThirdsAndStarsLightAtEachThird)
     for (Case c : {Case{0.f, 0.f, 0.f, 0.f, 0}, Case{0.165f, 0.5f, 0.f, 0.f, 0}, Case{0.33f, 1.f, 0.f, 0.f, 0},
                    Case{0.334f, 1.f, 0.0121f, 0.f, 1}, Case{0.5f, 1.f, 0.515f, 0.f, 1},
                    Case{0.67f, 1.f, 1.f, 0.0303f, 2}, Case{0.99f, 1.f, 1.f, 1.f, 2}}) {
+        constexpr float kFillAsWritten = 0.002f; // the table's fills are written to three figures
         At(c.progress);
         SCOPED_TRACE(c.progress);
-        EXPECT_NEAR(lines[0]->fillAmount(), c.fill1, 0.002f);
-        EXPECT_NEAR(lines[1]->fillAmount(), c.fill2, 0.002f);
-        EXPECT_NEAR(lines[2]->fillAmount(), c.fill3, 0.002f);
+        EXPECT_NEAR(lines[0]->fillAmount(), c.fill1, kFillAsWritten);
+        EXPECT_NEAR(lines[1]->fillAmount(), c.fill2, kFillAsWritten);
+        EXPECT_NEAR(lines[2]->fillAmount(), c.fill3, kFillAsWritten);
         EXPECT_EQ(bar->GetCountShowStars(), c.stars);
         EXPECT_EQ(Lit(), c.stars);
     }
@@ -121,7 +122,9 @@ TEST_F(StarsProgressTest, TheScoreCountsUpAndRestartsFromWhatIsShown)
     bar->SetNewScore(10);
     Frames(6); // 0.1 s of 0.2
     float shown = bar->shownScore();
-    EXPECT_NEAR(shown, 5.f, 0.9f);
+    // Halfway through the count-up to within a frame: one frame of it is 0.83 points.
+    constexpr float kFrameOfCountUp = 0.9f;
+    EXPECT_NEAR(shown, 5.f, kFrameOfCountUp);
     bar->SetNewScore(20);
     Frames(1);
     EXPECT_GT(bar->shownScore(), shown);

@@ -14,6 +14,10 @@
 namespace {
 // Small frames, so that a tap lands within a millisecond of when the player makes it.
 constexpr float kStep = 1.f / 1000.f;
+// The offset the tap-along measures and saves: within 2 ms of the player's delay (taps land
+// within a step of the tap, and the device plays a sample a frame after it is mixed).
+constexpr double kMeasuredMs = 2.0;
+constexpr double kMeasuredSeconds = 0.002;
 
 // The real menu's options window and its tap-along, played by a scripted player who taps a
 // fixed time after hearing each click. The clicks are heard on the simulated clock: the
@@ -112,8 +116,8 @@ TEST_F(Calibration, TapsAtAKnownDelayGiveThatDelayBackAndSaveIt)
         EXPECT_EQ(GUICalibration::inst->textTaps->text(), "Taps: 3 / 16");
         PlayUntil(GUICalibration::kTrackEnd + 0.1, script);
         EXPECT_FALSE(GUICalibration::inst->running());
-        EXPECT_NEAR(Stored(), c.delay * 1000.0, 2.0);
-        EXPECT_NEAR(engine::AudioListener::device()->userOffset(), c.delay, 0.002) << "in force at once";
+        EXPECT_NEAR(Stored(), c.delay * 1000.0, kMeasuredMs);
+        EXPECT_NEAR(engine::AudioListener::device()->userOffset(), c.delay, kMeasuredSeconds) << "in force at once";
         EXPECT_EQ(Result(), "Offset saved: " + std::to_string(std::lround(Stored())) + " ms");
         EXPECT_FALSE(Music()->isPlaying()) << "the clicks stop at the end";
         Back();

@@ -103,7 +103,8 @@ TEST_F(MenuCards, TheRingFillsIn24StepsOneAhead)
     for (const auto& [percent, filled] : steps) {
         engine::Image ring;
         ring.SetFillAmount(OneCardSong::RingFill(percent));
-        EXPECT_NEAR(ring.fillAmount(), static_cast<float>(filled) / 24.f, 1e-5f) << percent;
+        constexpr float kStepOfRing = 1e-5f; // a 24th of the ring, worked out in floats
+        EXPECT_NEAR(ring.fillAmount(), static_cast<float>(filled) / 24.f, kStepOfRing) << percent;
     }
 }
 

@@ -61,7 +61,9 @@ TEST(BuiltSongs, EverySongDecodesAndHasItsTimingRecord)
         ASSERT_TRUE(midi);
         const auto sequence = MidiSequence::Parse(*midi, error);
         ASSERT_TRUE(sequence) << error;
-        EXPECT_NEAR(clip->length(), sequence->endSeconds, 0.001);
+        // The rendered song and its chart's end are each rounded to whole samples: a millisecond.
+        constexpr double kRenderedLength = 0.001;
+        EXPECT_NEAR(clip->length(), sequence->endSeconds, kRenderedLength);
 
         const auto it = std::find_if(config.listInfoOneTrack.begin(), config.listInfoOneTrack.end(),
                                      [&](const InfoOneTrack& info) { return info.nameTrack == recipe.id; });

@@ -95,8 +95,10 @@ TEST(SongRender, WholePipelineKeepsTheFirstNoteOnTime)
     const long decoded = FirstOnset(clip->ToFloats(), 0.01f);
     ASSERT_GT(rendered, 0);
     ASSERT_GT(decoded, 0);
-    EXPECT_NEAR(rendered / 44100.0, firstNote, 0.002);
-    EXPECT_NEAR(decoded / 44100.0, firstNote, 0.002);
+    // The level threshold is crossed a little into the note's attack: within 2 ms of it.
+    constexpr double kOnsetSeconds = 0.002;
+    EXPECT_NEAR(rendered / 44100.0, firstNote, kOnsetSeconds);
+    EXPECT_NEAR(decoded / 44100.0, firstNote, kOnsetSeconds);
 }
 
 TEST(SongRender, CacheKnowsWhatAnOutputWasMadeFrom)

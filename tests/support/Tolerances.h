@@ -22,5 +22,8 @@ inline constexpr double kDoubleNearExact = 1e-9;
 inline constexpr double kDoubleExact = 1e-12;
 // Seconds held as a double (an audio offset): a microsecond, far below a sample.
 inline constexpr double kMicrosecond = 1e-6;
+// A piece left a few seconds to settle on the plate or the stack: a twentieth of a unit off
+// its place at most.
+inline constexpr float kPieceSettled = 0.05f;
 
 } // namespace zs_test

@@ -70,7 +70,8 @@ TEST_F(InputTest, MoveDeltaTimeCountsFramesSinceTheLastChange)
     Frames(3);
     Input::QueueTouchMove(1, {4, 0});
     Frames(1);
-    EXPECT_NEAR(Input::GetTouch(0).deltaTime, 3.f / 60.f, 1e-5f);
+    constexpr float kThreeFrames = 1e-5f; // three frame times summed in floats
+    EXPECT_NEAR(Input::GetTouch(0).deltaTime, 3.f / 60.f, kThreeFrames);
 }
 
 TEST_F(InputTest, LeftMouseActsAsTouchZeroOnlyWhenTheSettingIsOn)

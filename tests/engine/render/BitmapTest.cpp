@@ -55,7 +55,8 @@ TEST(Bitmap, FlipAndBlend)
     image.FlipVertical();
     EXPECT_EQ(image.At(0, 1), (Bitmap::Pixel{255, 255, 255, 255}));
     image.Blend(0, 0, {255, 0, 0, 128});
-    EXPECT_NEAR(image.At(0, 0).r, 128, 1);
+    constexpr int kByteRounding = 1; // half-covered white over black: 128, give or take a rounding step
+    EXPECT_NEAR(image.At(0, 0).r, 128, kByteRounding);
     EXPECT_EQ(image.At(0, 0).a, 255);
     image.Blend(-1, 9, {1, 2, 3, 255}); // outside: ignored
 }

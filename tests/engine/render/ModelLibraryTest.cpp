@@ -48,9 +48,11 @@ TEST(MeshBuilder, SolidsHaveTheirSizeAndOutwardNormals)
         {"washer", MeshBuilder::Washer(2, 4, 1), {8, 1, 8}},
         {"caps", MeshBuilder::Caps(Outline2D::Circle(3, 16), 2), {6, 2, 6}},
     };
+    // Round shapes are placed by sines and cosines of their segment angles in floats.
+    constexpr float kBuiltSize = 0.05f;
     for (const Case& c : cases) {
         const MeshBounds b = c.mesh.bounds();
-        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(b.size()[axis], c.size[axis], 0.05f) << c.name;
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(b.size()[axis], c.size[axis], kBuiltSize) << c.name;
         EXPECT_TRUE(NormalsAreUnit(c.mesh)) << c.name;
         EXPECT_TRUE(IndicesInRange(c.mesh)) << c.name;
         EXPECT_EQ(InwardTriangles(c.mesh), 0u) << c.name;

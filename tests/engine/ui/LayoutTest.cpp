@@ -10,7 +10,11 @@ using namespace engine;
 namespace {
 class Layout : public UiFixture { };
 
-void ExpectCorners(const RectTransform* rt, Vector2 min, Vector2 max, float tol = 0.01f)
+// A rect's corners after its anchors, pivot and parents are worked out in floats: a hundredth
+// of a canvas unit.
+constexpr float kCorner = 0.01f;
+
+void ExpectCorners(const RectTransform* rt, Vector2 min, Vector2 max, float tol = kCorner)
 {
     const auto c = rt->canvasCorners();
     EXPECT_NEAR(c[0].x, min.x, tol);
@@ -143,7 +147,8 @@ TEST_F(Layout, RadialFillCoversItsShareOfTheRectangle)
         UiGeometry::Filled(square, FillMethod::Radial360, amount, FillOrigin::Top, true, v);
         const float a = area(v);
         if (std::fmod(amount * 8.f, 1.f) == 0.f) {
-            EXPECT_NEAR(a, 100.f * amount, 0.01f) << amount;
+            constexpr float kSweptArea = 0.01f; // the fan's triangles summed in floats, on 100
+            EXPECT_NEAR(a, 100.f * amount, kSweptArea) << amount;
         }
         EXPECT_GT(a, last) << amount;
         last = a;

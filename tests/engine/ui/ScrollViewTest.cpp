@@ -37,7 +37,8 @@ TEST(UiClipping, TrianglesAreCutToTheRectangleWithTheirPictureCoordinates)
                 EXPECT_NEAR(v.uv.y, 1.f - v.position.y / 100.f, zs_test::kFloatAfterSteps);
             }
         }
-        EXPECT_NEAR(area, c.area, 0.5f);
+        constexpr float kCutArea = 0.5f; // the cut triangles' areas summed in floats, on up to 10000
+        EXPECT_NEAR(area, c.area, kCutArea);
     }
 }
 

@@ -56,10 +56,12 @@ TEST_F(TextShadowTest, TheHaloLiesUnderRimAndGlyphsAroundTheSameMiddle)
     EXPECT_EQ(shade.picture->width(), glyphs.picture->width() + 2 * (1 + 7));
     EXPECT_EQ(rim.picture->width(), glyphs.picture->width() + 2);
     const Vector2 at = Middle(glyphs);
-    EXPECT_NEAR(Middle(rim).x, at.x, 0.01f);
-    EXPECT_NEAR(Middle(rim).y, at.y, 0.01f);
-    EXPECT_NEAR(Middle(shade).x, at.x, 0.01f);
-    EXPECT_NEAR(Middle(shade).y, at.y - 2.f, 0.01f);
+    // Each picture is placed from its own pixel size in canvas units: a hundredth of a unit.
+    constexpr float kSameMiddle = 0.01f;
+    EXPECT_NEAR(Middle(rim).x, at.x, kSameMiddle);
+    EXPECT_NEAR(Middle(rim).y, at.y, kSameMiddle);
+    EXPECT_NEAR(Middle(shade).x, at.x, kSameMiddle);
+    EXPECT_NEAR(Middle(shade).y, at.y - 2.f, kSameMiddle);
     EXPECT_FLOAT_EQ(shade.color.a, 0.8f);
 
     // It fades with the word, and goes when switched off.

@@ -45,7 +45,8 @@ TEST_F(AdHelperTest, InterstitialThatNeverShowsIsAskedAgainEveryThreeSecondsThen
     EXPECT_EQ(failed, 0);
     Seconds(0.2);
     ASSERT_EQ(provider->interstitialAsks.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(provider->interstitialAsks[i] - t0, 3.0 * i, 0.02) << i;
+    constexpr double kOnAFrame = 0.02; // each ask waits for a frame: 1/60 s, rounded up
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(provider->interstitialAsks[i] - t0, 3.0 * i, kOnAFrame) << i;
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(Count("fullads_fail_load"), 1);
     Seconds(10);

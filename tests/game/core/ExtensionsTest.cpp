@@ -131,7 +131,8 @@ TEST_F(ExtensionsScene, FlyIconsArriveAndGoBackToThePool)
     ASSERT_EQ(parent->childCount(), 3u);
     Transform* first = parent->GetChild(0);
     Frames(43); // 0.7 s: the first has arrived (its sideways wander still settles x)
-    EXPECT_NEAR(first->position().y, 50.f, 0.5f);
+    constexpr float kArrivedOnAFrame = 0.5f; // the flight ends on a frame, within half a unit of its end
+    EXPECT_NEAR(first->position().y, 50.f, kArrivedOnAFrame);
     EXPECT_TRUE(first->gameObject()->activeSelf());
     Frames(60);
     for (std::size_t i = 0; i < parent->childCount(); ++i)

@@ -1,9 +1,14 @@
 #include "StackFixture.h"
+#include "tests/support/Tolerances.h"
 #include <cmath>
 
 using engine::Vector3;
 
 namespace {
+
+// An arrival's song time, projected to the catch level from the frame it crossed it: a tenth
+// of a millisecond, well under one frame at any rate.
+constexpr double kArrivalTolerance = 1e-4;
 
 class EntitiesTest : public StackFixture { };
 
@@ -53,8 +58,8 @@ TEST_F(EntitiesTest, PieceLandingNearTheCentreIsCaughtAndJoinsTheStack)
 
     Frames(120); // it settles on the plate
     Vector3 target = plate()->transform()->position() + Vector3::up() * GP::heightPlate;
-    EXPECT_NEAR(f->transform()->position().x, target.x, 0.05f);
-    EXPECT_NEAR(f->transform()->position().y, target.y, 0.05f);
+    EXPECT_NEAR(f->transform()->position().x, target.x, zs_test::kPieceSettled);
+    EXPECT_NEAR(f->transform()->position().y, target.y, zs_test::kPieceSettled);
 
     Food* second = Catch(-5.f);
     ASSERT_TRUE(second->iOnTower);
@@ -111,8 +116,12 @@ TEST_F(EntitiesTest, BouncedPieceFliesAwayFromTheStackSide)
     ASSERT_TRUE(RunUntil([&] { return left->iTouchedTower; }, 200));
     float x0 = left->transform()->position().x, y0 = left->transform()->position().y;
     Frames(30);
-    EXPECT_NEAR(left->transform()->position().x - x0, -50.f, 2.f); // 100 units/s sideways
-    EXPECT_NEAR(left->transform()->position().y - y0, -60.f, 3.f); // 120 units/s down
+    // Half a second of flight counted from the frame of the touch may be off by a frame: one
+    // frame's travel (1.7 units sideways, 2 down) and a little more.
+    constexpr float kFrameOfSideways = 2.f;
+    constexpr float kFrameOfFall = 3.f;
+    EXPECT_NEAR(left->transform()->position().x - x0, -50.f, kFrameOfSideways); // 100 units/s sideways
+    EXPECT_NEAR(left->transform()->position().y - y0, -60.f, kFrameOfFall); // 120 units/s down
 }
 
 TEST_F(EntitiesTest, ForkTineCostsALifeAnywhereItsBodyNever)
@@ -226,8 +235,9 @@ TEST_F(EntitiesTest, SidePushKeepsAPieceOutOfTheStack)
     EXPECT_FLOAT_EQ(f->transform()->position().x, 30.f);
     EXPECT_FLOAT_EQ(f->lastFactor, -1.f); // right of the plate: the next cast runs leftwards
     Frames(2);
-    // The cast box (half size 1) met the plate's side at x 40 + 1.
-    EXPECT_NEAR(f->transform()->position().x, EntityPrefabs::kPlateWidth * 0.5f + 1.f, 0.01f);
+    // The cast box (half size 1) met the plate's side at x 40 + 1, found by a cast in floats.
+    constexpr float kCastStop = 0.01f;
+    EXPECT_NEAR(f->transform()->position().x, EntityPrefabs::kPlateWidth * 0.5f + 1.f, kCastStop);
 }
 
 TEST_F(EntitiesTest, PauseFreezesFallingAndBouncingPieces)
@@ -301,7 +311,7 @@ TEST_F(EntitiesTest, ArrivalAtTheCatchLevelIsInterpolatedWithinTheFrame)
         RunUntil([&] { return !ArrivalLog::entries().empty(); }, 1000, 1.f / fps);
         ASSERT_EQ(ArrivalLog::entries().size(), 1u) << fps;
         EXPECT_EQ(ArrivalLog::entries()[0].indexInBit, 3);
-        EXPECT_NEAR(ArrivalLog::entries()[0].songTime, spawn + 1.0, 1e-4) << fps;
+        EXPECT_NEAR(ArrivalLog::entries()[0].songTime, spawn + 1.0, kArrivalTolerance) << fps;
         auto summary = ArrivalLog::Errors([&](int) { return spawn + 1.0; });
         EXPECT_LT(summary.maxMs, 0.1) << fps;
         engine::Object::DestroyImmediate(go.get());
@@ -349,7 +359,7 @@ TEST_F(EntitiesTest, PieceCaughtAboveTheCatchLevelGetsItsProjectedArrival)
     f->timeSpawn = static_cast<float>(spawn);
     ASSERT_TRUE(RunUntil([&] { return f->iOnTower; }, 200));
     ASSERT_EQ(ArrivalLog::entries().size(), 1u);
-    EXPECT_NEAR(ArrivalLog::entries()[0].songTime, spawn + 0.5, 1e-4);
+    EXPECT_NEAR(ArrivalLog::entries()[0].songTime, spawn + 0.5, kArrivalTolerance);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(TowerTest, StackTrailsThePlateWithinItsSwayLimits)
     }
     EXPECT_GT(std::fabs(stack.back()->transform()->position().x - stack.back()->needPosition.x), 1.f); // the top lags
     Frames(240);
-    for (Food* f : stack) EXPECT_NEAR(f->transform()->position().x, f->needPosition.x, 0.05f);
+    for (Food* f : stack) EXPECT_NEAR(f->transform()->position().x, f->needPosition.x, zs_test::kPieceSettled);
 
     // A move smaller than the zero tolerance does not re-place the stack.
     Vector3 before = stack[0]->needPosition;

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The median of taps spread 3 ms either way, some dropped as strays: within 2 ms of the delay.
+constexpr float kMedianOfTaps = 2.f;
+
 // A scripted player who hears the clicks `delayMs` late taps each one that late, give or
 // take 3 ms, misses a beat now and then with a stray tap, and taps one beat twice.
 OffsetCalibration TapAlong(float delayMs, unsigned seed)
@@ -30,7 +33,7 @@ TEST(OffsetCalibration, ScriptedTapsAtAKnownDelayGiveThatDelayBack)
         for (unsigned seed : {1u, 2u, 3u}) {
             const auto measured = TapAlong(delayMs, seed).MeasuredMs();
             ASSERT_TRUE(measured.has_value()) << delayMs;
-            EXPECT_NEAR(*measured, delayMs, 2.f) << "delay " << delayMs << " seed " << seed;
+            EXPECT_NEAR(*measured, delayMs, kMedianOfTaps) << "delay " << delayMs << " seed " << seed;
         }
     }
 }
@@ -39,7 +42,7 @@ TEST(OffsetCalibration, TheNewOffsetAddsTheMeasuredLatenessToTheOneInForce)
 {
     const auto calibration = TapAlong(40.f, 7);
     ASSERT_TRUE(calibration.NewOffsetMs(25.f).has_value());
-    EXPECT_NEAR(*calibration.NewOffsetMs(25.f), 65.f, 2.f);
+    EXPECT_NEAR(*calibration.NewOffsetMs(25.f), 65.f, kMedianOfTaps);
 }
 
 TEST(OffsetCalibration, TooFewTapsOnTheBeatGiveNoResult)

@@ -153,9 +153,14 @@ TEST_F(SoundControllerTest, FirstPlaySnapsBackWhateverTheLatency)
         ASSERT_TRUE(RunUntil([&] { return sound->GetTimeClip() > 0.001f; }, 120)) << latency;
         const float start = sound->GetTimeClip();
         PlayFor(2.f);
+        // The heard clock steps in device buffers of 512 samples (12 ms), on top of the latency:
+        // two seconds read within the latency and 30 ms, and the first frame heard comes within
+        // the latency and 50 ms of the start.
+        constexpr double kBuffersOfTwoSeconds = 0.03;
+        constexpr double kBuffersBeforeFirstHeard = 0.05;
         // After the snap the position is heard from the beginning: two more seconds in.
-        EXPECT_NEAR(sound->GetTimeClip() - start, 2.f, latency + 0.03) << latency;
-        EXPECT_LT(start, latency + 0.05) << latency;
+        EXPECT_NEAR(sound->GetTimeClip() - start, 2.f, latency + kBuffersOfTwoSeconds) << latency;
+        EXPECT_LT(start, latency + kBuffersBeforeFirstHeard) << latency;
     }
 }
 
@@ -352,7 +357,8 @@ TEST_F(SoundControllerTest, FollowsThePauseBroadcastOnce)
     EXPECT_FALSE(sound->audioSource->isPlaying());
     logic->SetPauseOnGame(false, true);
     EXPECT_TRUE(sound->audioSource->isPlaying());
-    EXPECT_NEAR(sound->GetTimeClip(), 1.f, 0.02f);
+    constexpr float kFrameOfPlay = 0.02f; // the rewound position, read a frame (1/60 s) later at most
+    EXPECT_NEAR(sound->GetTimeClip(), 1.f, kFrameOfPlay);
     engine::Object::DestroyImmediate(sound->gameObject());
     EXPECT_EQ(logic->actionOnPause.Count(), 0u);
     logic->SetPauseOnGame(true, true);

@@ -220,6 +220,10 @@ TEST_F(Backgrounds, QuickSwitchesEndOnTheLastPictureFullyShown)
 }
 
 namespace {
+// An angle read back from the piece's rotation, which is kept as a quaternion: a hundredth of
+// a degree.
+constexpr float kTiltReadBack = 0.01f;
+
 class Tilt : public SceneView {
 protected:
     void SetUp() override
@@ -254,13 +258,13 @@ TEST_F(Tilt, StartsTiltedWhenSeenAndLevelsOutAtTheEndHeight)
     piece->transform()->SetPosition({0, 200, 0});
     Frames(2);
     ASSERT_TRUE(tilt->seen());
-    EXPECT_NEAR(TiltX(), 40.f, 0.01f);
+    EXPECT_NEAR(TiltX(), 40.f, kTiltReadBack);
     piece->transform()->SetPosition({0, 0, 0});
     Frames(1);
-    EXPECT_NEAR(TiltX(), 10.f + 30.f * 200.f / 400.f, 0.01f);
+    EXPECT_NEAR(TiltX(), 10.f + 30.f * 200.f / 400.f, kTiltReadBack);
     piece->transform()->SetPosition({0, -200, 0});
     Frames(1);
-    EXPECT_NEAR(TiltX(), 10.f, 0.01f);
+    EXPECT_NEAR(TiltX(), 10.f, kTiltReadBack);
 }
 
 // The piece keeps the list of renderers below it: each way a model can reach it in view counts.
@@ -318,10 +322,10 @@ TEST_F(Tilt, ABouncedPieceKeepsItsTilt)
     entity->iOnTower = false;
     piece->transform()->SetPosition({0, -150, 0});
     Frames(3);
-    EXPECT_NEAR(TiltX(), before, 0.01f);
+    EXPECT_NEAR(TiltX(), before, kTiltReadBack);
     entity->iOnTower = true; // caught after all: it levels again
     Frames(1);
-    EXPECT_NEAR(TiltX(), 10.f + 30.f * 50.f / 400.f, 0.01f);
+    EXPECT_NEAR(TiltX(), 10.f + 30.f * 50.f / 400.f, kTiltReadBack);
 }
 
 TEST_F(SceneView, AnimatorStopsAfterTheDelayOffScreenAndRestartsOnScreen)

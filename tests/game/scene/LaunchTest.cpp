@@ -14,6 +14,7 @@
 #include "game/screens/StartScreenController.h"
 #include "game/services/PushNotification.h"
 #include "tests/game/run/MainSceneFixture.h"
+#include "tests/support/Tolerances.h"
 
 #include <cmath>
 
@@ -71,28 +72,34 @@ TEST_F(LaunchTest, TheSliderCreepsToNineTenthsWhileTheLoadedSceneWaitsThenFillsA
         engine.reset();
         engine = std::make_unique<engine::Engine>();
         const std::vector<Seen> frames = RunLaunch(dt);
+        // A fifth of a percent of the bar: the slider's tween and this check sum the creep's
+        // time in their own ways before the ease.
+        constexpr float kOnTheCurve = 0.002f;
+        // The fill ends on a frame, and the switch after the held full bar too: frames of slack.
+        constexpr double kFillFrames = 1.5;
+        constexpr double kSwitchFrames = 3.5;
         // The creep follows the ease-in curve to 0.9 over 3.85 s and never goes back.
         for (size_t i = 0; i + 1 < frames.size(); ++i) {
             const Seen& s = frames[i];
-            ASSERT_GE(frames[i + 1].slider, s.slider - 1e-6f);
+            ASSERT_GE(frames[i + 1].slider, s.slider - zs_test::kFloatNearOne);
             if (s.at > StartScreenController::kCreepSeconds) continue;
             ASSERT_NEAR(s.slider,
                         0.9f *
                             engine::Easing::Evaluate(engine::Ease::InQuint,
                                                      static_cast<float>(s.at) / StartScreenController::kCreepSeconds),
-                        0.002f)
+                        kOnTheCurve)
                 << s.at;
         }
         // The load starts after 0.1 s and is ready long before the slider is: the scene is held.
         const double loaded =
             FirstTime(frames, [](const Seen& s) { return s.loadProgress > StartScreenController::kLoadedAt; });
-        EXPECT_GT(FirstTime(frames, [](const Seen& s) { return s.loadProgress >= 0.f; }), 0.1 - 1e-6);
+        EXPECT_GT(FirstTime(frames, [](const Seen& s) { return s.loadProgress >= 0.f; }), 0.1 - zs_test::kMicrosecond);
         EXPECT_LT(loaded, 1.0);
         const double switched = FirstTime(frames, [](const Seen& s) { return s.mainUp; }) + dt;
-        EXPECT_GE(switched, 4.2 - 1e-6);
-        EXPECT_LE(switched, 4.2 + 3.5 * dt); // each wait ends on a frame
+        EXPECT_GE(switched, 4.2 - zs_test::kMicrosecond);
+        EXPECT_LE(switched, 4.2 + kSwitchFrames * dt); // each wait ends on a frame
         EXPECT_EQ(frames.back().slider, 1.f) << "the bar is full before the menu";
-        EXPECT_NEAR(FirstTime(frames, [](const Seen& s) { return s.slider >= 1.f; }), 4.0, 1.5 * dt);
+        EXPECT_NEAR(FirstTime(frames, [](const Seen& s) { return s.slider >= 1.f; }), 4.0, kFillFrames * dt);
         EXPECT_TRUE(GUIMainMenu::inst);
     }
 }
@@ -100,18 +107,25 @@ TEST_F(LaunchTest, TheSliderCreepsToNineTenthsWhileTheLoadedSceneWaitsThenFillsA
 TEST_F(LaunchTest, ASlowLoadKeepsTheFullSliderWaitingUntilTheSceneIsLoaded)
 {
     SceneManager::SetLoadFrames(600); // ten seconds at 60 fps
+    // One frame at 60 fps (0.017 s), rounded up: the creep ends on a frame.
+    constexpr double kOneFrame = 0.02;
+    // The load's progress is read once a frame: three frames at 60 fps.
+    constexpr double kLoadSeen = 0.05;
+    // The fill and the held full bar each end on a frame: under four frames at 60 fps.
+    constexpr double kFillAndHold = 0.06;
     const std::vector<Seen> frames = RunLaunch(1.f / 60.f);
-    const double creepDone = FirstTime(frames, [](const Seen& s) { return s.slider >= 0.9f - 1e-4f; });
-    EXPECT_NEAR(creepDone, 3.85, 0.02);
+    const double creepDone =
+        FirstTime(frames, [](const Seen& s) { return s.slider >= 0.9f - zs_test::kFloatAfterSteps; });
+    EXPECT_NEAR(creepDone, 3.85, kOneFrame);
     for (const Seen& s : frames)
-        if (s.at > creepDone + 0.02 && s.loadProgress <= StartScreenController::kLoadedAt) {
-            ASSERT_NEAR(s.slider, 0.9f, 1e-4f) << s.at;
+        if (s.at > creepDone + kOneFrame && s.loadProgress <= StartScreenController::kLoadedAt) {
+            ASSERT_NEAR(s.slider, 0.9f, zs_test::kFloatAfterSteps) << s.at;
         }
     const double loaded =
         FirstTime(frames, [](const Seen& s) { return s.loadProgress > StartScreenController::kLoadedAt; });
-    EXPECT_NEAR(loaded, 0.1 + 10.0 * StartScreenController::kLoadedAt / 0.9, 0.05); // begun after 0.1 s
+    EXPECT_NEAR(loaded, 0.1 + 10.0 * StartScreenController::kLoadedAt / 0.9, kLoadSeen); // begun after 0.1 s
     // Then the fill and the held full bar: 0.35 s.
-    EXPECT_NEAR(FirstTime(frames, [](const Seen& s) { return s.mainUp; }) + 1.0 / 60.0, loaded + 0.35, 0.06);
+    EXPECT_NEAR(FirstTime(frames, [](const Seen& s) { return s.mainUp; }) + 1.0 / 60.0, loaded + 0.35, kFillAndHold);
 }
 
 TEST_F(LaunchTest, TheFirstLaunchWritesItsValuesOnceAndSetsUpTheFrame)

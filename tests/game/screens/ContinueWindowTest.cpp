@@ -33,7 +33,10 @@ TEST_F(ContinueWindowTest, NoThanksWaitsThreeSecondsAndTheRingEmptiesInTenWithou
     Seconds(0.5f);
     constexpr float kByteColour = 1e-3f; // the colour is given in bytes: 174 / 255 = 0.68235...
     EXPECT_NEAR(offer->textNoThanks->color().b, 0.682f, kByteColour);
-    EXPECT_NEAR(offer->imgTime->fillAmount(), 0.65f, 0.02f);
+    // The ring is read on a frame: a fiftieth of it covers where the countdown's first and
+    // last frames fall.
+    constexpr float kRingOnAFrame = 0.02f;
+    EXPECT_NEAR(offer->imgTime->fillAmount(), 0.65f, kRingOnAFrame);
     Seconds(7.f);
     EXPECT_EQ(offer->imgTime->fillAmount(), 0.f);
     Seconds(5.f);

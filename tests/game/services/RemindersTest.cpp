@@ -50,7 +50,10 @@ TEST_F(RemindersTest, GoingToTheBackgroundSchedulesTheFourRemindersWithTheirText
         EXPECT_GE(r.id, 0);
         EXPECT_LT(r.id, 2147483647);
     }
-    EXPECT_NEAR(list[3].dueAt - list[0].dueAt, (604800000.0 - 3600000.0) / 1000.0, 2.0);
+    // Each due time is stamped from the wall clock as it is scheduled: two seconds allow for a
+    // slow machine between the first and the last.
+    constexpr double kStampedApart = 2.0;
+    EXPECT_NEAR(list[3].dueAt - list[0].dueAt, (604800000.0 - 3600000.0) / 1000.0, kStampedApart);
 }
 
 TEST_F(RemindersTest, ASecondPauseReplacesTheFirstSetAndAResumeCancelsThem)

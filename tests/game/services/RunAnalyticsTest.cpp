@@ -26,7 +26,8 @@ TEST_F(ServicesFixture, EachRunIsReportedOnceAtItsStartAndItsEndWithThePlayedTim
     EXPECT_EQ(LinesOf("engine")[3]["params"]["stopped"], true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("song_start"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("song_end"), 2);
-    EXPECT_NEAR(engine::PlayerPrefs::GetFloat("play_time"), 2.f, 0.05f);
+    constexpr float kFramesOfPlay = 0.05f; // play time summed from frames: three frames at 60 fps
+    EXPECT_NEAR(engine::PlayerPrefs::GetFloat("play_time"), 2.f, kFramesOfPlay);
 }
 
 } // namespace

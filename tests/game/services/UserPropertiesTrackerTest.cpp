@@ -68,7 +68,8 @@ TEST_F(UserPropertiesTrackerTest, TotalTimeCountsOnlyTheForegroundSeconds)
     engine->SendApplicationPause(false);
     Frames(60);
     engine->SendApplicationQuit();
-    EXPECT_NEAR(UserPropertiesTracker::GetCachedFloat("total_time"), 3.f, 0.05f);
+    constexpr float kFramesInFront = 0.05f; // time in front summed from frames: three frames at 60 fps
+    EXPECT_NEAR(UserPropertiesTracker::GetCachedFloat("total_time"), 3.f, kFramesInFront);
 }
 
 TEST_F(UserPropertiesTrackerTest, UntrackedKeysAreRefusedWithAnError)
