@@ -1,11 +1,16 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
+#include "engine/sdk/MediationSdk.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdHelper.h"
 #include "game/core/GP.h"
 #include "game/entities/EatFood.h"
 #include "game/entities/Plate.h"
+#include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
 #include "game/entities/TowerController.h"
 #include "game/music/SoundController.h"
@@ -14,9 +19,12 @@
 #include "game/play/TutorialController.h"
 #include "game/progress/PlayerInfoManager.h"
 #include "game/run/MainLogic.h"
+#include "game/screens/GUIContinueModal.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/GUIModalPause.h"
 #include "game/screens/GUIMoney.h"
 #include "game/screens/GUIResultWindow.h"
+#include "game/screens/GUIStartModal.h"
 #include "tests/game/run/MainSceneFixture.h"
 
 namespace {
@@ -208,4 +216,61 @@ TEST_F(GameControllerScene, PauseAndResumeReachTheMusicTheTowerAndTheSpawner)
     }
     Frames(1);
     EXPECT_LT(falling.front()->transform()->position().y, y) << "falling again";
+}
+
+TEST_F(GameControllerScene, TheLastLifesAdHoldsTheRunStillAndThenEndsIt)
+{
+    ASSERT_TRUE(PlayUntil(kSong, [] {
+        return Tower()->GetCountEntityOnTower() >= 3 && InTheAir().size() >= 2 &&
+               Quorvex::Utils::AdHelper::Instance()->InterstitialVideoAvailable();
+    }));
+    const std::vector<BaseEntity*> falling = InTheAir();
+    const float y = falling.front()->transform()->position().y;
+    PlayerController::inst->currentLife = 1;
+    PlayerController::inst->TowerTochedFork();
+    const engine::MediationSdk& ads = engine::MediationSdk::Current();
+    for (int frame = 0; frame < 60 && !ads.Showing(); ++frame) Frames(1);
+    ASSERT_TRUE(ads.Showing()) << "the last life's interstitial";
+    Frames(30);
+    ASSERT_TRUE(ads.Showing());
+    EXPECT_FALSE(Music().isPlaying()) << "silent behind the ad";
+    EXPECT_TRUE(Tower()->plate->isPause);
+    EXPECT_EQ(falling.front()->transform()->position().y, y) << "nothing falls behind the ad";
+
+    for (int frame = 0; frame < 60 * 60 && ads.Showing(); ++frame) Frames(1);
+    ASSERT_FALSE(ads.Showing());
+    Frames(30); // the end of the ad is told a quarter of a second later
+    EXPECT_TRUE(logic->isHardStopGame) << "the run ends after the ad";
+    EXPECT_TRUE(InTheAir().empty());
+    EXPECT_FALSE(Music().isPlaying());
+}
+
+// A fork hit's offer taken, then a pause at the prompt the continue brings and a way back.
+TEST_F(GameControllerScene, AContinueClearsTheAirAndItsPromptHidesUnderAPauseAndComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(IntoTheSong());
+    PlayerController::inst->TowerTochedFork();
+    GUIContinueModal* offer = GUIContinueModal::inst;
+    ASSERT_TRUE(offer->isShow);
+    EXPECT_FALSE(GUIUpStars::inst->btnPause->interactable()) << "no pause over the offer";
+    offer->RewardForAds(true); // the video was watched to its end
+    EXPECT_FALSE(offer->isShow);
+    EXPECT_TRUE(InTheAir().empty()) << "the fork that hit and the rest in the air are gone";
+    EXPECT_TRUE(GUIStartModal::inst->isFingerShow) << "the run goes on at the next touch";
+    EXPECT_TRUE(GUIUpStars::inst->btnPause->interactable()) << "the prompt can be paused";
+
+    GUIStartModal* prompt = GUIStartModal::inst;
+    Frames(30);
+    ASSERT_GT(prompt->text->color().a, 0.f) << "the prompt's words are up";
+    GUIUpStars::inst->btnPause->onClick.Invoke();
+    ASSERT_TRUE(GUIModalPause::Shown());
+    Frames(30);
+    EXPECT_EQ(prompt->text->color().a, 0.f) << "the prompt fades away under the pause window";
+    EXPECT_EQ(prompt->finger->color().a, 0.f);
+    GUIModalPause::inst->btnNo->onClick.Invoke();
+    Frames(30);
+    EXPECT_FALSE(GUIModalPause::Shown());
+    EXPECT_TRUE(prompt->isFingerShow);
+    EXPECT_GT(prompt->text->color().a, 0.f) << "and comes back with the run";
+    EXPECT_TRUE(logic->isPause) << "until the next touch";
 }

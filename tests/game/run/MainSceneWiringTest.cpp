@@ -124,7 +124,8 @@ TEST_F(MainSceneWiringTest, ARunsCatchesMissesForkHitAndSandwichesReachTheScreen
     // money, each with its coin; once the song is over the pause button is gone.
     EXPECT_GT(watcher->praises, 10);
     auto* table = TableController::inst;
-    ASSERT_FALSE(table->listEatFood.empty());
+    // Every praised sandwich is on the table, and the last stack with them.
+    EXPECT_EQ(table->listEatFood.size(), static_cast<size_t>(watcher->praises) + 1);
     EXPECT_GT(table->GetTotalMoney(), 0);
     EXPECT_TRUE(watcher->sawCoin);
     EXPECT_FALSE(GUIUpStars::inst->btnPause->interactable());
