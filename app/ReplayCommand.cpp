@@ -50,10 +50,15 @@ int Refuse(const CommandLine& cmd, const std::string& why)
     return 2;
 }
 
-// What came of the replay beside its report: 0 when it played every recorded frame and printed
-// the recorded report.
+// What came of the replay beside its report: 0 when it played every recorded frame, each ending
+// where the recorded one did, and printed the recorded report.
 int Verdict(const ReplayFeed& feed, const RunRecording& recording, const RunReport& report)
 {
+    if (feed.leftAt()) {
+        std::fprintf(stderr, "zestrolla: the replay left the recorded run at frame %zu of %zu: recorded %s, replayed %s\n",
+                     feed.leftAt(), recording.frames.size(), feed.recordedCheck().Describe().c_str(),
+                     feed.replayedCheck().Describe().c_str());
+    }
     if (feed.ranOut()) {
         std::fprintf(stderr,
                      "zestrolla: the replay went on past the recording's %zu frames: the run went another way\n",
@@ -71,7 +76,7 @@ int Verdict(const ReplayFeed& feed, const RunRecording& recording, const RunRepo
                      recording.report.dump().c_str());
         return 1;
     }
-    return 0;
+    return feed.leftAt() ? 1 : 0;
 }
 
 int Play(const CommandLine& cmd, const RunRecording& recording, AutoRun::Options options)

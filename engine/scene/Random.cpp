@@ -4,13 +4,21 @@ namespace engine {
 
 namespace {
 uint64_t g_state = 0x9E3779B97F4A7C15ull;
+uint64_t g_draws = 0;
 }
 
-void Random::InitState(uint64_t seed) { g_state = seed ^ 0x9E3779B97F4A7C15ull; }
+void Random::InitState(uint64_t seed)
+{
+    g_state = seed ^ 0x9E3779B97F4A7C15ull;
+    g_draws = 0;
+}
+
+uint64_t Random::draws() { return g_draws; }
 
 // splitmix64: tiny, fast and portable.
 uint64_t Random::Next()
 {
+    ++g_draws;
     uint64_t z = (g_state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

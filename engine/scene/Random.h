@@ -12,6 +12,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // A value in [0, 1].
     static float value();
+    // How many numbers were drawn since the seed was set: a replay compares it frame by frame.
+    static uint64_t draws();
 
 private:
     static uint64_t Next();

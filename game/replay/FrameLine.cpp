@@ -129,6 +129,7 @@ std::string FrameLine::Write(const RecordedFrame& frame)
     }
     for (const Input::Raw& raw : frame.input) WriteEvent(out, raw);
     if (frame.quit) Start(out, 'q');
+    WriteCheck(out, frame.check);
     last_ = frame;
     return out;
 }
@@ -147,6 +148,20 @@ void FrameLine::WriteClock(std::string& out, const Clock& clock)
     if (exact) step_ = step;
 }
 
+// Written only when it changed: most frames draw nothing and keep the plate where it was.
+void FrameLine::WriteCheck(std::string& out, const RunCheck& check) const
+{
+    if (check == last_.check) return;
+    Start(out, 'h');
+    Put(out, check.draws);
+    out += ',';
+    Put(out, check.touchX);
+    out += ',';
+    Put(out, check.plateX);
+    out += ',';
+    Put(out, check.plateY);
+}
+
 bool FrameLine::Read(std::string_view line, RecordedFrame& frame, std::string& error)
 {
     frame = RecordedFrame{};
@@ -154,6 +169,7 @@ bool FrameLine::Read(std::string_view line, RecordedFrame& frame, std::string& e
     frame.realtime = std::numeric_limits<double>::quiet_NaN();
     frame.width = last_.width;
     frame.height = last_.height;
+    frame.check = last_.check;
     bool clockGiven = false;
     for (size_t at = 0; at < line.size();) {
         const size_t space = line.find(' ', at);
@@ -207,6 +223,9 @@ bool FrameLine::ReadToken(std::string_view token, RecordedFrame& frame, bool& cl
     case 'L':
         frame.loads.emplace_back();
         return f.size() == 1 && Get(f[0], frame.loads.back());
+    case 'h':
+        return f.size() == 4 && Get(f[0], frame.check.draws) && Get(f[1], frame.check.touchX) &&
+               Get(f[2], frame.check.plateX) && Get(f[3], frame.check.plateY);
     default:
         return false;
     }

@@ -17,6 +17,7 @@ public:
 
 private:
     void WriteClock(std::string& out, const engine::AudioDevice::ClockReading& clock);
+    void WriteCheck(std::string& out, const RunCheck& check) const;
     bool ReadToken(std::string_view token, RecordedFrame& frame, bool& clockGiven);
 
     RecordedFrame last_;

@@ -14,10 +14,14 @@ ReplayFeed::ReplayFeed(engine::Engine& engine, const RunRecording& recording)
     engine::AudioLoader::GateLoads(gated.is_boolean() && gated.get<bool>());
     engine_.SetRealtimeSource([this] { return current() ? current()->realtime : 0.0; });
     engine::AudioListener::device()->HoldClockEachFrame([this] { return current() ? current()->clock : startClock_; });
+    const auto& checks = recording.header.contains("checks") ? recording.header["checks"] : nullptr;
+    if (checks.is_boolean() && checks.get<bool>())
+        checkHook_ = engine_.AddFrameHook(engine::FramePhase::Render, [this](float) { CheckFrame(); });
 }
 
 ReplayFeed::~ReplayFeed()
 {
+    if (checkHook_) engine_.RemoveFrameHook(checkHook_);
     engine::Input::CloseQueue(false);
     engine::AudioLoader::GateLoads(false);
     engine_.SetRealtimeSource({});
@@ -47,4 +51,16 @@ void ReplayFeed::FeedInput()
     for (int load : f->loads) engine::AudioLoader::Show(load);
     for (const engine::Input::Raw& raw : f->input) engine::Input::QueueRaw(raw);
     if (f->quit) engine_.RequestQuit();
+}
+
+// At each frame's end, as the recorder took it: the first frame that went elsewhere is kept.
+void ReplayFeed::CheckFrame()
+{
+    const RecordedFrame* f = current();
+    if (!f || leftAt_) return;
+    const RunCheck now = RunCheck::Take();
+    if (now == f->check) return;
+    leftAt_ = next_;
+    recordedCheck_ = f->check;
+    replayedCheck_ = now;
 }

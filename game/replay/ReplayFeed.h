@@ -24,9 +24,15 @@ public:
     size_t framesPlayed() const { return next_; }
     bool ranOut() const { return ranOut_; }
     bool playedAll() const { return next_ == recording_.frames.size() && !ranOut_; }
+    // The first frame (counted from 1) that ended up elsewhere than recorded, 0 while none did,
+    // and what it came to in the recording and in the replay.
+    size_t leftAt() const { return leftAt_; }
+    const RunCheck& recordedCheck() const { return recordedCheck_; }
+    const RunCheck& replayedCheck() const { return replayedCheck_; }
 
 private:
     void FeedInput();
+    void CheckFrame();
     const RecordedFrame* current() const { return next_ > 0 ? &recording_.frames[next_ - 1] : nullptr; }
 
     engine::Engine& engine_;
@@ -35,4 +41,8 @@ private:
     size_t next_ = 0;
     bool ranOut_ = false;
     std::unique_ptr<engine::InputDriver> driver_;
+    int checkHook_ = 0;
+    size_t leftAt_ = 0;
+    RunCheck recordedCheck_;
+    RunCheck replayedCheck_;
 };

@@ -47,6 +47,7 @@ void RunRecorder::EndFrame()
     f.pauses.swap(pauses_);
     f.loads.swap(loads_);
     f.quit = engine_.quitRequested();
+    f.check = RunCheck::Take();
     frames_.push_back(std::move(f));
 }
 
@@ -57,6 +58,7 @@ RunRecording RunRecorder::Finish(nlohmann::ordered_json header, nlohmann::ordere
     r.header["screen"] = {startWidth_, startHeight_};
     r.header["clock"] = {startClock_.heard, startClock_.head};
     r.header["gated_loads"] = gatedLoads_;
+    r.header["checks"] = true;
     r.frames = frames_;
     if (!r.frames.empty() && engine_.quitRequested()) r.frames.back().quit = true;
     r.report = std::move(report);

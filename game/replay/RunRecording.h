@@ -11,7 +11,7 @@
 // frames, a check of everything above it and the report the run printed).
 class RunRecording {
 public:
-    static constexpr int kFormat = 1;
+    static constexpr int kFormat = 2;
 
     nlohmann::ordered_json header; // "format" and "game" are filled when written
     std::vector<RecordedFrame> frames;

@@ -46,17 +46,22 @@ int Replay(const std::string& file, const std::string& out)
     return RunGame("--replay " + file + " --report json", out);
 }
 
-// A copy of the recording whose frames lose every finger move, written again so it reads as whole.
-std::string WithoutMoves(const std::string& text)
+// A copy of the recording whose frames lose every finger move, written again so it reads as whole;
+// `firstMove` is the frame (counted from 1) that lost the first one.
+std::string WithoutMoves(const std::string& text, size_t& firstMove)
 {
     const std::string version = nlohmann::json::parse(Lines(text).front())["game"];
     std::string error;
     auto recording = RunRecording::Parse(text, version, error);
     EXPECT_TRUE(recording) << error;
     if (!recording) return text;
-    for (RecordedFrame& frame : recording->frames)
-        std::erase_if(frame.input,
-                      [](const engine::Input::Raw& raw) { return raw.kind == engine::Input::Kind::TouchMove; });
+    firstMove = 0;
+    for (size_t i = 0; i < recording->frames.size(); ++i) {
+        const size_t removed = std::erase_if(recording->frames[i].input, [](const engine::Input::Raw& raw) {
+            return raw.kind == engine::Input::Kind::TouchMove;
+        });
+        if (removed && !firstMove) firstMove = i + 1;
+    }
     return recording->ToText(version);
 }
 } // namespace
@@ -89,11 +94,16 @@ TEST(RecordedRunTest, TheReplayPlaysItsFileAndRefusesOneOfAnotherVersionOrDamage
     ASSERT_NE(move, std::string::npos) << "the bot's moves are in the file";
 
     const std::string still = run.dir + "/still.rec", out = run.dir + "/replay.txt";
-    ASSERT_TRUE(engine::File::WriteAllText(still, WithoutMoves(recording)));
+    size_t firstMove = 0;
+    ASSERT_TRUE(engine::File::WriteAllText(still, WithoutMoves(recording, firstMove)));
     EXPECT_EQ(Replay(still, out), 1) << ReadText(out);
     const auto played = nlohmann::json::parse(LastReport(ReadText(out)));
     EXPECT_LT(played["caught"].get<int>(), nlohmann::json::parse(run.report)["caught"].get<int>());
     EXPECT_NE(ReadText(out).find("the run went another way"), std::string::npos) << ReadText(out);
+    // The replay names the very frame whose touch went missing.
+    EXPECT_NE(ReadText(out).find("the replay left the recorded run at frame " + std::to_string(firstMove) + " of"),
+              std::string::npos)
+        << ReadText(out);
 
     const std::string version = nlohmann::json::parse(Lines(recording).front())["game"];
     const struct {

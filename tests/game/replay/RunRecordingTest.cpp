@@ -34,6 +34,7 @@ RunRecording Sample()
         heard += 1234.567891234;
         head += 1024;
         r.frames.push_back(Frame(dt, real, heard, head));
+        r.frames.back().check = {3, -12.5f, dt, -300.25f}; // a number drawn, the plate moving
     }
     r.frames.push_back(Frame(step, 1e-300, 0.1 + 0.2, -5)); // a clock that went nowhere near its step
     RecordedFrame& f = r.frames.back();
@@ -61,7 +62,7 @@ bool Same(const RecordedFrame& a, const RecordedFrame& b)
     auto bits = [](auto x, auto y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     bool same = bits(a.dt, b.dt) && bits(a.realtime, b.realtime) && bits(a.clock.heard, b.clock.heard) &&
                 a.clock.head == b.clock.head && a.width == b.width && a.height == b.height && a.pauses == b.pauses &&
-                a.loads == b.loads && a.quit == b.quit && a.input.size() == b.input.size();
+                a.loads == b.loads && a.quit == b.quit && a.check == b.check && a.input.size() == b.input.size();
     for (size_t i = 0; same && i < a.input.size(); ++i)
         same = a.input[i].kind == b.input[i].kind && a.input[i].id == b.input[i].id &&
                bits(a.input[i].position.x, b.input[i].position.x) && bits(a.input[i].position.y, b.input[i].position.y);
@@ -102,8 +103,8 @@ TEST(RunRecordingTest, AnotherVersionOrAFileCutShortOrDamagedIsRefusedWithItsRea
     } cases[] = {
         {"another build", Replaced(good, kVersion, "0.1.0+other"),
          "recorded by version 0.1.0+other of the game, this is version 0.1.0+test"},
-        {"another format", Replaced(good, "\"format\":1", "\"format\":2"),
-         "recording format 2, this game reads format 1"},
+        {"another format", Replaced(good, "\"format\":2", "\"format\":1"),
+         "recording format 1, this game reads format 2"},
         {"not a recording", "hello\n", "not a recording"},
         {"a header only", headerEnd + "\n", "cut short"},
         {"the end line lost", good.substr(0, lastLine), "cut short"},
