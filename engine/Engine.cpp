@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Secrets.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -134,6 +135,8 @@ void Engine::Tick(float frameSeconds)
     routines_.Tick();
     RunHooks(FramePhase::Tweens, dt);
     RunDestroys();
+    // Part of the game, not of the drawing: pieces tilt as they come into view, headless as in a window.
+    Renderer::UpdateVisibility();
     RunHooks(FramePhase::Render, dt);
 }
 

@@ -1,14 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
 RenderSystem::RenderSystem(Engine& engine, std::function<void()> draw) : engine_(engine)
 {
     hook_ = engine.AddFrameHook(FramePhase::Render, [draw = std::move(draw)](float) {
-        Renderer::UpdateVisibility();
         if (draw) draw();
     });
 }

@@ -5,8 +5,8 @@ namespace engine {
 
 class Engine;
 
-// Hooks the world's renderers into the frame's render step: visibility callbacks every frame
-// (also headless), then the optional `draw` (the desktop window's drawing).
+// Hooks the optional `draw` (the desktop window's drawing) into the frame's render step, after
+// the frame has worked out what is in view.
 class RenderSystem {
 public:
     explicit RenderSystem(Engine& engine, std::function<void()> draw = {});

@@ -160,6 +160,10 @@ void FrameLine::WriteCheck(std::string& out, const RunCheck& check) const
     Put(out, check.plateX);
     out += ',';
     Put(out, check.plateY);
+    out += ',';
+    Put(out, check.stacked);
+    out += ',';
+    Put(out, check.pieces);
 }
 
 bool FrameLine::Read(std::string_view line, RecordedFrame& frame, std::string& error)
@@ -224,8 +228,9 @@ bool FrameLine::ReadToken(std::string_view token, RecordedFrame& frame, bool& cl
         frame.loads.emplace_back();
         return f.size() == 1 && Get(f[0], frame.loads.back());
     case 'h':
-        return f.size() == 4 && Get(f[0], frame.check.draws) && Get(f[1], frame.check.touchX) &&
-               Get(f[2], frame.check.plateX) && Get(f[3], frame.check.plateY);
+        return f.size() == 6 && Get(f[0], frame.check.draws) && Get(f[1], frame.check.touchX) &&
+               Get(f[2], frame.check.plateX) && Get(f[3], frame.check.plateY) && Get(f[4], frame.check.stacked) &&
+               Get(f[5], frame.check.pieces);
     default:
         return false;
     }
