@@ -104,9 +104,13 @@ struct ScreenWatcher : engine::MonoBehaviour {
 TEST_F(MainSceneWiringTest, ARunsCatchesMissesForkHitAndSandwichesReachTheScreensThatShowThem)
 {
     if (!SongBuilt(kBusySong)) GTEST_SKIP() << "songs not built";
-    LoadMainScene();
+    // A seed whose half-skilled run meets exactly one fork.
+    constexpr uint64_t kOneForkSeed = 3;
+    LoadMainScene(kOneForkSeed);
     auto* watcher = engine::GameObject::Create("ScreenWatcher")->AddComponent<ScreenWatcher>();
-    const RunReport report = AutoRun(Song(kBusySong, kHalfSkill)).Play();
+    AutoRun::Options options = Song(kBusySong, kHalfSkill);
+    options.seed = kOneForkSeed;
+    const RunReport report = AutoRun(options).Play();
     ASSERT_TRUE(report.finished) << report.error; // the tap prompt showed and the result came
 
     // A catch raises the score and the star bar.
