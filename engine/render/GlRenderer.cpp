@@ -60,6 +60,8 @@ void GlRenderer::BeginFrame(glm::ivec2 pixelSize, const Window* window)
     // The textures of pictures that are gone (a label's previous text) go at once: a label that
     // changes every frame would otherwise pile up megabytes of them between sweeps.
     textures_.DropUnused();
+    // The first frame (the loading screen's) only draws; the drawing states are warmed after it.
+    if (framesBegun_++ > 0) warmUp_.Step();
 }
 
 void GlRenderer::BindTarget()

@@ -10,6 +10,7 @@
 #include "engine/render/Framebuffer.h"
 #include "engine/render/GlSamplers.h"
 #include "engine/render/GlShader.h"
+#include "engine/render/GlWarmUp.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/TextureCache.h"
@@ -105,6 +106,8 @@ private:
     GpuMesh quad_, overlay_;
     std::vector<Vertex2D> trimmed_;
     GlSamplers samplers_;
+    GlWarmUp warmUp_{lit_, flat_, quad_, samplers_};
+    int framesBegun_ = 0;
     Framebuffer target_;
     TextureCache textures_;
     LightSetup light_;

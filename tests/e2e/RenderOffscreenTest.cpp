@@ -179,3 +179,25 @@ TEST(GameScreenshot, ABotRunShowsThePlateWithItsStackAndFoodFallingOverTheBackdr
     }
     EXPECT_GT(food, 100) << "nothing falling";
 }
+
+// The renderer warms its drawing states over the frames after the first without a pixel
+// showing, and leaves the state so that the interface draws as before.
+TEST_F(RenderOffscreen, WarmingTheDrawingStatesShowsNothing)
+{
+    GlRenderer& gl = platform->renderer();
+    const Bitmap::Pixel black{0, 0, 0, 255};
+    for (int frame = 0; frame < 12; ++frame) {
+        gl.BeginFrame({48, 32});
+        gl.EndFrame(nullptr);
+        const Bitmap picture = gl.ReadFrame();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ASSERT_EQ(picture.At(x, y), black) << frame << ": " << x << "," << y;
+    }
+    gl.BeginFrame({48, 32});
+    gl.BeginOverlay();
+    const Vertex2D a{{0.f, 0.f, 0.f}}, b{{48.f, 0.f, 0.f}}, c{{48.f, 32.f, 0.f}}, d{{0.f, 32.f, 0.f}};
+    gl.DrawOverlay({a, b, c, a, c, d}, {1.f, 0.f, 0.f, 1.f});
+    gl.EndFrame(nullptr);
+    EXPECT_EQ(gl.ReadFrame().At(24, 16), (Bitmap::Pixel{255, 0, 0, 255}));
+}

@@ -1,0 +1,69 @@
+#include "engine/render/GlWarmUp.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/GlSamplers.h"
+#include "engine/render/GlShader.h"
+#include "engine/render/Model.h"
+
+namespace engine {
+namespace {
+// The world's models (opaque and see-through), its pictures (opaque and blended) and the
+// interface, each read both ways a picture can be (from its smaller copies or not).
+struct WarmState {
+    bool lit, blend, depth, smooth;
+};
+constexpr WarmState kStates[] = {
+    {true, false, true, false}, {true, true, true, false}, {false, false, true, false}, {false, false, true, true},
+    {false, true, true, false}, {false, true, true, true}, {false, true, false, false}, {false, true, false, true},
+};
+} // namespace
+
+void GlWarmUp::Prepare()
+{
+    Model point("warm-up");
+    MeshData mesh;
+    const std::uint32_t a = mesh.AddVertex({0.f, 0.f, 0.f}, {0.f, 1.f, 0.f});
+    mesh.AddTriangle(a, a, a);
+    point.Add(mesh, glm::vec4(1.f));
+    point_.Upload(point);
+    picture_.Upload(Bitmap(4, 4, {255, 255, 255, 255}));
+}
+
+bool GlWarmUp::Step()
+{
+    constexpr int kCount = static_cast<int>(sizeof kStates / sizeof kStates[0]);
+    if (done_ >= kCount) return false;
+    if (done_ == 0) Prepare();
+    const WarmState& s = kStates[done_++];
+    s.depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(s.blend ? GL_FALSE : GL_TRUE);
+    s.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    s.lit ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    if (s.lit) {
+        lit_.Use();
+        lit_.Set("uModel", glm::mat4(1.f));
+        lit_.Set("uColor", glm::vec4(1.f, 1.f, 1.f, s.blend ? 0.5f : 1.f));
+        point_.Draw();
+    } else {
+        flat_.Use();
+        flat_.Set("uTex", 0);
+        flat_.Set("uUseTex", 1);
+        flat_.Set("uColor", glm::vec4(1.f));
+        flat_.Set("uMVP", glm::scale(glm::mat4(1.f), {0.f, 0.f, 1.f})); // every corner in one place
+        picture_.Bind(0);
+        samplers_.Bind(0, s.smooth ? GlSamplers::kShrinking * 2.f : 1.f);
+        quad_.Draw();
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    return true;
+}
+
+} // namespace engine
