@@ -70,9 +70,12 @@ engine::AudioClipPtr InterfaceSounds::Make(SoundsList sound)
 
 std::vector<engine::AudioClipPtr> InterfaceSounds::MakeAll()
 {
-    std::vector<engine::AudioClipPtr> sounds;
-    for (int i = 0; i <= static_cast<int>(SoundsList::GetPrise); ++i) {
-        sounds.push_back(Make(static_cast<SoundsList>(i)));
-    }
-    return sounds;
+    // Made once: every sound controller plays the same clips, and none changes them.
+    static const std::vector<engine::AudioClipPtr> made = [] {
+        std::vector<engine::AudioClipPtr> sounds;
+        for (int i = 0; i <= static_cast<int>(SoundsList::GetPrise); ++i)
+            sounds.push_back(Make(static_cast<SoundsList>(i)));
+        return sounds;
+    }();
+    return made;
 }

@@ -14,6 +14,6 @@ public:
     static constexpr int rate = 44100;
 
     static engine::AudioClipPtr Make(SoundsList sound);
-    // All of them, indexed by SoundsList.
+    // All of them, indexed by SoundsList: synthesised the first time, the same clips after.
     static std::vector<engine::AudioClipPtr> MakeAll();
 };

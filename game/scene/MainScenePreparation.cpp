@@ -6,6 +6,7 @@
 #include "engine/ui/UiPictures.h"
 #include "game/art/GameArt.h"
 #include "game/art/WindowBox.h"
+#include "game/music/InterfaceSounds.h"
 #include "game/scene/CalibrationWindowBuilder.h"
 #include "game/scene/ContinueWindowBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
@@ -24,5 +25,6 @@ std::vector<std::function<void()>> MainScenePreparation::Steps()
          {OptionsWindowBuilder::kWindowSize, CalibrationWindowBuilder::kWindowSize, PauseWindowBuilder::kWindowSize,
           ResultWindowBuilder::kWindowSize, ContinueWindowBuilder::kWindowSize})
         steps.emplace_back([size] { WindowBox::For(size); });
+    steps.emplace_back([] { InterfaceSounds::MakeAll(); });
     return steps;
 }
