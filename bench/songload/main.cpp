@@ -88,13 +88,13 @@ bool Holds(const std::string& song)
     return source && source->clip() && (song.empty() || source->clip()->name() == song);
 }
 
-// The memory the music source's clip takes as samples.
+// The memory the music source's clip holds: its samples, or its MP3 when streamed.
 double SongMb()
 {
     auto* sound = SoundController::inst;
     auto* source = sound ? sound->audioSource : nullptr;
     const auto clip = source ? source->clip() : nullptr;
-    return clip ? static_cast<double>(clip->pcm().size() * sizeof(std::int16_t)) / (1024.0 * 1024.0) : 0.0;
+    return clip ? static_cast<double>(clip->heldBytes()) / (1024.0 * 1024.0) : 0.0;
 }
 
 // Times the frames between drawn pictures. Each phase's longest frame is said on stderr at the
@@ -188,7 +188,7 @@ void Played(FrameClock& clock, const std::string& song, double seconds, Figures&
     f.growthMb = rssAt10 > 0 ? StatusMb("VmRSS") - rssAt10 : 0.0;
     // For comparison: a frame of the run with nothing loading.
     std::fprintf(stderr, "songload: longest frame once the song was in place %.1f ms\n", playMs);
-    std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song's samples %.1f MB\n", StatusMb("VmRSS"),
+    std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song %.1f MB\n", StatusMb("VmRSS"),
                  ResidentBreakdown::Now().Text().c_str(), SongMb());
 }
 

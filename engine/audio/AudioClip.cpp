@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/Mp3Decoder.h"
 
 #include <algorithm>
@@ -17,6 +18,16 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<
 {
     pcm_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
 }
+
+AudioClip::AudioClip(std::string name, int frequency, int channels, int frames, std::unique_ptr<ClipStream> stream)
+    : name_(std::move(name)),
+      frequency_(std::max(frequency, 1)),
+      channels_(std::max(channels, 1)),
+      frames_(std::max(frames, 0)),
+      stream_(std::move(stream))
+{ }
+
+AudioClip::~AudioClip() = default;
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, const std::vector<float>& samples)
     : AudioClip(std::move(name), frequency, channels, std::vector<std::int16_t>(samples.size()))
@@ -43,23 +54,34 @@ AudioClipPtr AudioClip::LoadFromBytes(std::span<const std::uint8_t> bytes, std::
 
 float AudioClip::length() const { return static_cast<float>(static_cast<double>(frames_) / frequency_); }
 
+const std::int16_t* AudioClip::Frames(std::size_t first, std::size_t count) const
+{
+    return stream_ ? stream_->Frames(first, count) : pcm_.data() + first * static_cast<std::size_t>(channels_);
+}
+
+std::size_t AudioClip::heldBytes() const { return stream_ ? stream_->bytes() : pcm_.size() * sizeof(std::int16_t); }
+
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const
 {
     if (offsetSamples < 0 || offsetSamples > frames_) {
         return false;
     }
-    const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_);
-    const std::size_t count = std::min(out.size(), pcm_.size() - start);
-    std::transform(pcm_.begin() + static_cast<std::ptrdiff_t>(start),
-                   pcm_.begin() + static_cast<std::ptrdiff_t>(start + count), out.begin(),
-                   [](std::int16_t v) { return static_cast<float>(v) * kScale; });
+    const auto ch = static_cast<std::size_t>(channels_);
+    const std::size_t start = static_cast<std::size_t>(offsetSamples) * ch;
+    const std::size_t count = std::min(out.size(), static_cast<std::size_t>(frames_) * ch - start);
+    // A streamed clip is read with a decoder of its own: the mixer may be using the clip's.
+    const std::unique_ptr<ClipStream> reader = stream_ ? stream_->Copy() : nullptr;
+    if (stream_ && !reader) return false;
+    const std::int16_t* from =
+        reader ? reader->Frames(static_cast<std::size_t>(offsetSamples), (count + ch - 1) / ch) : pcm_.data() + start;
+    std::transform(from, from + count, out.begin(), [](std::int16_t v) { return static_cast<float>(v) * kScale; });
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(count), out.end(), 0.f);
     return true;
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offsetSamples)
 {
-    if (offsetSamples < 0 || offsetSamples > frames_) {
+    if (offsetSamples < 0 || offsetSamples > frames_ || stream_) {
         return false;
     }
     const std::size_t start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channels_);
@@ -71,7 +93,7 @@ bool AudioClip::SetData(std::span<const float> in, int offsetSamples)
 
 std::vector<float> AudioClip::ToFloats() const
 {
-    std::vector<float> out(pcm_.size());
+    std::vector<float> out(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_));
     GetData(out, 0);
     return out;
 }

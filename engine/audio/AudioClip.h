@@ -11,13 +11,19 @@ namespace engine {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-// A sound held whole in memory as interleaved 16-bit PCM (a three-minute stereo song takes
-// about 32 MB). Sample 0 of the clip is sample 0 of the song as it was rendered: decoding
-// drops the encoder's delay and padding, so positions in the clip are exact to the sample.
+class ClipStream;
+
+// A sound as interleaved 16-bit PCM, held whole in memory (a three-minute stereo song takes
+// about 32 MB) or streamed: kept as its MP3 and decoded as it plays (see ClipStream). Sample 0
+// of the clip is sample 0 of the song as it was rendered: decoding drops the encoder's delay
+// and padding, so positions in the clip are exact to the sample, either way.
 // As floats a sample runs from -1 to just under 1 (the 16-bit value over 32768).
 class AudioClip {
 public:
     AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm);
+    // A streamed clip of `frames` frames.
+    AudioClip(std::string name, int frequency, int channels, int frames, std::unique_ptr<ClipStream> stream);
+    ~AudioClip();
     // Sounds made in code: the floats are stored as 16-bit samples.
     AudioClip(std::string name, int frequency, int channels, const std::vector<float>& samples);
 
@@ -39,10 +45,17 @@ public:
     // Copies interleaved samples starting at frame `offsetSamples`; what lies past the
     // end of the clip is written as silence. False when the offset is outside the clip.
     bool GetData(std::span<float> out, int offsetSamples) const;
-    // Values beyond -1 and 1 are clipped.
+    // Values beyond -1 and 1 are clipped. False for a streamed clip.
     bool SetData(std::span<const float> in, int offsetSamples);
 
+    // `count` interleaved frames from frame `first`, for the mixer (one thread at a time: a
+    // streamed clip decodes them). The pointer holds until the next call.
+    const std::int16_t* Frames(std::size_t first, std::size_t count) const;
+    // The samples of a clip held whole; empty for a streamed one.
     const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    bool streamed() const { return stream_ != nullptr; }
+    // What the clip holds in memory: its samples, or its MP3.
+    std::size_t heldBytes() const;
     // Every sample as a float: a copy twice the clip's size, for analysis.
     std::vector<float> ToFloats() const;
 
@@ -55,6 +68,7 @@ private:
     int channels_;
     int frames_;
     std::vector<std::int16_t> pcm_;
+    std::unique_ptr<ClipStream> stream_;
 };
 
 } // namespace engine

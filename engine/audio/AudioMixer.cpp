@@ -92,12 +92,17 @@ void AudioMixer::Render(float* out, int frames)
 void AudioMixer::MixVoice(AudioVoice& voice, float gain, float* out, int frames) const
 {
     const AudioClip& clip = *voice.clip;
-    const std::int16_t* data = clip.pcm().data();
     const int ch = clip.channels();
     const double last = static_cast<double>(clip.samples());
     const double step = static_cast<double>(clip.frequency()) / sampleRate_;
     const int right = ch > 1 ? 1 : 0;
     const float scaled = gain * AudioClip::kScale;
+    const std::size_t final = static_cast<std::size_t>(clip.samples() - 1);
+    // The clip's frames this call can reach, asked for at once (a streamed clip decodes them).
+    const std::size_t base = static_cast<std::size_t>(std::clamp(voice.cursor, 0.0, last));
+    const double reach = voice.cursor + step * frames + 1.0;
+    const std::size_t end = std::min(static_cast<std::size_t>(std::clamp(reach, 0.0, last)) + 1, final + 1);
+    const std::int16_t* data = end > base ? clip.Frames(base, end - base) : nullptr;
     for (int i = 0; i < frames; ++i) {
         if (voice.cursor < 0.0) {
             // A lead-in: silence until the clip begins.
@@ -111,9 +116,9 @@ void AudioMixer::MixVoice(AudioVoice& voice, float gain, float* out, int frames)
         }
         const auto index = static_cast<std::size_t>(voice.cursor);
         const float frac = static_cast<float>(voice.cursor - static_cast<double>(index));
-        const std::size_t next = std::min(index + 1, static_cast<std::size_t>(clip.samples() - 1));
-        const std::size_t a = index * static_cast<std::size_t>(ch);
-        const std::size_t b = next * static_cast<std::size_t>(ch);
+        const std::size_t next = std::min(index + 1, final);
+        const std::size_t a = (index - base) * static_cast<std::size_t>(ch);
+        const std::size_t b = (next - base) * static_cast<std::size_t>(ch);
         out[2 * i] += scaled * Between(data[a], data[b], frac);
         out[2 * i + 1] += scaled * Between(data[a + right], data[b + right], frac);
         voice.cursor += step;

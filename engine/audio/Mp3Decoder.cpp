@@ -1,5 +1,8 @@
 #include "engine/audio/Mp3Decoder.h"
 
+#include "engine/audio/ClipStream.h"
+#include "engine/audio/Mp3Reader.h"
+
 #include <mpg123.h>
 
 #include <algorithm>
@@ -18,89 +21,12 @@ namespace {
 
 double g_maxSeconds = 20.0 * 60.0;
 
-struct MemoryReader {
-    std::span<const std::uint8_t> bytes;
-    std::size_t pos = 0;
-};
-
-ssize_t ReadMemory(void* handle, void* buffer, size_t count)
-{
-    auto* reader = static_cast<MemoryReader*>(handle);
-    const std::size_t n = std::min(count, reader->bytes.size() - reader->pos);
-    if (n > 0) {
-        std::memcpy(buffer, reader->bytes.data() + reader->pos, n);
-    }
-    reader->pos += n;
-    return static_cast<ssize_t>(n);
-}
-
-off_t SeekMemory(void* handle, off_t offset, int whence)
-{
-    auto* reader = static_cast<MemoryReader*>(handle);
-    const off_t size = static_cast<off_t>(reader->bytes.size());
-    off_t base = 0;
-    if (whence == SEEK_CUR) {
-        base = static_cast<off_t>(reader->pos);
-    } else if (whence == SEEK_END) {
-        base = size;
-    }
-    const off_t target = base + offset;
-    if (target < 0 || target > size) {
-        return -1;
-    }
-    reader->pos = static_cast<std::size_t>(target);
-    return target;
-}
-
-// Owns one decoder handle for the length of a decode.
-class Handle {
-public:
-    Handle()
-    {
-        static std::once_flag once;
-        std::call_once(once, [] { mpg123_init(); });
-        mh_ = mpg123_new(nullptr, nullptr);
-    }
-    ~Handle()
-    {
-        if (mh_ != nullptr) {
-            mpg123_close(mh_);
-            mpg123_delete(mh_);
-        }
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    mpg123_handle* get() const { return mh_; }
-
-private:
-    mpg123_handle* mh_ = nullptr;
-};
-
 bool Fail(std::string* error, const std::string& name, const std::string& reason)
 {
     if (error != nullptr) {
         *error = "Audio clip '" + name + "' does not decode: " + reason;
     }
     return false;
-}
-
-// Every rate, mono or stereo, always as 16-bit samples: half the memory of floats, and the
-// decoder's fastest output.
-bool Configure(mpg123_handle* mh)
-{
-    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.);
-    if (mpg123_format_none(mh) != MPG123_OK) {
-        return false;
-    }
-    const long* rates = nullptr;
-    std::size_t count = 0;
-    mpg123_rates(&rates, &count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string LimitText()
@@ -112,20 +38,24 @@ std::string LimitText()
     return text;
 }
 
-// Grows with what the stream really holds; `maxSamples` keeps an endless or
-// overlong stream from taking all the memory.
-bool ReadAll(mpg123_handle* mh, std::size_t maxSamples, std::vector<std::int16_t>& pcm, std::string& reason)
+// Decodes to the end, keeping the samples in `pcm` when given; `total` counts them. Grows with
+// what the stream really holds; `maxSamples` keeps an endless or overlong stream from taking all
+// the memory.
+bool ReadAll(mpg123_handle* mh, std::size_t maxSamples, std::vector<std::int16_t>* pcm, std::size_t& total,
+             std::string& reason)
 {
     std::vector<std::int16_t> chunk(32 * 1024);
     for (;;) {
         size_t done = 0;
         const int rc = mpg123_read(mh, chunk.data(), chunk.size() * sizeof(std::int16_t), &done);
         const std::size_t samples = done / sizeof(std::int16_t);
-        if (pcm.size() + samples > maxSamples) {
+        if (total + samples > maxSamples) {
             reason = "the song is longer than the limit of " + LimitText();
             return false;
         }
-        pcm.insert(pcm.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(samples));
+        total += samples;
+        if (pcm != nullptr)
+            pcm->insert(pcm->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(samples));
         if (rc == MPG123_DONE) {
             return true;
         }
@@ -167,58 +97,61 @@ std::size_t ReserveSamples(mpg123_handle* mh, int channels, double maxSamples)
     return static_cast<std::size_t>(std::min(samples, std::min(maxSamples, 1e15)));
 }
 
-AudioClipPtr DecodeBytes(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
+// Decodes the whole stream, checking it as it goes. Kept whole, the clip holds the samples;
+// streamed, it holds the bytes (shared) and decodes again as it plays.
+AudioClipPtr DecodeBytes(std::span<const std::uint8_t> bytes, std::shared_ptr<const std::vector<std::uint8_t>> kept,
+                         std::string name, std::string* error)
 {
     if (bytes.empty()) {
         Fail(error, name, "no data");
         return nullptr;
     }
-    Handle handle;
-    mpg123_handle* mh = handle.get();
-    if (mh == nullptr || !Configure(mh)) {
-        Fail(error, name, "the decoder cannot be set up");
-        return nullptr;
-    }
-    MemoryReader reader{bytes, 0};
-    if (mpg123_replace_reader_handle(mh, ReadMemory, SeekMemory, nullptr) != MPG123_OK ||
-        mpg123_open_handle(mh, &reader) != MPG123_OK) {
-        Fail(error, name, mpg123_strerror(mh));
-        return nullptr;
-    }
-    long rate = 0;
-    int channels = 0;
-    int encoding = 0;
-    if (mpg123_getformat(mh, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0) {
-        Fail(error, name, "no MPEG audio frames found");
-        return nullptr;
-    }
-    // Only checked against what was decoded: a forged header must not size anything.
-    const off_t expected = mpg123_length(mh);
-    const double maxSamples = std::max(0.0, g_maxSeconds) * static_cast<double>(rate) * channels;
-    std::vector<std::int16_t> pcm;
-    pcm.reserve(ReserveSamples(mh, channels, maxSamples));
+    Mp3Reader reader;
     std::string reason;
-    if (!ReadAll(mh, static_cast<std::size_t>(std::min(maxSamples, 1e15)), pcm, reason)) {
+    if (!reader.Open(bytes, reason)) {
         Fail(error, name, reason);
         return nullptr;
     }
-    if (pcm.size() < static_cast<std::size_t>(channels)) {
+    mpg123_handle* mh = reader.handle();
+    const int channels = reader.channels();
+    // Only checked against what was decoded: a forged header must not size anything.
+    const off_t expected = mpg123_length(mh);
+    const double maxSamples = std::max(0.0, g_maxSeconds) * static_cast<double>(reader.rate()) * channels;
+    // Scanned either way: the decoder then knows every frame, and a streamed clip decodes the
+    // same samples as a whole one.
+    const std::size_t reserve = ReserveSamples(mh, channels, maxSamples);
+    std::vector<std::int16_t> pcm;
+    if (!kept) pcm.reserve(reserve);
+    std::size_t total = 0;
+    if (!ReadAll(mh, static_cast<std::size_t>(std::min(maxSamples, 1e15)), kept ? nullptr : &pcm, total, reason)) {
+        Fail(error, name, reason);
+        return nullptr;
+    }
+    if (total < static_cast<std::size_t>(channels)) {
         Fail(error, name, "the stream holds no audio");
         return nullptr;
     }
-    if (EndsEarly(mh, expected, pcm.size() / static_cast<std::size_t>(channels), reason)) {
+    const std::size_t frames = total / static_cast<std::size_t>(channels);
+    if (EndsEarly(mh, expected, frames, reason)) {
         Fail(error, name, reason);
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), channels, std::move(pcm));
+    if (kept) {
+        auto stream = ClipStream::Open(std::move(kept), reason);
+        if (!stream) {
+            Fail(error, name, reason);
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(std::move(name), reader.rate(), channels, static_cast<int>(frames),
+                                           std::move(stream));
+    }
+    return std::make_shared<AudioClip>(std::move(name), reader.rate(), channels, std::move(pcm));
 }
 
-} // namespace
-
-AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
+template <typename Decode> AudioClipPtr Guarded(const std::string& name, std::string* error, Decode decode)
 {
     try {
-        return DecodeBytes(bytes, name, error);
+        return decode();
     } catch (const std::bad_alloc&) {
         Fail(error, name, "out of memory");
     } catch (const std::exception& e) {
@@ -227,19 +160,45 @@ AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string
     return nullptr;
 }
 
-void Mp3Decoder::SetMaxSeconds(double seconds) { g_maxSeconds = seconds; }
-
-double Mp3Decoder::maxSeconds() { return g_maxSeconds; }
-
-AudioClipPtr Mp3Decoder::DecodeFile(const std::string& path, std::string name, std::string* error)
+AudioClipPtr FromFile(const std::string& path, std::string name, std::string* error, bool streamed)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Fail(error, name, "cannot open file " + path);
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes, std::move(name), error);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return streamed ? Mp3Decoder::Stream(std::move(bytes), std::move(name), error)
+                    : Mp3Decoder::Decode(bytes, std::move(name), error);
+}
+
+} // namespace
+
+AudioClipPtr Mp3Decoder::Decode(std::span<const std::uint8_t> bytes, std::string name, std::string* error)
+{
+    return Guarded(name, error, [&] { return DecodeBytes(bytes, nullptr, name, error); });
+}
+
+AudioClipPtr Mp3Decoder::Stream(std::vector<std::uint8_t> bytes, std::string name, std::string* error)
+{
+    return Guarded(name, error, [&] {
+        auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+        return DecodeBytes(*kept, kept, name, error);
+    });
+}
+
+void Mp3Decoder::SetMaxSeconds(double seconds) { g_maxSeconds = seconds; }
+
+double Mp3Decoder::maxSeconds() { return g_maxSeconds; }
+
+AudioClipPtr Mp3Decoder::DecodeFile(const std::string& path, std::string name, std::string* error)
+{
+    return FromFile(path, std::move(name), error, false);
+}
+
+AudioClipPtr Mp3Decoder::StreamFile(const std::string& path, std::string name, std::string* error)
+{
+    return FromFile(path, std::move(name), error, true);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/DisplayPace.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/HeapTuning.h"
 #include "engine/platform/SdlInputBackend.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
@@ -95,6 +96,7 @@ DesktopPlatform::~DesktopPlatform()
 std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(Engine& engine, const DesktopOptions& options,
                                                        std::string* error)
 {
+    HeapTuning::KeepLargeBlocksApart();
     std::unique_ptr<DesktopPlatform> platform(new DesktopPlatform(engine));
     Parts& p = *platform->parts_;
     p.options = options;

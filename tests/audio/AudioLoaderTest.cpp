@@ -64,6 +64,7 @@ TEST_F(AudioLoaderTest, OnARealTimeOutputTheFramesGoOnWhileTheClipDecodes)
     ASSERT_TRUE(got) << load->error();
     EXPECT_EQ(got->name(), "song");
     EXPECT_EQ(got->samples(), 30000);
+    EXPECT_TRUE(got->streamed()) << "a player's device keeps the song as its MP3";
     EXPECT_EQ(waited, 1);
 }
 
@@ -74,6 +75,7 @@ TEST_F(AudioLoaderTest, OnTheSimulatedClockALoadIsOverWhenHandedBack)
     ASSERT_TRUE(good->isDone());
     ASSERT_TRUE(good->clip()) << good->error();
     EXPECT_EQ(good->clip()->samples(), 20000);
+    EXPECT_FALSE(good->clip()->streamed()) << "kept whole: cheaper than decoding it again as it plays";
 
     const auto missing = AudioLoader::LoadFile("/nonexistent/gone.mp3", "gone");
     ASSERT_TRUE(missing->isDone());

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// How the C library's allocator gives memory back. By default it raises the size from which a
+// block gets a mapping of its own each time such a block is freed, up to 32 MB: once the menu's
+// song is let go, every later picture, texture and song lands in the shared heap, which only
+// shrinks from its top, so what a run frees stays resident. A fixed size keeps large blocks in
+// mappings of their own, given back the moment they are freed.
+class HeapTuning {
+public:
+    static constexpr int kOwnMappingFrom = 128 * 1024; // bytes: the allocator's own default
+    // Call before the window opens: the graphics driver allocates as soon as it starts.
+    static void KeepLargeBlocksApart();
+};
+
+} // namespace engine
