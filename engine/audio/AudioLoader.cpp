@@ -163,9 +163,8 @@ ClipLoadPtr AudioLoader::LoadFile(std::string path, std::string name)
 {
     const std::string clipName = name;
     // A player's device streams the song (a tenth of the memory); a run on the simulated clock
-    // keeps it whole, which costs less time than decoding it a second time as it plays, and so
-    // does a recorded window run, whose headless replay keeps it whole.
-    const bool streamed = AudioListener::device()->realTime() && !Gated().on;
+    // keeps it whole, which costs less time than decoding it a second time as it plays.
+    const bool streamed = AudioListener::device()->realTime();
     return Start(clipName, [path = std::move(path), name = std::move(name), streamed](std::string* error) {
         return streamed ? Mp3Decoder::StreamFile(path, name, error) : Mp3Decoder::DecodeFile(path, name, error);
     });

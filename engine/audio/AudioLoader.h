@@ -20,9 +20,8 @@ public:
     using Decode = std::function<AudioClipPtr(std::string* error)>;
 
     static ClipLoadPtr Start(std::string name, Decode decode);
-    // Reads and decodes an MP3 file on the loader's thread. On a real-time output, unless the
-    // loads are gated, the clip is streamed: checked whole, then kept as its MP3 and decoded as
-    // it plays.
+    // Reads and decodes an MP3 file on the loader's thread. On a real-time output the clip is
+    // streamed: checked whole, then kept as its MP3 and decoded as it plays.
     static ClipLoadPtr LoadFile(std::string path, std::string name);
 
     // Recorded and replayed window runs: the loads started while on are gated (see ClipLoad).
