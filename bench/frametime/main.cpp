@@ -102,7 +102,9 @@ int main(int argc, char** argv)
     } else {
         std::printf("frametime: %d frames of a busy scene at %dx%d, %dx multisampling on %s\n", frames, width, height,
                     samples, platform->renderer().deviceName().c_str());
-        std::printf("  median %.2f ms, 99th percentile %.2f ms (target: median under 8 ms)\n", median, p99);
+        std::printf("  median %.2f ms, 99th percentile %.2f ms (goals on two cores: median under 5 ms, 99th percentile "
+                    "under 8 ms)\n",
+                    median, p99);
         std::printf("  %d draw calls, %d triangles in the last frame\n", platform->renderer().drawCalls(),
                     platform->renderer().trianglesDrawn());
         std::printf("  processor time %.2f ms per frame, all threads together\n", cpuMs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +13,13 @@ std::vector<Renderer*>& Registry()
 {
     static std::vector<Renderer*> renderers;
     return renderers;
+}
+
+// Counts renderers leaving the registry, so a pass over a copy of it knows when to look again.
+std::uint64_t& Departures()
+{
+    static std::uint64_t departures = 0;
+    return departures;
 }
 } // namespace
 
@@ -36,7 +44,10 @@ void Renderer::OnDestroy()
     Unregister();
 }
 
-void Renderer::Unregister() { std::erase(Registry(), this); }
+void Renderer::Unregister()
+{
+    if (std::erase(Registry(), this) > 0) ++Departures();
+}
 
 LocalBounds Renderer::worldBounds() const
 {
@@ -81,8 +92,12 @@ void Renderer::UpdateVisibility()
     std::vector<Frustum> views;
     for (const Camera* c : cameras) views.push_back(c->frustum());
     const std::vector<Renderer*> renderers = Registry();
+    const std::uint64_t departures = Departures();
     for (Renderer* r : renderers) {
-        if (std::find(Registry().begin(), Registry().end(), r) == Registry().end()) continue; // gone meanwhile
+        // A callback may have taken renderers away meanwhile: only then is the copy looked up.
+        const bool gone =
+            Departures() != departures && std::find(Registry().begin(), Registry().end(), r) == Registry().end();
+        if (gone) continue;
         bool seen = false;
         for (std::size_t i = 0; i < cameras.size() && !seen; ++i) seen = r->VisibleTo(*cameras[i], views[i]);
         r->SetVisible(seen, true);

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
@@ -32,9 +33,34 @@ void RectTransform::SetOffsetMax(Vector2 v)
 
 RectTransform* RectTransform::parentRect() const
 {
-    if (gameObject()->GetComponent<Canvas>() != nullptr) return nullptr;
-    for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) return r;
+    if (OwnCanvas() != nullptr) return nullptr;
+    return RectAbove();
+}
+
+// Both lookups are kept while the objects they looked at keep their components: a canvas and
+// its elements are asked for their rectangles many times a frame.
+const Canvas* RectTransform::OwnCanvas() const
+{
+    const uint64_t version = gameObject()->treeVersion();
+    if (canvasVersion_ != version) {
+        canvas_ = gameObject()->GetComponent<Canvas>();
+        canvasVersion_ = version;
+    }
+    return canvas_;
+}
+
+RectTransform* RectTransform::RectAbove() const
+{
+    Transform* parent = transform()->parent();
+    if (parent == nullptr) return nullptr;
+    const uint64_t version = parent->gameObject()->treeVersion();
+    if (parent == aboveParent_ && version == aboveVersion_) return above_;
+    for (Transform* t = parent; t != nullptr; t = t->parent()) {
+        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) {
+            // Kept only when it is the parent's own: one further up may change unseen.
+            if (t == parent) aboveParent_ = parent, aboveVersion_ = version, above_ = r;
+            return r;
+        }
     }
     return nullptr;
 }
@@ -50,25 +76,30 @@ Rect RectTransform::ParentRect() const
     return {0.f, 0.f, size.x, size.y};
 }
 
+Rect RectTransform::AroundPivot(Vector2 size) const { return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}; }
+
+Rect RectTransform::RectIn(const Rect& parent) const
+{
+    return AroundPivot(Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_);
+}
+
+Vector2 RectTransform::PivotIn(const Rect& parent) const
+{
+    const Vector2 aMin = parent.min() + Scale(parent.size(), anchorMin_);
+    const Vector2 aMax = parent.min() + Scale(parent.size(), anchorMax_);
+    return aMin + Scale(aMax - aMin, pivot_) + anchoredPosition_;
+}
+
 Rect RectTransform::rect() const
 {
-    Vector2 size;
-    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>()) {
-        size = canvas->size();
-    } else {
-        const Rect p = ParentRect();
-        size = Scale(p.size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (const Canvas* canvas = OwnCanvas()) return AroundPivot(canvas->size());
+    return RectIn(ParentRect());
 }
 
 Vector2 RectTransform::PivotInParent() const
 {
-    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>()) return Scale(canvas->size(), pivot_);
-    const Rect p = ParentRect();
-    const Vector2 aMin = p.min() + Scale(p.size(), anchorMin_);
-    const Vector2 aMax = p.min() + Scale(p.size(), anchorMax_);
-    return aMin + Scale(aMax - aMin, pivot_) + anchoredPosition_;
+    if (const Canvas* canvas = OwnCanvas()) return Scale(canvas->size(), pivot_);
+    return PivotIn(ParentRect());
 }
 
 Vector2 RectTransform::localPosition() const { return PivotInParent(); }
@@ -77,20 +108,40 @@ void RectTransform::SetLocalPosition(Vector2 v) { anchoredPosition_ += v - local
 
 std::array<Vector2, 4> RectTransform::canvasCorners() const
 {
-    const Rect r = rect();
-    std::array<Vector2, 4> corners{Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()},
-                                   Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.yMin()}};
-    for (const RectTransform* at = this; at != nullptr; at = at->parentRect()) {
-        const bool root = at->gameObject()->GetComponent<Canvas>() != nullptr;
-        const Vector3 scale = root ? Vector3::one() : at->transform()->localScale();
-        const float angle = root ? 0.f : at->transform()->localEulerAngles().z * 3.14159265f / 180.f;
+    // The chain up to the canvas: each level's rectangle is worked out once, from the top down,
+    // where asking each level for its own would walk the levels above it again.
+    struct Level {
+        const RectTransform* at;
+        const Canvas* canvas;
+        Vector2 pivot;
+    };
+    std::vector<Level> chain;
+    for (const RectTransform* at = this; at != nullptr; at = at->RectAbove()) {
+        chain.push_back({at, at->OwnCanvas(), {}});
+        if (chain.back().canvas) break;
+    }
+    Rect own = chain.back().canvas ? Rect{} : chain.back().at->ParentRect();
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+        const RectTransform& at = *level->at;
+        if (level->canvas) {
+            level->pivot = Scale(level->canvas->size(), at.pivot_);
+            own = at.AroundPivot(level->canvas->size());
+        } else {
+            level->pivot = at.PivotIn(own);
+            own = at.RectIn(own);
+        }
+    }
+    std::array<Vector2, 4> corners{Vector2{own.xMin(), own.yMin()}, Vector2{own.xMin(), own.yMax()},
+                                   Vector2{own.xMax(), own.yMax()}, Vector2{own.xMax(), own.yMin()}};
+    for (const Level& level : chain) {
+        const bool root = level.canvas != nullptr;
+        const Vector3 scale = root ? Vector3::one() : level.at->transform()->localScale();
+        const float angle = root ? 0.f : level.at->transform()->localEulerAngles().z * 3.14159265f / 180.f;
         const float c = std::cos(angle), s = std::sin(angle);
-        const Vector2 pivot = at->PivotInParent();
         for (Vector2& p : corners) {
             const Vector2 scaled{p.x * scale.x, p.y * scale.y};
-            p = Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c} + pivot;
+            p = Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c} + level.pivot;
         }
-        if (root) break;
     }
     return corners;
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector2.h"
 
 namespace engine {
+class Canvas;
+class Transform;
 
 // Where an interface element sits inside its parent's rectangle, in canvas units.
 // Anchors (0..1 of the parent) fix the reference points, `anchoredPosition` moves the pivot from
@@ -49,9 +52,21 @@ private:
     // The parent's rectangle in its own pivot space (the canvas's full area at the root).
     Rect ParentRect() const;
     Vector2 PivotInParent() const;
+    // The nearest RectTransform on the objects above, whether or not this one is a canvas.
+    RectTransform* RectAbove() const;
+    // This element's rectangle and pivot, given its parent's rectangle.
+    Rect AroundPivot(Vector2 size) const;
+    Rect RectIn(const Rect& parent) const;
+    Vector2 PivotIn(const Rect& parent) const;
+    const Canvas* OwnCanvas() const;
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_, sizeDelta_{100.f, 100.f};
+    mutable const Canvas* canvas_ = nullptr;
+    mutable uint64_t canvasVersion_ = ~uint64_t{0};
+    mutable RectTransform* above_ = nullptr;
+    mutable const Transform* aboveParent_ = nullptr;
+    mutable uint64_t aboveVersion_ = ~uint64_t{0};
 };
 
 } // namespace engine

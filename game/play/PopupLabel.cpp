@@ -98,8 +98,12 @@ engine::Rect PopupLabel::Box()
     float x0 = middle.x - size.x * 0.5f, x1 = middle.x + size.x * 0.5f;
     float y0 = middle.y - size.y * 0.5f, y1 = middle.y + size.y * 0.5f;
     // Whatever else the label shows (the coin) counts too.
-    for (auto* part : label->gameObject()->GetComponentsInChildren<engine::RectTransform>(false)) {
-        if (part == label) continue;
+    if (partsVersion_ != label->gameObject()->treeVersion()) {
+        parts_ = label->gameObject()->GetComponentsInChildren<engine::RectTransform>(false);
+        std::erase(parts_, label);
+        partsVersion_ = label->gameObject()->treeVersion();
+    }
+    for (auto* part : parts_) {
         for (engine::Vector2 c : part->canvasCorners()) {
             x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
         }

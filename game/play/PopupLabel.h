@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Rect.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -44,4 +46,7 @@ private:
     PopupLayout* layout_ = nullptr;
     std::string measured_;
     engine::Vector2 wordSize_{};
+    // What else the label shows (the coin), looked up again only when the label's tree changes.
+    std::vector<engine::RectTransform*> parts_;
+    uint64_t partsVersion_ = ~uint64_t{0};
 };

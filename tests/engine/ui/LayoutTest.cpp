@@ -103,6 +103,31 @@ TEST_F(Layout, NestedRectanglesFollowTheirParentsScaleAndRotation)
     EXPECT_FALSE(child->ContainsCanvasPoint({c.x + 50, c.y}));
 }
 
+// An element keeps what it looked up about the objects above it: moving it under another box,
+// giving its parent a canvas of its own or taking its parent's rectangle away must be seen.
+TEST_F(Layout, CornersFollowANewParentAndAChangedParentObject)
+{
+    canvas->SetMatchWidthOrHeight(0.f);
+    Screen::SetSize(1000, 2000);
+    canvas->SetReferenceResolution({1000, 2000});
+    auto* left = Box("left", {-300, 0}, {200, 200});
+    auto* right = Box("right", {300, 0}, {200, 200});
+    auto* child = Box("child", {10, 0}, {20, 20}, left);
+    ExpectCorners(child, {200, 990}, {220, 1010});
+    child->transform()->SetParent(right->transform(), false);
+    ExpectCorners(child, {800, 990}, {820, 1010});
+    auto* inner = right->gameObject()->AddComponent<Canvas>();
+    inner->SetMatchWidthOrHeight(0.f);
+    inner->SetReferenceResolution({1000, 2000});
+    // The parent is now a canvas root: the child sits in its full area, not in the 200 box.
+    ExpectCorners(child, {500, 990}, {520, 1010});
+    Object::DestroyImmediate(inner);
+    ExpectCorners(child, {800, 990}, {820, 1010});
+    Object::DestroyImmediate(right);
+    // No rectangle left on the parent: the child is placed in the canvas above it.
+    ExpectCorners(child, {500, 990}, {520, 1010});
+}
+
 TEST_F(Layout, CanvasGroupsMultiplyAlphaAndLockTheirBranch)
 {
     auto* outer = Box("outer", {0, 0}, {100, 100});
