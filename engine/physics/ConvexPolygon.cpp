@@ -11,6 +11,7 @@ std::vector<Vector2> ConvexPolygon::Hull(std::vector<Vector2> pts, float weld)
 {
     std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vector2> unique;
+    unique.reserve(pts.size());
     for (Vector2 p : pts) {
         bool near =
             std::any_of(unique.begin(), unique.end(), [&](Vector2 q) { return (p - q).sqrMagnitude() <= weld * weld; });

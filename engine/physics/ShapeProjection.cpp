@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexPolygon.h"
@@ -95,13 +96,15 @@ void ShapeProjection::Place(PhysicsShape& s, const std::array<Vector3, 8>& corne
 std::vector<b2Vec2> ShapeProjection::Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf)
 {
     std::vector<Vector2> pts;
+    pts.reserve(corners.size());
     for (Vector3 corner : corners) {
         b2Vec2 p = b2MulT(xf, ToMetres(corner));
         pts.push_back({p.x, p.y});
     }
-    std::vector<Vector2> hull = ConvexPolygon::Hull(pts, b2_linearSlop);
+    std::vector<Vector2> hull = ConvexPolygon::Hull(std::move(pts), b2_linearSlop);
     if (hull.size() < 3 || ConvexPolygon::Area(hull) < kMinArea) return {}; // edge-on or empty: takes no part
     std::vector<b2Vec2> local;
+    local.reserve(hull.size());
     for (Vector2 p : hull) local.push_back({p.x, p.y});
     return local;
 }
