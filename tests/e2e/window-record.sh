@@ -9,12 +9,13 @@ SDL_VIDEODRIVER=x11 "$game" --data-dir "$data" --song "$song" --record "$recordi
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name '^Zestrolla$' | head -n 1)
 sleep 2
-# The start prompt takes a touch anywhere. A window still loading on a busy machine can miss a
-# press, so press a few times; a press that lands once the song plays is only one more touch.
-for press in 1 2 3 4 5 6; do
+# The start prompt takes a touch anywhere. A window still loading on a busy machine misses
+# presses, so press until the run has started (the log says so), for up to 30 s.
+for press in $(seq 1 60); do
   xdotool windowfocus --sync "$wid" || true
   xdotool mousemove --window "$wid" 270 700 click 1
   sleep 0.5
+  if grep -q "EVENT NAME: song_start" "$log"; then break; fi
 done
 # Then the finger goes down and steers, lifted after each sweep.
 for round in 1 2 3 4 5; do
