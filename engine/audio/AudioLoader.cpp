@@ -7,6 +7,8 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -71,8 +73,16 @@ private:
     }
 
     // A decode takes a core for a tenth of a second or more: on a machine with few cores the
-    // frames (and the sound) come first, the decode takes the time they leave.
-    static void YieldToFrames() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice); }
+    // frames (and the sound) come first, the decode takes only the time they leave. At nice 10
+    // it still kept a core in the frames where it ran, and they took 22 ms instead of 16.7: an
+    // idle thread gives the core up the moment a frame's thread wakes. Where idle is refused,
+    // nice 10 stays.
+    static void YieldToFrames()
+    {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kNice);
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    }
 
     static void Run(Job& job)
     {

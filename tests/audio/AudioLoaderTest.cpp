@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <stdexcept>
 
 using namespace engine;
@@ -66,6 +67,21 @@ TEST_F(AudioLoaderTest, OnARealTimeOutputTheFramesGoOnWhileTheClipDecodes)
     EXPECT_EQ(got->samples(), 30000);
     EXPECT_TRUE(got->streamed()) << "a player's device keeps the song as its MP3";
     EXPECT_EQ(waited, 1);
+}
+
+// A decode runs only in the time the frames leave: its thread gives the core up whenever a
+// frame's thread wants it.
+TEST_F(AudioLoaderTest, TheLoadersThreadRunsAtIdlePriority)
+{
+    ASSERT_TRUE(AudioListener::Use(std::make_shared<zs_test::RealTimeAudioDevice>()));
+    int policy = -1;
+    const auto load = AudioLoader::Start("probe", [&policy](std::string* error) {
+        policy = sched_getscheduler(0);
+        *error = "probe";
+        return AudioClipPtr();
+    });
+    load->Wait();
+    EXPECT_EQ(policy, SCHED_IDLE);
 }
 
 // Headless runs and tests: the load is over when handed back, with its clip or its reason.
