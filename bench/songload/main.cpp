@@ -10,8 +10,10 @@
 //   peak_mb          the most memory the process held (resident), growth_mb what it grew by
 //                    from 10 s into the run to its end.
 // A frame is the time from one drawn frame to the next, sleeping included (16.7 ms at 60 fps).
-// Usage: songload [--runs N] [--seconds S] [--song ID]; run it under a display, e.g.
+// Usage: songload [--runs N] [--seconds S] [--song ID] [--cold]; run it under a display, e.g.
 //   xvfb-run -a taskset -c 0,1 build/release/bench/songload/songload
+// --cold runs each launch as the first one after an install: the software rasteriser keeps
+// the drawing programs it compiled on disk, and with --cold it finds none and compiles them all.
 // Targets: first_frame_ms under 300, launch_frame_ms and song_load_ms under 20 on two cores,
 // peak_mb under 120.
 #include "ResidentBreakdown.h"
@@ -308,6 +310,8 @@ int main(int argc, char** argv)
             song = argv[++i];
         else if (arg == "--child")
             child = true;
+        else if (arg == "--cold")
+            setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); // the children inherit it
         else {
             std::fprintf(stderr, "songload: unknown argument %s\n", arg.c_str());
             return 2;

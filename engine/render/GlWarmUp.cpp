@@ -14,10 +14,17 @@ namespace {
 struct WarmState {
     bool lit, blend, depth, smooth;
 };
-constexpr WarmState kStates[] = {
-    {true, false, true, false}, {true, true, true, false}, {false, false, true, false}, {false, false, true, true},
-    {false, true, true, false}, {false, true, true, true}, {false, true, false, false}, {false, true, false, true},
+constexpr WarmState kLit[] = {{true, false, true, false}, {true, true, true, false}};
+constexpr WarmState kFlat[] = {
+    {false, false, true, false}, {false, false, true, true},  {false, true, true, false},
+    {false, true, true, true},   {false, true, false, false}, {false, true, false, true},
 };
+constexpr int kLitCount = static_cast<int>(sizeof kLit / sizeof kLit[0]);
+constexpr int kFlatCount = static_cast<int>(sizeof kFlat / sizeof kFlat[0]);
+// The rasteriser has a program of its own for each kind of picture side (a power of two or not):
+// each picture state is drawn with a picture of every kind.
+constexpr glm::ivec2 kPictureSizes[GlWarmUp::kPictureKinds] = {{4, 4}, {3, 3}, {4, 3}, {3, 4}};
+constexpr int kCount = kLitCount + kFlatCount * GlWarmUp::kPictureKinds;
 } // namespace
 
 void GlWarmUp::Prepare()
@@ -28,15 +35,17 @@ void GlWarmUp::Prepare()
     mesh.AddTriangle(a, a, a);
     point.Add(mesh, glm::vec4(1.f));
     point_.Upload(point);
-    picture_.Upload(Bitmap(4, 4, {255, 255, 255, 255}));
+    for (int i = 0; i < kPictureKinds; ++i)
+        pictures_[i].Upload(Bitmap(kPictureSizes[i].x, kPictureSizes[i].y, {255, 255, 255, 255}));
 }
 
 bool GlWarmUp::Step()
 {
-    constexpr int kCount = static_cast<int>(sizeof kStates / sizeof kStates[0]);
     if (done_ >= kCount) return false;
     if (done_ == 0) Prepare();
-    const WarmState& s = kStates[done_++];
+    const int at = done_++;
+    const int flatAt = at - kLitCount;
+    const WarmState& s = flatAt < 0 ? kLit[at] : kFlat[flatAt % kFlatCount];
     s.depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(s.blend ? GL_FALSE : GL_TRUE);
@@ -55,7 +64,7 @@ bool GlWarmUp::Step()
         flat_.Set("uUseTex", 1);
         flat_.Set("uColor", glm::vec4(1.f));
         flat_.Set("uMVP", glm::scale(glm::mat4(1.f), {0.f, 0.f, 1.f})); // every corner in one place
-        picture_.Bind(0);
+        pictures_[flatAt / kFlatCount].Bind(0);
         samplers_.Bind(0, s.smooth ? GlSamplers::kShrinking * 2.f : 1.f);
         quad_.Draw();
     }

@@ -16,6 +16,9 @@ public:
     GlWarmUp(const GlShader& lit, const GlShader& flat, const GpuMesh& quad, const GlSamplers& samplers)
         : lit_(lit), flat_(flat), quad_(quad), samplers_(samplers)
     { }
+    // Picture kinds the rasteriser tells apart: each side a power of two or not.
+    static constexpr int kPictureKinds = 4;
+
     // Draws in the next state not yet warmed; false once all are. Needs a current GL context and
     // leaves culling and blending off and the depth test off with depth writes on.
     bool Step();
@@ -28,7 +31,7 @@ private:
     const GpuMesh& quad_;
     const GlSamplers& samplers_;
     GpuMesh point_; // a lit triangle with its three corners in one place
-    GlTexture picture_;
+    GlTexture pictures_[kPictureKinds];
     int done_ = 0;
 };
 
