@@ -1,6 +1,9 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log/Debug.h"
 
 namespace engine {
 
@@ -12,10 +15,42 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)
 { }
 
+std::shared_ptr<Bitmap> Bitmap::Later(int width, int height, Painter paint)
+{
+    auto later = std::make_shared<Bitmap>();
+    later->width_ = std::max(0, width);
+    later->height_ = std::max(0, height);
+    later->SetRepaint(std::move(paint));
+    later->painted_ = false;
+    return later;
+}
+
+void Bitmap::LetGo() const
+{
+    if (!repaint_ || !painted_) return;
+    std::vector<Pixel>().swap(pixels_);
+    painted_ = false;
+}
+
+void Bitmap::Repaint() const
+{
+    Bitmap again = (*repaint_)();
+    painted_ = true;
+    if (again.width_ == width_ && again.height_ == height_) {
+        pixels_ = std::move(again.Own());
+        return;
+    }
+    // Keeps the size everything was laid out by; the pixels are lost, and the log says so.
+    Debug::LogError("Bitmap: a picture painted again came out " + std::to_string(again.width_) + " x " +
+                    std::to_string(again.height_) + " instead of " + std::to_string(width_) + " x " +
+                    std::to_string(height_));
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Pixel{});
+}
+
 void Bitmap::Blend(int x, int y, Pixel p)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    Pixel& d = pixels_[Index(x, y)];
+    Pixel& d = Own()[Index(x, y)];
     const int a = p.a;
     const int inv = 255 - a;
     auto mix = [&](std::uint8_t src, std::uint8_t dst) {
@@ -29,6 +64,7 @@ void Bitmap::Blend(int x, int y, Pixel p)
 
 void Bitmap::FlipVertical()
 {
+    Own();
     for (int y = 0; y < height_ / 2; ++y) {
         auto top = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
         auto bottom = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, height_ - 1 - y));

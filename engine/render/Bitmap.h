@@ -1,27 +1,36 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 // An RGBA picture with 8 bits per channel, rows from the top.
+// A picture whose painter gives the very same pixels every time can let its pixels go (once they
+// are on the GPU) and has them painted again the next time they are read: by another window, a
+// screenshot or anything else that looks at them. Such a picture is read, painted and let go on
+// one thread at a time (the one that draws).
 class Bitmap {
 public:
     struct Pixel {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
         bool operator==(const Pixel&) const = default;
     };
+    using Painter = std::function<Bitmap()>;
 
     Bitmap() = default;
     Bitmap(int width, int height);
     Bitmap(int width, int height, Pixel fill);
+    // A picture of this size painted by `paint` the first time its pixels are read.
+    static std::shared_ptr<Bitmap> Later(int width, int height, Painter paint);
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
 
-    Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
-    void Set(int x, int y, Pixel p) { pixels_[Index(x, y)] = p; }
+    Pixel At(int x, int y) const { return Pixels()[Index(x, y)]; }
+    void Set(int x, int y, Pixel p) { Own()[Index(x, y)] = p; }
     // Draws `p` over the pixel with its alpha (source-over blending); outside pixels are ignored.
     void Blend(int x, int y, Pixel p);
     void FlipVertical();
@@ -29,18 +38,46 @@ public:
     // average of the two by two it covers (the last row or column of an odd size is left out).
     Bitmap Halved() const;
 
-    std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(pixels_.data()); }
-    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+    std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(Own().data()); }
+    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(Pixels().data()); }
+
+    // `paint` gives these very pixels again: from now on they can be let go. Changing a pixel
+    // forgets it.
+    void SetRepaint(Painter paint) { repaint_ = std::make_shared<const Painter>(std::move(paint)); }
+    bool repaintable() const { return repaint_ != nullptr; }
+    // Frees the pixels of a repaintable picture until they are read again; others keep theirs.
+    void LetGo() const;
+    // Paints a picture made for later (or let go) now, as its next read would.
+    void PaintNow() const { Pixels(); }
+    // Whether the pixels are in memory now.
+    bool painted() const { return painted_; }
 
 private:
     std::size_t Index(int x, int y) const
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
+    const std::vector<Pixel>& Pixels() const
+    {
+        if (!painted_) Repaint();
+        return pixels_;
+    }
+    // The pixels, to be changed: the painter no longer gives them.
+    std::vector<Pixel>& Own()
+    {
+        if (repaint_) {
+            Pixels();
+            repaint_.reset();
+        }
+        return pixels_;
+    }
+    void Repaint() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    mutable std::vector<Pixel> pixels_;
+    mutable bool painted_ = true;
+    std::shared_ptr<const Painter> repaint_;
 };
 
 } // namespace engine

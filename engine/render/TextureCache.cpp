@@ -10,6 +10,8 @@ TextureCache::Entry& TextureCache::Fresh(const std::shared_ptr<const Bitmap>& im
         if (entry.texture == nullptr) entry.texture = std::make_unique<GlTexture>();
         entry.texture->Upload(*image);
         entry.info = PictureInfo::Of(*image);
+        // The texture holds them now; a repaintable picture paints them again if they are read.
+        image->LetGo();
         entry.image = image;
         entry.version = version;
     }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// GPU copies of CPU pictures, made on first draw and dropped once the picture is gone.
+// GPU copies of CPU pictures, made on first draw and dropped once the picture is gone. A picture
+// that can be painted again lets its own pixels go once uploaded.
 class TextureCache {
 public:
     // What a picture's pixels hold, uploading it if needed. `version` changes when the picture's

@@ -121,7 +121,14 @@ std::shared_ptr<Bitmap> TextRasterizer::Render(const std::string& utf8, const Te
         Debug::LogError(std::string("Text: cannot draw \"") + utf8 + "\": " + TTF_GetError());
         return nullptr;
     }
-    return ToBitmap(surface);
+    std::shared_ptr<Bitmap> bitmap = ToBitmap(surface);
+    // The same text in the same style gives the same glyphs: a label's pixels can go once shown.
+    if (bitmap)
+        bitmap->SetRepaint([utf8, style] {
+            std::shared_ptr<Bitmap> again = Render(utf8, style);
+            return again ? std::move(*again) : Bitmap();
+        });
+    return bitmap;
 }
 
 Vector2 TextRasterizer::Measure(const std::string& utf8, const TextStyle& style)

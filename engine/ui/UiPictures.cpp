@@ -1,5 +1,6 @@
 #include "engine/ui/UiPictures.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/log/Debug.h"
@@ -9,8 +10,18 @@ namespace {
 struct Entry {
     UiPictures::Painter paint;
     float pixelsPerUnit = 100.f;
+    // The size of a picture painted when first read; 0 for one painted when first asked for.
+    int width = 0, height = 0;
     std::shared_ptr<const Sprite> made;
 };
+
+std::shared_ptr<Bitmap> Painted(const Entry& entry)
+{
+    if (entry.width > 0) return Bitmap::Later(entry.width, entry.height, entry.paint);
+    auto image = std::make_shared<Bitmap>(entry.paint());
+    image->SetRepaint(entry.paint);
+    return image;
+}
 
 std::map<std::string, Entry>& Entries()
 {
@@ -21,7 +32,12 @@ std::map<std::string, Entry>& Entries()
 
 void UiPictures::Register(const std::string& name, Painter painter, float pixelsPerUnit)
 {
-    Entries()[name] = Entry{std::move(painter), pixelsPerUnit, nullptr};
+    Entries()[name] = Entry{std::move(painter), pixelsPerUnit, 0, 0, nullptr};
+}
+
+void UiPictures::RegisterLater(const std::string& name, Painter painter, int width, int height, float pixelsPerUnit)
+{
+    Entries()[name] = Entry{std::move(painter), pixelsPerUnit, std::max(1, width), std::max(1, height), nullptr};
 }
 
 std::shared_ptr<const Sprite> UiPictures::Get(const std::string& name)
@@ -32,7 +48,7 @@ std::shared_ptr<const Sprite> UiPictures::Get(const std::string& name)
         return nullptr;
     }
     Entry& entry = it->second;
-    if (!entry.made) entry.made = Sprite::Create(name, std::make_shared<Bitmap>(entry.paint()), entry.pixelsPerUnit);
+    if (!entry.made) entry.made = Sprite::Create(name, Painted(entry), entry.pixelsPerUnit);
     return entry.made;
 }
 

@@ -216,7 +216,9 @@ void InterfacePictures::Register()
     for (const auto& [name, paint] : Painters()) UiPictures::Register(name, paint);
     for (const std::string& theme : BackgroundArt::Themes()) {
         UiPictures::Register("card_" + theme, [theme] { return Card(theme); });
-        UiPictures::Register(
-            "background_" + theme, [theme] { return BackgroundArt::Paint(theme); }, kBackdropPixelsPerUnit);
+        // One or two backdrops show in a session: each is painted when it first shows.
+        UiPictures::RegisterLater(
+            "background_" + theme, [theme] { return BackgroundArt::Paint(theme); }, BackgroundArt::kWidth,
+            BackgroundArt::kHeight, kBackdropPixelsPerUnit);
     }
 }

@@ -50,7 +50,9 @@ std::shared_ptr<const engine::Sprite> WindowBox::For(engine::Vector2 size)
     static std::map<std::pair<int, int>, std::shared_ptr<const engine::Sprite>> made;
     const std::pair<int, int> key{static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
     if (auto it = made.find(key); it != made.end()) return it->second;
-    auto sprite = engine::Sprite::Create("windowBox", std::make_shared<engine::Bitmap>(Paint(size)), kPixelsPerUnit);
+    auto image = std::make_shared<engine::Bitmap>(Paint(size));
+    image->SetRepaint([size] { return Paint(size); });
+    auto sprite = engine::Sprite::Create("windowBox", std::move(image), kPixelsPerUnit);
     made[key] = sprite;
     return sprite;
 }

@@ -123,10 +123,12 @@ std::string PlayerInfoManager::GetNameSongByNameTrack(const std::string& id) con
 
 void PlayerInfoManager::SetLastSong(const std::string& id) { PlayerPrefs::SetString(keyLastSong, id); }
 
-std::string PlayerInfoManager::GetLastSong() const
+std::string PlayerInfoManager::GetLastSong() const { return LastSongOr(defaultTrackId); }
+
+std::string PlayerInfoManager::LastSongOr(const std::string& defaultId)
 {
     const std::string last = PlayerPrefs::GetString(keyLastSong, "");
-    return last.empty() ? defaultTrackId : last;
+    return last.empty() ? defaultId : last;
 }
 
 int32_t PlayerInfoManager::GetMoney() const { return PlayerPrefs::GetInt(keyMoney, 0); }

@@ -48,6 +48,8 @@ public:
 
     void SetLastSong(const std::string& id);
     std::string GetLastSong() const;
+    // The last song as stored, or `defaultId` when none was played yet (before this component exists).
+    static std::string LastSongOr(const std::string& defaultId);
     int32_t GetMoney() const;
     void AddMoney(int32_t amount);
 

@@ -6,12 +6,32 @@
 #include "engine/ui/UiPictures.h"
 #include "game/art/GameArt.h"
 #include "game/art/WindowBox.h"
+#include "game/core/TypeTheme.h"
 #include "game/music/InterfaceSounds.h"
+#include "game/progress/ContentCatalogue.h"
+#include "game/progress/PlayerInfoManager.h"
 #include "game/scene/CalibrationWindowBuilder.h"
 #include "game/scene/ContinueWindowBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
 #include "game/scene/ResultWindowBuilder.h"
+
+namespace {
+// The backdrop the menu opens on (the last song's theme) is painted here, behind the loading
+// screen; the other themes' are painted when they first show, if they ever do.
+void PaintMenuBackdrop()
+{
+    const auto catalogue = ContentCatalogue::Load();
+    if (!catalogue) return;
+    const std::string last = PlayerInfoManager::LastSongOr(catalogue->defaultTrackId);
+    for (const OnePlateTrackInfo& info : catalogue->listOnePlateTrackInfo) {
+        if (info.nameFileMp3 != last) continue;
+        if (auto backdrop = engine::UiPictures::Get(std::string("background_") + TypeThemeName(info.typeTheme)))
+            backdrop->image()->PaintNow();
+        return;
+    }
+}
+} // namespace
 
 std::vector<std::function<void()>> MainScenePreparation::Steps()
 {
@@ -25,6 +45,7 @@ std::vector<std::function<void()>> MainScenePreparation::Steps()
          {OptionsWindowBuilder::kWindowSize, CalibrationWindowBuilder::kWindowSize, PauseWindowBuilder::kWindowSize,
           ResultWindowBuilder::kWindowSize, ContinueWindowBuilder::kWindowSize})
         steps.emplace_back([size] { WindowBox::For(size); });
+    steps.emplace_back(PaintMenuBackdrop);
     steps.emplace_back([] { InterfaceSounds::MakeAll(); });
     return steps;
 }

@@ -139,6 +139,46 @@ TEST_F(RenderOffscreen, APictureThatIsGoneGivesItsTextureBackByTheNextFrame)
     EXPECT_EQ(renderer.texturesHeld(), 1u);
 }
 
+// A picture that can be painted again keeps no pixels once it is a texture; a renderer that has
+// not got it (another window, a new context) has it painted again and draws the same frame.
+TEST_F(RenderOffscreen, APictureLetsItsPixelsGoOnceUploadedAndIsPaintedAgainForAnotherRenderer)
+{
+    const std::vector<Vertex2D> quad{{{0.f, 0.f, 0.f}, {0.f, 0.f}},   {{96.f, 0.f, 0.f}, {1.f, 0.f}},
+                                     {{96.f, 64.f, 0.f}, {1.f, 1.f}}, {{0.f, 0.f, 0.f}, {0.f, 0.f}},
+                                     {{96.f, 64.f, 0.f}, {1.f, 1.f}}, {{0.f, 64.f, 0.f}, {0.f, 1.f}}};
+    int painted = 0;
+    auto paint = [&painted] {
+        ++painted;
+        return BackgroundArt::Paint("SUSHI", 48, 32);
+    };
+    auto picture = std::make_shared<Bitmap>(paint());
+    picture->SetRepaint(paint);
+    auto draw = [&](GlRenderer& renderer) {
+        renderer.BeginFrame({Screen::width(), Screen::height()});
+        renderer.BeginOverlay();
+        renderer.DrawOverlay(quad, glm::vec4(1.f), picture);
+        renderer.EndFrame(nullptr);
+        return renderer.ReadFrame();
+    };
+    const Bitmap first = draw(platform->renderer());
+    EXPECT_FALSE(picture->painted());
+    EXPECT_EQ(painted, 1);
+    GlRenderer other;
+    std::string error;
+    ASSERT_TRUE(other.Init(&error)) << error;
+    const Bitmap again = draw(other);
+    EXPECT_EQ(painted, 2);
+    EXPECT_FALSE(picture->painted());
+    ASSERT_EQ(again.width(), first.width());
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) differing += again.At(x, y) == first.At(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    const Bitmap::Pixel sun = PictureProbe(first).At({40.f, static_cast<float>(first.height()) - 10.f});
+    EXPECT_GT(sun.r, 180);
+    EXPECT_LT(sun.g, 120);
+}
+
 TEST(GameScreenshot, TheGameWritesARealPictureOfItsScene)
 {
     const std::string out = PictureProbe::PicturesDir() + "/game-menu.png";

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "engine/log/Debug.h"
 #include "engine/render/ImagePainter.h"
 #include "engine/render/PngFile.h"
 #include "tests/support/ScratchDir.h"
@@ -126,4 +129,89 @@ TEST(ImagePainter, AHoleFilledOpaqueEqualsPaintingUnderIt)
     p.CloseHole();
     p.Box({0.f, 0.f}, {8.f, 8.f}, ImagePainter::Hex(0x000000));
     EXPECT_EQ(image.At(3, 3), ImagePainter::Hex(0x000000)) << "closed: painted again";
+}
+
+namespace {
+// A small picture with a different value in every pixel, so a pixel from the wrong place shows.
+Bitmap Gradient()
+{
+    Bitmap image(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.Set(x, y, {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 90), 7, 200});
+    return image;
+}
+
+void ExpectSamePixels(const Bitmap& a, const Bitmap& b)
+{
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
+}
+} // namespace
+
+// A picture that can be painted again lets its pixels go and gets the same ones back when read;
+// any other picture keeps its pixels, and changing a pixel makes a picture keep them from then on.
+TEST(Bitmap, ARepaintablePictureLetsGoAndIsPaintedAgainWhenRead)
+{
+    int painted = 0;
+    Bitmap image = Gradient();
+    image.SetRepaint([&painted] {
+        ++painted;
+        return Gradient();
+    });
+    image.LetGo();
+    EXPECT_FALSE(image.painted());
+    EXPECT_EQ(image.width(), 5);
+    EXPECT_EQ(image.height(), 3);
+    ExpectSamePixels(image, Gradient());
+    EXPECT_EQ(painted, 1) << "painted once, then kept until let go again";
+    image.LetGo();
+    const Bitmap& read = image;
+    EXPECT_EQ(read.data()[4 * 6], 40) << "the raw pixels come back too";
+    const Bitmap copy = image;
+    image.LetGo();
+    ExpectSamePixels(copy, Gradient());
+
+    image.LetGo();
+    image.Set(0, 0, {1, 1, 1, 1});
+    EXPECT_FALSE(image.repaintable());
+    image.LetGo();
+    EXPECT_TRUE(image.painted());
+    EXPECT_EQ(image.At(0, 0), (Bitmap::Pixel{1, 1, 1, 1}));
+    EXPECT_EQ(image.At(4, 2), Gradient().At(4, 2));
+
+    Bitmap plain = Gradient();
+    plain.LetGo();
+    EXPECT_TRUE(plain.painted());
+    ExpectSamePixels(plain, Gradient());
+}
+
+// A picture made for later is painted the first time it is read; a painter that gives another
+// size than promised is logged and leaves a transparent picture of the promised size.
+TEST(Bitmap, APictureForLaterIsPaintedWhenFirstRead)
+{
+    int painted = 0;
+    const auto later = Bitmap::Later(5, 3, [&painted] {
+        ++painted;
+        return Gradient();
+    });
+    EXPECT_EQ(later->width(), 5);
+    EXPECT_FALSE(later->painted());
+    EXPECT_EQ(painted, 0);
+    ExpectSamePixels(*later, Gradient());
+    EXPECT_EQ(painted, 1);
+
+    std::vector<std::string> lines;
+    Debug::SetCapture([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    Debug::SetEchoToStderr(false);
+    const auto wrong = Bitmap::Later(4, 4, [] { return Gradient(); });
+    const Bitmap::Pixel corner = wrong->At(3, 3);
+    Debug::SetCapture(nullptr);
+    Debug::SetEchoToStderr(true);
+    EXPECT_EQ(corner, Bitmap::Pixel{});
+    EXPECT_EQ(wrong->width(), 4);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("5 x 3 instead of 4 x 4"), std::string::npos) << lines[0];
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiPictures.h"
 #include "game/art/GameArt.h"
+#include "game/art/WindowBox.h"
 
 using namespace engine;
 
@@ -53,4 +55,29 @@ TEST_F(GamePictures, TogglesDifferAndBadgesCarryTheirWord)
     int white = 0;
     for (int x = 30; x < 130; ++x) white += badge.At(x, 36).r > 240 && badge.At(x, 36).b > 240 ? 1 : 0;
     EXPECT_GT(white, 5);
+}
+
+// Every picture painted in code lets its pixels go once on the GPU and is painted again when a
+// later window, a screenshot or a test reads it: the painting must give the very same pixels.
+TEST_F(GamePictures, EveryPictureIsPaintedAgainToTheSamePixels)
+{
+    std::vector<std::pair<std::string, std::shared_ptr<const Bitmap>>> pictures;
+    for (const std::string& name : UiPictures::Names()) pictures.emplace_back(name, UiPictures::Get(name)->image());
+    pictures.emplace_back("windowBox", WindowBox::For({700.f, 900.f})->image());
+    TextStyle style{30};
+    style.outline = 3;
+    style.wrapWidth = 200;
+    pictures.emplace_back("label", TextRasterizer::Render("Sugar Steps, best 1,234", style));
+    for (const auto& [name, image] : pictures) {
+        ASSERT_NE(image, nullptr) << name;
+        const Bitmap first = *image;
+        EXPECT_TRUE(image->repaintable()) << name;
+        image->LetGo();
+        EXPECT_FALSE(image->painted()) << name;
+        ASSERT_EQ(image->width(), first.width()) << name;
+        ASSERT_EQ(image->height(), first.height()) << name;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                ASSERT_EQ(image->At(x, y), first.At(x, y)) << name << " " << x << "," << y;
+    }
 }
