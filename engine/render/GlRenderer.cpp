@@ -117,9 +117,19 @@ void GlRenderer::DrawSprite(const std::shared_ptr<const Bitmap>& picture, const 
 {
     if (color.a <= 0.f) return;
     Queued item{&quad_, picture, world, color, ViewDepth(world), order};
-    // Fully opaque pictures (backdrops) skip blending and let nearer things hide them early.
-    const bool opaque = color.a >= 0.999f && picture && textures_.IsOpaque(picture);
-    (opaque ? opaque_ : transparent_).push_back(std::move(item));
+    (DrawnOpaque(picture, color) ? opaque_ : transparent_).push_back(std::move(item));
+}
+
+// Fully opaque pictures (backdrops) skip blending and let nearer things hide them early.
+bool GlRenderer::DrawnOpaque(const std::shared_ptr<const Bitmap>& picture, const glm::vec4& color)
+{
+    return color.a >= 0.999f && picture && textures_.IsOpaque(picture);
+}
+
+bool GlRenderer::CoversView(const CameraView& camera, const std::shared_ptr<const Bitmap>& picture,
+                            const glm::mat4& world, const glm::vec4& color)
+{
+    return DrawnOpaque(picture, color) && PictureQuad::CoversView(camera.projection * kFlipZ * camera.view * world);
 }
 
 void GlRenderer::Submitted(int triangles)

@@ -63,6 +63,10 @@ public:
     void DrawSprite(const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world, const glm::vec4& color,
                     int order = 0);
     void EndCamera();
+    // True when this picture, drawn as DrawSprite would for `camera`, is opaque and hides every
+    // pixel of the camera's view: what an earlier camera drew there cannot show.
+    bool CoversView(const CameraView& camera, const std::shared_ptr<const Bitmap>& picture, const glm::mat4& world,
+                    const glm::vec4& color);
 
     // Interface drawing in pixels, y down from the top-left corner, in submission order.
     void BeginOverlay();
@@ -96,6 +100,7 @@ private:
         int order = 0;
     };
     void BindTarget();
+    bool DrawnOpaque(const std::shared_ptr<const Bitmap>& picture, const glm::vec4& color);
     void Submitted(int triangles);
     const GpuMesh& MeshOf(const Model& model);
     void DrawLit(const Queued& item);

@@ -66,4 +66,29 @@ bool PictureQuad::TrimToInk(std::vector<Vertex2D>& quad, const PictureInfo& pict
     return true;
 }
 
+bool PictureQuad::CoversView(const glm::mat4& mvp)
+{
+    constexpr float kRoom = 1e-3f; // in the view's -1..1 units: edges exactly on the border do not count
+    glm::vec2 at[4];
+    const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 clip = mvp * glm::vec4(corners[i], 0.f, 1.f);
+        if (clip.w <= 0.f || std::fabs(clip.z / clip.w) >= 1.f - kRoom) return false;
+        at[i] = glm::vec2(clip) / clip.w;
+    }
+    // A convex quad holds every corner of the view when each lies on the inner side of all four edges.
+    auto side = [&](int edge, glm::vec2 p) {
+        const glm::vec2 a = at[edge], b = at[(edge + 1) % 4];
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    const float turn = side(0, at[2]) > 0.f ? 1.f : -1.f; // the quad may be seen from either side
+    for (const glm::vec2 view :
+         {glm::vec2(-1.f, -1.f), glm::vec2(1.f, -1.f), glm::vec2(1.f, 1.f), glm::vec2(-1.f, 1.f)})
+        for (int edge = 0; edge < 4; ++edge) {
+            const glm::vec2 a = at[edge], b = at[(edge + 1) % 4];
+            if (turn * side(edge, view) < kRoom * glm::length(b - a)) return false;
+        }
+    return true;
+}
+
 } // namespace engine

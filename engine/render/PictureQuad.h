@@ -21,6 +21,9 @@ public:
     // corners) to the picture's visible pixels, keeping where every picture pixel lands. Returns
     // false when nothing of it would show. Anything else is left as it is.
     static bool TrimToInk(std::vector<Vertex2D>& quad, const PictureInfo& picture);
+    // True when the unit quad drawn with `mvp` lies wholly in front of the camera, inside its depth
+    // range, and over every pixel of the viewport (with a little room at the edges).
+    static bool CoversView(const glm::mat4& mvp);
 };
 
 } // namespace engine

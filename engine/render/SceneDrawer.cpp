@@ -38,9 +38,12 @@ CameraView ViewOf(const Camera& camera)
     return view;
 }
 
-void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite, const Camera& camera)
+// Where a sprite's picture is drawn: the sprite itself, and the copies along each side that a
+// wide view needs.
+std::vector<glm::mat4> Quads(const SpriteRenderer& sprite, const Camera& camera)
 {
-    if (!sprite.sprite() || !sprite.sprite()->image()) return;
+    std::vector<glm::mat4> out;
+    if (!sprite.sprite() || !sprite.sprite()->image()) return out;
     const Vector2 size = sprite.sprite()->worldSize();
     const Vector2 pivot = sprite.sprite()->pivot();
     glm::mat4 world = ToGlm(sprite.transform()->localToWorldMatrix());
@@ -49,16 +52,55 @@ void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite, const Camera& came
     const SideCopies sides = sprite.SideCopiesFor(camera);
     for (int i = -sides.left; i <= sides.right; ++i) {
         // One picture width further along per copy, every other one mirrored so the edges meet.
-        const glm::mat4 copy =
-            glm::scale(glm::translate(world, {static_cast<float>(i), 0.f, 0.f}), {i % 2 == 0 ? 1.f : -1.f, 1.f, 1.f});
-        gl.DrawSprite(sprite.sprite()->image(), copy, ToGlm(sprite.color()), sprite.sortingOrder());
+        out.push_back(
+            glm::scale(glm::translate(world, {static_cast<float>(i), 0.f, 0.f}), {i % 2 == 0 ? 1.f : -1.f, 1.f, 1.f}));
     }
+    return out;
+}
+
+void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite, const Camera& camera)
+{
+    for (const glm::mat4& quad : Quads(sprite, camera))
+        gl.DrawSprite(sprite.sprite()->image(), quad, ToGlm(sprite.color()), sprite.sortingOrder());
+}
+
+bool SameRect(const Rect& a, const Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 } // namespace
 
 void SceneDrawer::DrawCameras()
 {
-    for (const Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (!HiddenByLater(cameras, i)) DrawCamera(*cameras[i]);
+}
+
+// The scene's front camera draws over the main one with only the depth cleared between them:
+// where its backdrop is opaque and fills the view, nothing of the main camera's drawing shows.
+bool SceneDrawer::HiddenByLater(const std::vector<Camera*>& cameras, std::size_t at) const
+{
+    for (std::size_t j = at + 1; j < cameras.size(); ++j) {
+        const Camera& later = *cameras[j];
+        // Kept depth would still let the earlier drawing decide what the later one hides.
+        if (!SameRect(later.rect(), cameras[at]->rect()) || later.clearFlags() == CameraClearFlags::Nothing) continue;
+        if (later.clearFlags() == CameraClearFlags::SolidColor || PaintsOverItsView(later)) return true;
+    }
+    return false;
+}
+
+bool SceneDrawer::PaintsOverItsView(const Camera& camera) const
+{
+    const CameraView view = ViewOf(camera);
+    const Frustum frustum = camera.frustum();
+    for (const Renderer* r : Renderer::all()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(r);
+        if (sprite == nullptr || !r->isActiveAndEnabled() || !r->VisibleTo(camera, frustum)) continue;
+        for (const glm::mat4& quad : Quads(*sprite, camera))
+            if (gl_.CoversView(view, sprite->sprite()->image(), quad, ToGlm(sprite->color()))) return true;
+    }
+    return false;
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/art/BackgroundArt.h"
 #include "tools/showcase/ShowcaseScene.h"
@@ -240,4 +244,49 @@ TEST_F(RenderOffscreen, WarmingTheDrawingStatesShowsNothing)
     gl.DrawOverlay({a, b, c, a, c, d}, {1.f, 0.f, 0.f, 1.f});
     gl.EndFrame(nullptr);
     EXPECT_EQ(gl.ReadFrame().At(24, 16), (Bitmap::Pixel{255, 0, 0, 255}));
+}
+
+// The front camera draws the world again over the main one with only the depth cleared. Where its
+// backdrop is opaque and fills the view, the main camera's drawing cannot show and is left out
+// (half the draws); a backdrop that lets any of it show keeps it.
+TEST_F(RenderOffscreen, ACameraPaintedOverEntirelyIsLeftOut)
+{
+    auto* main = GameObject::Create("main")->AddComponent<Camera>();
+    main->SetBackgroundColor({1.f, 0.f, 0.f, 1.f});
+    auto* front = GameObject::Create("front")->AddComponent<Camera>();
+    front->SetDepth(1.f);
+    front->SetClearFlags(CameraClearFlags::Depth);
+    GameObject* backdrop = GameObject::Create("backdrop");
+    backdrop->transform()->SetPosition({0.f, 0.f, 300.f});
+    auto* sprite = backdrop->AddComponent<SpriteRenderer>();
+    const auto wall = std::make_shared<const Bitmap>(8, 8, Bitmap::Pixel{0, 0, 255, 255});
+    GlRenderer& gl = platform->renderer();
+    const struct {
+        const char* what;
+        float pixelsPerUnit, alpha;
+        bool mainShows;
+    } cases[] = {
+        {"opaque, over the whole view", 0.01f, 1.f, false},
+        {"half transparent", 0.01f, 0.5f, true},
+        {"opaque but smaller than the view", 0.1f, 1.f, true},
+    };
+    for (const auto& c : cases) {
+        sprite->SetSprite(Sprite::Create("wall", wall, c.pixelsPerUnit));
+        sprite->SetColor({1.f, 1.f, 1.f, c.alpha});
+        main->gameObject()->SetActive(false);
+        platform->Run(1);
+        const Bitmap alone = platform->Capture();
+        const int frontCalls = gl.drawCalls();
+        main->gameObject()->SetActive(true);
+        platform->Run(1);
+        const Bitmap both = platform->Capture();
+        EXPECT_EQ(gl.drawCalls(), c.mainShows ? 2 * frontCalls : frontCalls) << c.what;
+        // The main camera's red shows through (or round) the backdrop exactly when it is drawn.
+        const Bitmap::Pixel corner = both.At(0, 0), middle = both.At(both.width() / 2, both.height() / 2);
+        EXPECT_EQ(corner.r > 0 || middle.r > 0, c.mainShows) << c.what;
+        const auto bytes = static_cast<std::size_t>(both.width()) * static_cast<std::size_t>(both.height()) * 4;
+        if (!c.mainShows) {
+            EXPECT_TRUE(std::equal(both.data(), both.data() + bytes, alone.data())) << c.what;
+        }
+    }
 }

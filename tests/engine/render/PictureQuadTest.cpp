@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/PictureQuad.h"
 #include "tests/support/Tolerances.h"
 
@@ -119,4 +121,32 @@ TEST(PictureQuad, TexelsPerPixelTellsShrunkFromEnlarged)
     const glm::mat4 mvp(1.f);
     EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(mvp, {400.f, 200.f}, 100, 50), 0.5f);
     EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(mvp, {400.f, 200.f}, 400, 50), 2.f);
+}
+
+TEST(PictureQuad, CoversTheViewOnlyWhenEveryPixelIsUnderIt)
+{
+    const glm::mat4 perspective = glm::perspective(glm::radians(60.f), 0.5f, 1.f, 100.f);
+    // A quad 10 in front of a camera looking down -z, `size` units across, moved and turned.
+    auto at = [&](float size, glm::vec3 move, float turnDegrees) {
+        glm::mat4 world = glm::translate(glm::mat4(1.f), glm::vec3(0.f, 0.f, -10.f) + move);
+        world = glm::rotate(world, glm::radians(turnDegrees), {0.f, 0.f, 1.f});
+        return perspective * glm::scale(world, {size, size, 1.f});
+    };
+    const struct {
+        const char* what;
+        glm::mat4 mvp;
+        bool covers;
+    } cases[] = {
+        {"well over the view", at(30.f, {}, 0.f), true},
+        {"seen from behind (mirrored)", glm::scale(at(30.f, {}, 0.f), {-1.f, 1.f, 1.f}), true},
+        {"turned a little, still over it", at(30.f, {}, 10.f), true},
+        {"smaller than the view", at(5.f, {}, 0.f), false},
+        {"moved off to one side", at(30.f, {14.f, 0.f, 0.f}, 0.f), false},
+        {"over it straight", at(12.f, {}, 0.f), true},
+        {"the same turned, so a corner of the view shows", at(12.f, {}, 45.f), false},
+        {"behind the camera", at(30.f, {0.f, 0.f, 20.f}, 0.f), false},
+        {"beyond the far plane", at(3000.f, {0.f, 0.f, -200.f}, 0.f), false},
+        {"exactly the view, edges on its border", glm::scale(glm::mat4(1.f), {2.f, 2.f, 1.f}), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PictureQuad::CoversView(c.mvp), c.covers) << c.what;
 }
