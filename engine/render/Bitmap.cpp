@@ -22,6 +22,7 @@ std::shared_ptr<Bitmap> Bitmap::Later(int width, int height, Painter paint)
     later->height_ = std::max(0, height);
     later->SetRepaint(std::move(paint));
     later->painted_ = false;
+    later->paintedOnce_ = false;
     return later;
 }
 
@@ -35,7 +36,7 @@ void Bitmap::LetGo() const
 void Bitmap::Repaint() const
 {
     Bitmap again = (*repaint_)();
-    painted_ = true;
+    painted_ = paintedOnce_ = true;
     if (again.width_ == width_ && again.height_ == height_) {
         pixels_ = std::move(again.Own());
         return;

@@ -47,8 +47,12 @@ public:
     bool repaintable() const { return repaint_ != nullptr; }
     // Frees the pixels of a repaintable picture until they are read again; others keep theirs.
     void LetGo() const;
-    // Paints a picture made for later (or let go) now, as its next read would.
-    void PaintNow() const { Pixels(); }
+    // Paints a picture made for later now, as its first read would. One painted before (shown
+    // already, its pixels let go since) is left as it is.
+    void PaintAhead() const
+    {
+        if (!paintedOnce_) Pixels();
+    }
     // Whether the pixels are in memory now.
     bool painted() const { return painted_; }
 
@@ -77,6 +81,7 @@ private:
     int height_ = 0;
     mutable std::vector<Pixel> pixels_;
     mutable bool painted_ = true;
+    mutable bool paintedOnce_ = true;
     std::shared_ptr<const Painter> repaint_;
 };
 

@@ -18,7 +18,8 @@
 
 namespace {
 // The backdrop the menu opens on (the last song's theme) is painted here, behind the loading
-// screen; the other themes' are painted when they first show, if they ever do.
+// screen, unless the loading screen showed it already; the other themes' are painted when they
+// first show, if they ever do.
 void PaintMenuBackdrop()
 {
     const auto catalogue = ContentCatalogue::Load();
@@ -27,7 +28,7 @@ void PaintMenuBackdrop()
     for (const OnePlateTrackInfo& info : catalogue->listOnePlateTrackInfo) {
         if (info.nameFileMp3 != last) continue;
         if (auto backdrop = engine::UiPictures::Get(std::string("background_") + TypeThemeName(info.typeTheme)))
-            backdrop->image()->PaintNow();
+            backdrop->image()->PaintAhead();
         return;
     }
 }

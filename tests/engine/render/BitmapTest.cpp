@@ -188,7 +188,7 @@ TEST(Bitmap, ARepaintablePictureLetsGoAndIsPaintedAgainWhenRead)
     ExpectSamePixels(plain, Gradient());
 }
 
-// A picture made for later is painted the first time it is read; a painter that gives another
+// A picture made for later is painted the first time it is read or painted ahead; a painter that gives another
 // size than promised is logged and leaves a transparent picture of the promised size.
 TEST(Bitmap, APictureForLaterIsPaintedWhenFirstRead)
 {
@@ -200,8 +200,13 @@ TEST(Bitmap, APictureForLaterIsPaintedWhenFirstRead)
     EXPECT_EQ(later->width(), 5);
     EXPECT_FALSE(later->painted());
     EXPECT_EQ(painted, 0);
+    later->PaintAhead();
+    EXPECT_TRUE(later->painted());
     ExpectSamePixels(*later, Gradient());
     EXPECT_EQ(painted, 1);
+    later->LetGo();
+    later->PaintAhead();
+    EXPECT_FALSE(later->painted()) << "painted and let go before: painted again only when read";
 
     std::vector<std::string> lines;
     Debug::SetCapture([&](LogLevel, const std::string& line) { lines.push_back(line); });
