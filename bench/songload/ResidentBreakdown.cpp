@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <sstream>
 
@@ -49,6 +50,10 @@ ResidentBreakdown ResidentBreakdown::Now()
         b.files_.push_back({file, kb});
     }
     std::sort(b.files_.begin(), b.files_.end(), [](const Part& x, const Part& y) { return x.kb > y.kb; });
+    const struct mallinfo2 heap = mallinfo2();
+    b.inUseKb_ = static_cast<double>(heap.uordblks + heap.hblkhd) / 1024.0;
+    b.ownMappingsKb_ = static_cast<double>(heap.hblkhd) / 1024.0;
+    b.freeKb_ = static_cast<double>(heap.fordblks) / 1024.0;
     return b;
 }
 
@@ -64,5 +69,9 @@ std::string ResidentBreakdown::Text(int largestFiles) const
         std::snprintf(part, sizeof part, "%s%s %.1f", i > 0 ? ", " : "", files_[i].name.c_str(), mb(files_[i].kb));
         text += part;
     }
-    return text + ")";
+    char allocator[160];
+    std::snprintf(allocator, sizeof allocator,
+                  "); allocated %.1f MB (%.1f MB of it in mappings of their own), free in the heap %.1f MB",
+                  mb(inUseKb_), mb(ownMappingsKb_), mb(freeKb_));
+    return text + allocator;
 }

@@ -181,7 +181,12 @@ void Played(FrameClock& clock, const std::string& song, double seconds, Figures&
         const float dt = clock.Frame(loaded ? playMs : f.songLoadMs, loaded ? "run" : "song loading");
         loaded = loaded || Holds(song);
         played += dt;
-        if (rssAt10 == 0 && played >= 10.0) rssAt10 = StatusMb("VmRSS");
+        if (rssAt10 == 0 && played >= 10.0) {
+            rssAt10 = StatusMb("VmRSS");
+            // Where the growth starts from (reading it takes a few milliseconds of a played frame).
+            std::fprintf(stderr, "songload: %.1f MB held 10 s into the run: %s\n", rssAt10,
+                         ResidentBreakdown::Now().Text().c_str());
+        }
         return dt;
     };
     clock.Restart();
