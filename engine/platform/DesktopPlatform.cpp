@@ -42,6 +42,7 @@ struct DesktopPlatform::Parts {
     FramePacer pacer;
     int framesPerSecond = 0; // chosen when the window opens
     std::vector<double> work;
+    double gaveBackAt = 0.0; // when the heap's free pages last went back to the system
     explicit Parts(Engine& e) : engine(e) { }
 
     void FollowWindowSize()
@@ -143,7 +144,12 @@ float DesktopPlatform::RunFrame()
     const double done = Now();
     p.work.push_back(done - start);
     if (!p.options.fixedStep) {
-        const double sleep = p.pacer.SleepAfterFrame(done);
+        double sleep = p.pacer.SleepAfterFrame(done);
+        if (sleep > HeapTuning::kGiveBackRoom && done - p.gaveBackAt >= HeapTuning::kGiveBackEverySeconds) {
+            HeapTuning::GiveBackFree();
+            p.gaveBackAt = done;
+            sleep = p.pacer.SleepAfterFrame(Now());
+        }
         if (sleep > 0.0) SDL_Delay(static_cast<Uint32>(sleep * 1000.0));
     }
     return dt;

@@ -16,4 +16,11 @@ void HeapTuning::KeepLargeBlocksApart()
 #endif
 }
 
+void HeapTuning::GiveBackFree()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace engine

@@ -12,6 +12,15 @@ public:
     static constexpr int kOwnMappingFrom = 128 * 1024; // bytes: the allocator's own default
     // Call before the window opens: the graphics driver allocates as soon as it starts.
     static void KeepLargeBlocksApart();
+
+    // Gives the whole free pages inside the allocator's heaps back to the system; they stay
+    // free there. A run's short-lived blocks (labels that change, their textures) leave holes
+    // below blocks that live on, which the heap otherwise keeps resident: 4 to 5 MB over a minute.
+    // Under a millisecond; the window's loop does it every few seconds, in a frame's idle time.
+    static void GiveBackFree();
+    static constexpr double kGiveBackEverySeconds = 5.0;
+    // The idle time a frame must have left for it, in seconds.
+    static constexpr double kGiveBackRoom = 0.003;
 };
 
 } // namespace engine
