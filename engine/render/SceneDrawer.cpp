@@ -63,11 +63,6 @@ void DrawSprite(GlRenderer& gl, const SpriteRenderer& sprite, const Camera& came
     for (const glm::mat4& quad : Quads(sprite, camera))
         gl.DrawSprite(sprite.sprite()->image(), quad, ToGlm(sprite.color()), sprite.sortingOrder());
 }
-
-bool SameRect(const Rect& a, const Rect& b)
-{
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
 } // namespace
 
 void SceneDrawer::DrawCameras()
@@ -84,7 +79,7 @@ bool SceneDrawer::HiddenByLater(const std::vector<Camera*>& cameras, std::size_t
     for (std::size_t j = at + 1; j < cameras.size(); ++j) {
         const Camera& later = *cameras[j];
         // Kept depth would still let the earlier drawing decide what the later one hides.
-        if (!SameRect(later.rect(), cameras[at]->rect()) || later.clearFlags() == CameraClearFlags::Nothing) continue;
+        if (later.rect() != cameras[at]->rect() || later.clearFlags() == CameraClearFlags::Nothing) continue;
         if (later.clearFlags() == CameraClearFlags::SolidColor || PaintsOverItsView(later)) return true;
     }
     return false;
