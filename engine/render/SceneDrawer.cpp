@@ -72,8 +72,9 @@ void SceneDrawer::DrawCameras()
         if (!HiddenByLater(cameras, i)) DrawCamera(*cameras[i]);
 }
 
-// The scene's front camera draws over the main one with only the depth cleared between them:
-// where its backdrop is opaque and fills the view, nothing of the main camera's drawing shows.
+// A later camera that clears only the depth hides the earlier one where something it draws itself
+// (a sprite on a layer it sees) is opaque and fills the view; whatever layers the earlier camera
+// sees, none of its drawing shows then. A later camera that sees no such backdrop hides nothing.
 bool SceneDrawer::HiddenByLater(const std::vector<Camera*>& cameras, std::size_t at) const
 {
     for (std::size_t j = at + 1; j < cameras.size(); ++j) {

@@ -11,6 +11,7 @@
 #include "game/ads/AdsController.h"
 #include "game/art/GameArt.h"
 #include "game/core/UpdateManager.h"
+#include "game/entities/BaseEntity.h"
 #include "game/entities/EntityPrefabs.h"
 #include "game/entities/PlayerController.h"
 #include "game/entities/TableController.h"
@@ -113,12 +114,17 @@ void MainSceneBuilder::BuildCameras()
     auto* cam = main->AddComponent<engine::Camera>();
     cam->SetFieldOfView(kCameraFieldOfView);
     cam->SetClipPlanes(1.f, 3000.f);
+    // The front camera draws the food's models over the rest of the scene (the table, the plate,
+    // the backdrop), with only the depth cleared between them; the main camera draws the rest.
+    constexpr int models = 1 << BaseEntity::kModelLayer;
+    cam->SetCullingMask(~models);
     GameObject* front = Make("Front Camera", main->transform());
     auto* frontCam = front->AddComponent<engine::Camera>();
     frontCam->SetFieldOfView(kCameraFieldOfView);
     frontCam->SetClipPlanes(1.f, 3000.f);
     frontCam->SetDepth(1.f);
     frontCam->SetClearFlags(engine::CameraClearFlags::Depth);
+    frontCam->SetCullingMask(models);
     auto* controller = main->AddComponent<CameraController>();
     controller->CameraMain = cam;
     controller->CameraFront = frontCam;

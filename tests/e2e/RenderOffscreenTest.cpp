@@ -290,3 +290,32 @@ TEST_F(RenderOffscreen, ACameraPaintedOverEntirelyIsLeftOut)
         }
     }
 }
+
+// With a front camera that sees only its own layer (as the scene's sees only the food models), the
+// main camera's opaque backdrop is not the front camera's to cover with: both are drawn.
+TEST_F(RenderOffscreen, ACameraHidesTheOneBeforeItOnlyWithWhatItDrawsItself)
+{
+    constexpr int front = 31;
+    auto* main = GameObject::Create("main")->AddComponent<Camera>();
+    main->SetBackgroundColor({1.f, 0.f, 0.f, 1.f});
+    main->SetCullingMask(~(1 << front));
+    auto* over = GameObject::Create("front")->AddComponent<Camera>();
+    over->SetDepth(1.f);
+    over->SetClearFlags(CameraClearFlags::Depth);
+    over->SetCullingMask(1 << front);
+    auto picture = [](const char* name, Bitmap::Pixel colour, float pixelsPerUnit, float z, int layer) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform()->SetPosition({0.f, 0.f, z});
+        go->AddComponent<SpriteRenderer>()->SetSprite(
+            Sprite::Create(name, std::make_shared<const Bitmap>(8, 8, colour), pixelsPerUnit));
+    };
+    picture("backdrop", {0, 0, 255, 255}, 0.01f, 300.f, 0);
+    picture("piece", {0, 255, 0, 255}, 0.1f, 100.f, front);
+    platform->Run(1);
+    const Bitmap frame = platform->Capture();
+    EXPECT_EQ(platform->renderer().drawCalls(), 2);
+    EXPECT_EQ(frame.At(0, 0), (Bitmap::Pixel{0, 0, 255, 255})) << "the main camera's backdrop";
+    EXPECT_EQ(frame.At(frame.width() / 2, frame.height() / 2), (Bitmap::Pixel{0, 255, 0, 255}))
+        << "the front camera's piece";
+}
