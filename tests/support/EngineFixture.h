@@ -4,21 +4,30 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 // A fresh headless engine per test, ticking at a fixed frame time,
 // with every log line captured.
+// The test reads `logs` on its own thread while services log on theirs: their lines wait aside
+// and join `logs` at each frame and at each Logged(), so no line is added while a test looks.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         engine = std::make_unique<engine::Engine>();
         engine::Debug::SetEchoToStderr(false);
-        engine::Debug::SetCapture([this](engine::LogLevel level, const std::string& line) {
-            logs.push_back({level, line});
-        });
+        engine::Debug::SetCapture(
+            [this, test = std::this_thread::get_id()](engine::LogLevel level, const std::string& line) {
+                if (std::this_thread::get_id() == test) {
+                    logs.push_back({level, line});
+                    return;
+                }
+                std::lock_guard<std::mutex> lock(otherThreadsLock_);
+                otherThreadsLines_.push_back({level, line});
+            });
     }
     void TearDown() override
     {
@@ -28,14 +37,14 @@ protected:
     }
     void Frames(int n, float dt = 1.f / 60.f)
     {
-        for (int i = 0; i < n; ++i) engine->Tick(dt);
+        for (int i = 0; i < n; ++i) Tick(dt);
     }
     // Runs frames until `done` or the limit; returns whether it became true.
     template <typename F> bool RunUntil(F done, int maxFrames = 100000, float dt = 1.f / 60.f)
     {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            engine->Tick(dt);
+            Tick(dt);
         }
         return done();
     }
@@ -46,7 +55,7 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine->Tick(1.f / 60.f);
+            Tick(1.f / 60.f);
             std::this_thread::yield();
         }
         return done();
@@ -54,6 +63,7 @@ protected:
     static constexpr auto kThreadWorkLimit = std::chrono::seconds(30);
     bool Logged(const std::string& part) const
     {
+        TakeOtherThreadsLines();
         for (auto& l : logs)
             if (l.text.find(part) != std::string::npos) return true;
         return false;
@@ -63,6 +73,23 @@ protected:
         engine::LogLevel level;
         std::string text;
     };
+    // Moves what other threads logged since the last look to the end of `logs`.
+    void TakeOtherThreadsLines() const
+    {
+        std::lock_guard<std::mutex> lock(otherThreadsLock_);
+        for (Line& l : otherThreadsLines_) logs.push_back(std::move(l));
+        otherThreadsLines_.clear();
+    }
     std::unique_ptr<engine::Engine> engine;
-    std::vector<Line> logs;
+    mutable std::vector<Line> logs; // grows in const looks: see TakeOtherThreadsLines
+
+private:
+    void Tick(float dt)
+    {
+        TakeOtherThreadsLines();
+        engine->Tick(dt);
+        TakeOtherThreadsLines();
+    }
+    mutable std::mutex otherThreadsLock_;
+    mutable std::vector<Line> otherThreadsLines_;
 };
