@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <map>
@@ -24,6 +25,14 @@ bool IsHeader(const std::string& line)
     return dash != std::string::npos && dash > 0 && line.find_first_not_of("0123456789abcdef") == dash;
 }
 } // namespace
+
+double ResidentBreakdown::StatusMb(const std::string& key)
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
+    return 0.0;
+}
 
 ResidentBreakdown ResidentBreakdown::Now()
 {

@@ -9,6 +9,8 @@
 class ResidentBreakdown {
 public:
     static ResidentBreakdown Now();
+    // A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
+    static double StatusMb(const std::string& key);
     // One line for stderr, in megabytes.
     std::string Text(int largestFiles = 4) const;
 

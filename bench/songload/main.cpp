@@ -74,15 +74,6 @@ long long NowNs()
 
 double Ms(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
 
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
-double StatusMb(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
-    return 0.0;
-}
-
 bool Holds(const std::string& song)
 {
     auto* sound = SoundController::inst;
@@ -162,7 +153,7 @@ bool Launched(FrameClock& clock, long long launch, long long mainAt, long long w
                      Ms(launch, mainAt), Ms(mainAt, windowAt), Ms(windowAt, sceneAt), Ms(sceneAt, clock.last()));
         return dt;
     });
-    std::fprintf(stderr, "songload: %.1f MB held with the menu up\n", StatusMb("VmRSS"));
+    std::fprintf(stderr, "songload: %.1f MB held with the menu up\n", ResidentBreakdown::StatusMb("VmRSS"));
     return up;
 }
 
@@ -182,7 +173,7 @@ void Played(FrameClock& clock, const std::string& song, double seconds, Figures&
         loaded = loaded || Holds(song);
         played += dt;
         if (rssAt10 == 0 && played >= 10.0) {
-            rssAt10 = StatusMb("VmRSS");
+            rssAt10 = ResidentBreakdown::StatusMb("VmRSS");
             // Where the growth starts from (reading it takes a few milliseconds of a played frame).
             std::fprintf(stderr, "songload: %.1f MB held 10 s into the run: %s\n", rssAt10,
                          ResidentBreakdown::Now().Text().c_str());
@@ -191,12 +182,12 @@ void Played(FrameClock& clock, const std::string& song, double seconds, Figures&
     };
     clock.Restart();
     AutoRun(bot).Play();
-    f.peakMb = StatusMb("VmHWM");
-    f.growthMb = rssAt10 > 0 ? StatusMb("VmRSS") - rssAt10 : 0.0;
+    f.peakMb = ResidentBreakdown::StatusMb("VmHWM");
+    f.growthMb = rssAt10 > 0 ? ResidentBreakdown::StatusMb("VmRSS") - rssAt10 : 0.0;
     // For comparison: a frame of the run with nothing loading.
     std::fprintf(stderr, "songload: longest frame once the song was in place %.1f ms\n", playMs);
-    std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song %.1f MB\n", StatusMb("VmRSS"),
-                 ResidentBreakdown::Now().Text().c_str(), SongMb());
+    std::fprintf(stderr, "songload: %.1f MB held at the end: %s; the song %.1f MB\n",
+                 ResidentBreakdown::StatusMb("VmRSS"), ResidentBreakdown::Now().Text().c_str(), SongMb());
 }
 
 std::string Json(const Figures& f)
@@ -244,7 +235,7 @@ int Child(const std::string& song, double seconds)
             return 1;
         }
         const long long windowAt = NowNs();
-        std::fprintf(stderr, "songload: %.1f MB held with the window open: %s\n", StatusMb("VmRSS"),
+        std::fprintf(stderr, "songload: %.1f MB held with the window open: %s\n", ResidentBreakdown::StatusMb("VmRSS"),
                      ResidentBreakdown::Now().Text().c_str());
         FrameClock clock(*platform);
         ok = Launched(clock, launch, mainAt, windowAt, f);

@@ -21,15 +21,6 @@
 #include <string>
 
 namespace {
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
-double StatusMb(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
-    return 0.0;
-}
-
 // A camera looking at one picture the window's size, large enough to cover its whole view, so
 // every frame fills every pixel.
 void Build(int width, int height)
@@ -66,13 +57,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "windowfloor: no window: %s\n", error.c_str());
         return 1;
     }
-    std::printf("window open: %.1f MB (%s)\n", StatusMb("VmRSS"), ResidentBreakdown::Now().Text().c_str());
+    std::printf("window open: %.1f MB (%s)\n", ResidentBreakdown::StatusMb("VmRSS"),
+                ResidentBreakdown::Now().Text().c_str());
     const auto size = platform->window().size();
     Build(size.x, size.y);
     double played = 0;
     while (played < seconds) played += platform->RunFrame();
-    std::printf("after %.0f s of frames: %.1f MB (%s)\n", seconds, StatusMb("VmRSS"),
+    std::printf("after %.0f s of frames: %.1f MB (%s)\n", seconds, ResidentBreakdown::StatusMb("VmRSS"),
                 ResidentBreakdown::Now().Text().c_str());
-    std::printf("peak %.1f MB (the floor under a window run's peak; its goal is 120 MB)\n", StatusMb("VmHWM"));
+    std::printf("peak %.1f MB (the floor under a window run's peak; its goal is 120 MB)\n",
+                ResidentBreakdown::StatusMb("VmHWM"));
     return 0;
 }
