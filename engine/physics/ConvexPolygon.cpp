@@ -9,30 +9,38 @@ float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) 
 
 std::vector<Vector2> ConvexPolygon::Hull(std::vector<Vector2> pts, float weld)
 {
-    std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<Vector2> unique;
-    unique.reserve(pts.size());
-    for (Vector2 p : pts) {
-        bool near =
-            std::any_of(unique.begin(), unique.end(), [&](Vector2 q) { return (p - q).sqrMagnitude() <= weld * weld; });
-        if (!near) unique.push_back(p);
-    }
-    if (unique.size() < 3) return unique;
-    std::vector<Vector2> hull(unique.size() * 2);
-    size_t k = 0;
-    for (size_t i = 0; i < unique.size(); ++i) { // lower chain
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.f) --k;
-        hull[k++] = unique[i];
-    }
-    for (size_t i = unique.size() - 1, t = k + 1; i-- > 0;) { // upper chain
-        while (k >= t && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.f) --k;
-        hull[k++] = unique[i];
-    }
-    hull.resize(k - 1);
+    std::vector<Vector2> hull(pts.size() * 2);
+    hull.resize(HullInto(pts, weld, hull));
     return hull;
 }
 
-float ConvexPolygon::Area(const std::vector<Vector2>& ccw)
+size_t ConvexPolygon::HullInto(std::span<Vector2> pts, float weld, std::span<Vector2> hull)
+{
+    std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    size_t n = 0; // the points kept so far, welded in place at the front
+    for (Vector2 p : pts) {
+        bool near = std::any_of(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(n),
+                                [&](Vector2 q) { return (p - q).sqrMagnitude() <= weld * weld; });
+        if (!near) pts[n++] = p;
+    }
+    std::span<const Vector2> unique = pts.first(n);
+    if (n < 3) {
+        std::copy(unique.begin(), unique.end(), hull.begin());
+        return n;
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i) { // lower chain
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.f) --k;
+        hull[k++] = unique[i];
+    }
+    for (size_t i = n - 1, t = k + 1; i-- > 0;) { // upper chain
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 0.f) --k;
+        hull[k++] = unique[i];
+    }
+    return k - 1;
+}
+
+float ConvexPolygon::Area(std::span<const Vector2> ccw)
 {
     float twice = 0.f;
     for (size_t i = 0; i < ccw.size(); ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Vector2.h"
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -9,7 +11,10 @@ namespace engine {
 struct ConvexPolygon {
     // Counter-clockwise hull; points closer than `weld` are merged.
     static std::vector<Vector2> Hull(std::vector<Vector2> points, float weld = 0.f);
-    static float Area(const std::vector<Vector2>& ccw);
+    // The same without the heap: sorts `points` and writes the hull to `out`, which must have room
+    // for twice as many points; gives the hull's size.
+    static size_t HullInto(std::span<Vector2> points, float weld, std::span<Vector2> out);
+    static float Area(std::span<const Vector2> ccw);
 
     struct Entry {
         float distance;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/ShapeOutline.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector2.h"
 #include "engine/scene/Vector3.h"
@@ -20,7 +21,7 @@ struct PhysicsShape {
     Ref<Collider> collider;
     PhysicsBody* body = nullptr;
     b2Fixture* fixture = nullptr;
-    std::vector<b2Vec2> local; // fixture vertices in metres, body space
+    ShapeOutline local; // the fixture's vertices
     float zMin = 0.f, zMax = 0.f;
     int layer = 0;
     // What the fixture was last built from: an unmoved shape is not rebuilt.

@@ -111,7 +111,7 @@ void PhysicsWorld::DropBody(Body* b)
         if (s->body != b) continue;
         s->fixture = nullptr; // destroyed with the body
         s->castKept = false;
-        s->local.clear();
+        s->local = {};
         s->shaped = false;
         s->body = nullptr;
     }
@@ -132,7 +132,7 @@ void PhysicsWorld::DropFixture(Shape& s)
     if (s.fixture && s.body && s.body->body) s.body->body->DestroyFixture(s.fixture);
     s.fixture = nullptr;
     s.castKept = false;
-    s.local.clear();
+    s.local = {};
     s.shaped = false;
 }
 
@@ -250,16 +250,35 @@ void PhysicsWorld::PushShape(Shape& s)
 void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
 {
     ShapeProjection::Place(s, corners, xf);
-    std::vector<b2Vec2> local = ShapeProjection::Outline(corners, xf);
+    ShapeOutline local = ShapeProjection::Outline(corners, xf);
     if (local.empty()) { // edge-on or empty: takes no part
         DropFixture(s);
         return;
     }
     if (s.fixture && ShapeProjection::SameOutline(local, s.local)) return;
+    if (s.fixture && !s.body->body->IsEnabled())
+        Reoutline(s, local);
+    else
+        NewFixture(s, local);
+    s.local = local;
+    ShapeProjection::RecordBuild(s, xf);
+}
+
+// Out of the broad phase (a lone trigger) no proxy and no contact holds the fixture's outline: it
+// changes in place, where a new fixture each frame would cost a tilting piece its allocations.
+void PhysicsWorld::Reoutline(Shape& s, const ShapeOutline& local)
+{
+    static_cast<b2PolygonShape*>(s.fixture->GetShape())->Set(local.points.data(), local.count);
+    query_.Forget();
+    s.castKept = false;
+}
+
+void PhysicsWorld::NewFixture(Shape& s, const ShapeOutline& local)
+{
     DropFixture(s);
     Collider& c = *s.collider;
     b2PolygonShape shape;
-    shape.Set(local.data(), static_cast<int32>(local.size()));
+    shape.Set(local.points.data(), local.count);
     b2FixtureDef def;
     def.shape = &shape;
     def.density = 1.f;
@@ -268,8 +287,6 @@ void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, cons
     def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
     s.layer = c.gameObject()->layer();
     s.fixture = s.body->body->CreateFixture(&def);
-    s.local = std::move(local);
-    ShapeProjection::RecordBuild(s, xf);
 }
 
 void PhysicsWorld::PullBody(Body& b, float h)

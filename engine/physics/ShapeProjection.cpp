@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <span>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexPolygon.h"
@@ -93,27 +93,28 @@ void ShapeProjection::Place(PhysicsShape& s, const std::array<Vector3, 8>& corne
     for (Vector3 corner : corners) s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
 }
 
-std::vector<b2Vec2> ShapeProjection::Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf)
+ShapeOutline ShapeProjection::Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf)
 {
-    std::vector<Vector2> pts;
-    pts.reserve(corners.size());
-    for (Vector3 corner : corners) {
-        b2Vec2 p = b2MulT(xf, ToMetres(corner));
-        pts.push_back({p.x, p.y});
+    std::array<Vector2, 8> pts;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        b2Vec2 p = b2MulT(xf, ToMetres(corners[k]));
+        pts[k] = {p.x, p.y};
     }
-    std::vector<Vector2> hull = ConvexPolygon::Hull(std::move(pts), b2_linearSlop);
-    if (hull.size() < 3 || ConvexPolygon::Area(hull) < kMinArea) return {}; // edge-on or empty: takes no part
-    std::vector<b2Vec2> local;
-    local.reserve(hull.size());
-    for (Vector2 p : hull) local.push_back({p.x, p.y});
+    std::array<Vector2, 16> hull;
+    std::span<const Vector2> ccw(hull.data(), ConvexPolygon::HullInto(pts, b2_linearSlop, hull));
+    if (ccw.size() < 3 || ConvexPolygon::Area(ccw) < kMinArea) return {}; // edge-on or empty: takes no part
+    ShapeOutline local;
+    for (Vector2 p : ccw) local.points[static_cast<size_t>(local.count++)] = {p.x, p.y};
     return local;
 }
 
-bool ShapeProjection::SameOutline(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b)
+bool ShapeProjection::SameOutline(const ShapeOutline& a, const ShapeOutline& b)
 {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::fabs(a[i].x - b[i].x) > kSameVertex || std::fabs(a[i].y - b[i].y) > kSameVertex) return false;
+    if (a.count != b.count) return false;
+    for (size_t i = 0; i < static_cast<size_t>(a.count); ++i)
+        if (std::fabs(a.points[i].x - b.points[i].x) > kSameVertex ||
+            std::fabs(a.points[i].y - b.points[i].y) > kSameVertex)
+            return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsShape.h"
+#include "engine/physics/ShapeOutline.h"
 #include "engine/scene/Vector3.h"
 
 namespace engine {
@@ -21,9 +22,9 @@ public:
     // Takes the corners as the shape's own at the body pose `xf`, with the depth they span.
     static void Place(PhysicsShape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
     // The fixture's vertices in body space for those corners; none when the shape is edge-on or empty.
-    static std::vector<b2Vec2> Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf);
+    static ShapeOutline Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf);
     // Whether two outlines are the same to within rounding.
-    static bool SameOutline(const std::vector<b2Vec2>& a, const std::vector<b2Vec2>& b);
+    static bool SameOutline(const ShapeOutline& a, const ShapeOutline& b);
     // Keeps what a fixture just built at the body pose `xf` was built from (see PhysicsShape::builtPose).
     static void RecordBuild(PhysicsShape& s, const b2Transform& xf);
     // A lone collider's body: kinematic for a solid, a static body out of the broad phase for a trigger.

@@ -315,33 +315,44 @@ TEST_F(PhysicsTest, KeptShapesFollowEveryChangeTheyComeFrom)
     }
 }
 
-// The box keeps moving with its holder every frame while it tips about x: a cast at 15 units up
-// meets it only while it stands tall enough (20 units up from its centre upright, 10 lying).
+// The box moves with its holder while it tips about x: a cast at 15 units up meets it only while it
+// stands tall enough (20 units up from its centre upright, 10 lying), and turned about y it is met
+// nearer. A trigger, out of the broad phase, has its outline changed in place: a tip or turn without
+// a move must still reach the cast.
 TEST_F(PhysicsTest, TippingAboutXChangesWhatACastAtAHeightMeets)
 {
-    GameObject* holder = GameObject::Create("holder");
-    GameObject* wall = Box("wall", {100, 0, 0}, {20, 40, 20}, false, holder->transform());
-    const struct {
-        const char* what;
-        float tip;
-        bool met;
-    } steps[] = {{"upright", 0.f, true},
-                 {"lying", 90.f, false},
-                 {"still lying, moved", 90.f, false},
-                 {"tipped a little", 30.f, true},
-                 {"upright again", 0.f, true}};
-    float x = 0.f;
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.what);
-        x -= 5.f;
-        holder->transform()->SetPosition({x, 0, 0});
-        wall->transform()->SetLocalEulerAngles({step.tip, 0, 0});
-        Frames(1);
-        auto hit = Physics::BoxCast({0, 15, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
-        ASSERT_EQ(hit.has_value(), step.met);
-        if (hit) {
-            EXPECT_NEAR(hit->distance, 100.f + x - 10.f - 1.f, zs_test::kFloatLarge);
+    const float turned = 10.f * std::sqrt(2.f); // half the width, turned 45 degrees about y
+    for (bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "solid");
+        GameObject* holder = GameObject::Create("holder");
+        GameObject* wall = Box("wall", {100, 0, 0}, {20, 40, 20}, trigger, holder->transform());
+        const struct {
+            const char* what;
+            Vector3 angles;
+            float move;
+            float halfWidth; // 0: not met
+        } steps[] = {{"upright", {0, 0, 0}, 5.f, 10.f},
+                     {"lying", {90, 0, 0}, 5.f, 0.f},
+                     {"still lying, moved", {90, 0, 0}, 5.f, 0.f},
+                     {"tipped a little", {30, 0, 0}, 5.f, 10.f},
+                     {"lying again, in place", {90, 0, 0}, 0.f, 0.f},
+                     {"tipped a little, in place", {30, 0, 0}, 0.f, 10.f},
+                     {"turned, in place", {0, 45, 0}, 0.f, turned},
+                     {"upright again", {0, 0, 0}, 5.f, 10.f}};
+        float x = 0.f;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            x -= step.move;
+            holder->transform()->SetPosition({x, 0, 0});
+            wall->transform()->SetLocalEulerAngles(step.angles);
+            Frames(1);
+            auto hit = Physics::BoxCast({0, 15, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
+            ASSERT_EQ(hit.has_value(), step.halfWidth > 0.f);
+            if (hit) {
+                EXPECT_NEAR(hit->distance, 100.f + x - step.halfWidth - 1.f, zs_test::kFloatLarge);
+            }
         }
+        Object::DestroyImmediate(holder);
     }
 }
 
