@@ -23,6 +23,10 @@
 
 namespace engine {
 namespace {
+// The idle time a frame must have left to put another queued picture on the GPU, in seconds: the
+// largest (a backdrop, with its smaller copies) takes about two milliseconds.
+constexpr double kUploadRoom = 0.004;
+
 double Now()
 {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -145,6 +149,8 @@ float DesktopPlatform::RunFrame()
     p.work.push_back(done - start);
     if (!p.options.fixedStep) {
         double sleep = p.pacer.SleepAfterFrame(done);
+        // Pictures queued for the GPU go up in the idle time, as many as it holds.
+        while (sleep > kUploadRoom && p.renderer.UploadQueued()) sleep = p.pacer.SleepAfterFrame(Now());
         if (sleep > HeapTuning::kGiveBackRoom && done - p.gaveBackAt >= HeapTuning::kGiveBackEverySeconds) {
             HeapTuning::GiveBackFree();
             p.gaveBackAt = done;

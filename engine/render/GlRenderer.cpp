@@ -7,6 +7,7 @@
 
 #include "engine/render/PictureQuad.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/UploadQueue.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -261,6 +262,14 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
 }
 
 void GlRenderer::Finish() { glFinish(); }
+
+bool GlRenderer::UploadQueued()
+{
+    const std::shared_ptr<const Bitmap> image = UploadQueue::Take();
+    if (image == nullptr) return false;
+    textures_.Info(image);
+    return true;
+}
 
 void GlRenderer::EndFrame(Window* window)
 {

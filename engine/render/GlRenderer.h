@@ -74,6 +74,9 @@ public:
                      const std::shared_ptr<const Bitmap>& picture = nullptr, unsigned pictureVersion = 0);
     // Shows the frame in the window (if any).
     void EndFrame(Window* window);
+    // Puts the next picture of the upload queue on the GPU, as its first draw would; false when
+    // the queue had none left.
+    bool UploadQueued();
     // Waits until the GPU has drawn everything (for honest frame times in benchmarks).
     void Finish();
     // The frame drawn last without a window (a frame drawn into a window is gone once shown).

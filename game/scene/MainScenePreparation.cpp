@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/ModelLibrary.h"
+#include "engine/render/UploadQueue.h"
 #include "engine/ui/UiPictures.h"
 #include "game/art/GameArt.h"
 #include "game/art/WindowBox.h"
@@ -17,6 +18,13 @@
 #include "game/scene/ResultWindowBuilder.h"
 
 namespace {
+// A picture painted now goes on the GPU in the loading screen's idle time too; one left for later
+// (a backdrop not shown yet) or already shown and let go stays as it is.
+void UploadAhead(const std::shared_ptr<const engine::Sprite>& picture)
+{
+    if (picture && picture->image() && picture->image()->painted()) engine::UploadQueue::Add(picture->image());
+}
+
 // The backdrop the menu opens on (the last song's theme) is painted here, behind the loading
 // screen, unless the loading screen showed it already; the other themes' are painted when they
 // first show, if they ever do.
@@ -27,8 +35,10 @@ void PaintMenuBackdrop()
     const std::string last = PlayerInfoManager::LastSongOr(catalogue->defaultTrackId);
     for (const OnePlateTrackInfo& info : catalogue->listOnePlateTrackInfo) {
         if (info.nameFileMp3 != last) continue;
-        if (auto backdrop = engine::UiPictures::Get(std::string("background_") + TypeThemeName(info.typeTheme)))
+        if (auto backdrop = engine::UiPictures::Get(std::string("background_") + TypeThemeName(info.typeTheme))) {
             backdrop->image()->PaintAhead();
+            UploadAhead(backdrop);
+        }
         return;
     }
 }
@@ -39,7 +49,7 @@ std::vector<std::function<void()>> MainScenePreparation::Steps()
     GameArt::Register();
     std::vector<std::function<void()>> steps;
     for (const std::string& name : engine::UiPictures::Names())
-        steps.emplace_back([name] { engine::UiPictures::Get(name); });
+        steps.emplace_back([name] { UploadAhead(engine::UiPictures::Get(name)); });
     for (const std::string& name : engine::ModelLibrary::Default().Names())
         steps.emplace_back([name] { engine::ModelLibrary::Default().Find(name); });
     for (const engine::Vector2 size :

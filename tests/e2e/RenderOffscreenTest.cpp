@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UploadQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/art/BackgroundArt.h"
@@ -44,6 +45,26 @@ protected:
         std::string error;
         EXPECT_TRUE(PngFile::Save(frame, PictureProbe::PicturesDir() + "/" + name, &error)) << error;
         return frame;
+    }
+    // One frame with `picture` over the frame's top-left 96 x 64 pixels.
+    static Bitmap DrawPicture(GlRenderer& renderer, const std::shared_ptr<const Bitmap>& picture)
+    {
+        const std::vector<Vertex2D> quad{{{0.f, 0.f, 0.f}, {0.f, 0.f}},   {{96.f, 0.f, 0.f}, {1.f, 0.f}},
+                                         {{96.f, 64.f, 0.f}, {1.f, 1.f}}, {{0.f, 0.f, 0.f}, {0.f, 0.f}},
+                                         {{96.f, 64.f, 0.f}, {1.f, 1.f}}, {{0.f, 64.f, 0.f}, {0.f, 1.f}}};
+        renderer.BeginFrame({Screen::width(), Screen::height()});
+        renderer.BeginOverlay();
+        renderer.DrawOverlay(quad, glm::vec4(1.f), picture);
+        renderer.EndFrame(nullptr);
+        return renderer.ReadFrame();
+    }
+    // How many pixels of two frames of the same size differ.
+    static int Differing(const Bitmap& a, const Bitmap& b)
+    {
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differing += a.At(x, y) == b.At(x, y) ? 0 : 1;
+        return differing;
     }
     // Where a world point lands on the screen.
     Vector2 OnScreen(Vector3 world) const
@@ -147,9 +168,6 @@ TEST_F(RenderOffscreen, APictureThatIsGoneGivesItsTextureBackByTheNextFrame)
 // not got it (another window, a new context) has it painted again and draws the same frame.
 TEST_F(RenderOffscreen, APictureLetsItsPixelsGoOnceUploadedAndIsPaintedAgainForAnotherRenderer)
 {
-    const std::vector<Vertex2D> quad{{{0.f, 0.f, 0.f}, {0.f, 0.f}},   {{96.f, 0.f, 0.f}, {1.f, 0.f}},
-                                     {{96.f, 64.f, 0.f}, {1.f, 1.f}}, {{0.f, 0.f, 0.f}, {0.f, 0.f}},
-                                     {{96.f, 64.f, 0.f}, {1.f, 1.f}}, {{0.f, 64.f, 0.f}, {0.f, 1.f}}};
     int painted = 0;
     auto paint = [&painted] {
         ++painted;
@@ -157,30 +175,48 @@ TEST_F(RenderOffscreen, APictureLetsItsPixelsGoOnceUploadedAndIsPaintedAgainForA
     };
     auto picture = std::make_shared<Bitmap>(paint());
     picture->SetRepaint(paint);
-    auto draw = [&](GlRenderer& renderer) {
-        renderer.BeginFrame({Screen::width(), Screen::height()});
-        renderer.BeginOverlay();
-        renderer.DrawOverlay(quad, glm::vec4(1.f), picture);
-        renderer.EndFrame(nullptr);
-        return renderer.ReadFrame();
-    };
-    const Bitmap first = draw(platform->renderer());
+    const Bitmap first = DrawPicture(platform->renderer(), picture);
     EXPECT_FALSE(picture->painted());
     EXPECT_EQ(painted, 1);
     GlRenderer other;
     std::string error;
     ASSERT_TRUE(other.Init(&error)) << error;
-    const Bitmap again = draw(other);
+    const Bitmap again = DrawPicture(other, picture);
     EXPECT_EQ(painted, 2);
     EXPECT_FALSE(picture->painted());
     ASSERT_EQ(again.width(), first.width());
-    int differing = 0;
-    for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x) differing += again.At(x, y) == first.At(x, y) ? 0 : 1;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing(again, first), 0);
     const Bitmap::Pixel sun = PictureProbe(first).At({40.f, static_cast<float>(first.height()) - 10.f});
     EXPECT_GT(sun.r, 180);
     EXPECT_LT(sun.g, 120);
+}
+
+// The loading screen's idle time puts queued pictures on the GPU: the frame that first draws one
+// finds it there (nothing painted again) and shows the very pixels a picture uploaded then would.
+TEST_F(RenderOffscreen, AQueuedPictureGoesUpAheadAndDrawsTheSame)
+{
+    int painted = 0;
+    auto paint = [&painted] {
+        ++painted;
+        return BackgroundArt::Paint("CAKE", 48, 32);
+    };
+    auto ahead = std::make_shared<Bitmap>(paint());
+    ahead->SetRepaint(paint);
+    auto gone = std::make_shared<const Bitmap>(4, 4);
+    UploadQueue::Clear();
+    UploadQueue::Add(gone);
+    UploadQueue::Add(ahead);
+    gone.reset();
+    GlRenderer& gl = platform->renderer();
+    const std::size_t held = gl.texturesHeld();
+    EXPECT_TRUE(gl.UploadQueued()) << "the gone picture is passed over";
+    EXPECT_EQ(gl.texturesHeld(), held + 1);
+    EXPECT_FALSE(ahead->painted()) << "on the GPU, its pixels go";
+    EXPECT_FALSE(gl.UploadQueued()) << "nothing left";
+    const Bitmap shown = DrawPicture(gl, ahead);
+    EXPECT_EQ(painted, 1);
+    const Bitmap plain = DrawPicture(gl, std::make_shared<const Bitmap>(BackgroundArt::Paint("CAKE", 48, 32)));
+    EXPECT_EQ(Differing(shown, plain), 0);
 }
 
 TEST(GameScreenshot, TheGameWritesARealPictureOfItsScene)

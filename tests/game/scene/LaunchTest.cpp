@@ -1,4 +1,5 @@
 #include "game/scene/Launch.h"
+#include "engine/render/UploadQueue.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
@@ -6,8 +7,10 @@
 #include "engine/time/FrameRate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiPictures.h"
 #include "game/core/UpdateManager.h"
 #include "game/progress/SaveManager.h"
+#include "game/scene/MainScenePreparation.h"
 #include "game/scene/StartSceneBuilder.h"
 #include "game/screens/GUIMainMenu.h"
 #include "game/screens/StartSceneSetting.h"
@@ -17,6 +20,8 @@
 #include "tests/support/Tolerances.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 using engine::PlayerPrefs;
 using engine::SceneManager;
@@ -173,4 +178,22 @@ TEST_F(LaunchTest, AfterTheSwitchOnlyTheMainSceneAndOneDispatcherAreLeft)
         ASSERT_TRUE(GUIMainMenu::inst);
         EXPECT_TRUE(GUIMainMenu::inst->gameObject()->activeInHierarchy());
     }
+}
+
+// Behind the loading screen every picture the preparation paints is queued for the GPU; the
+// backdrops left for later are neither painted nor queued.
+TEST_F(LaunchTest, ThePreparationQueuesWhatItPaintedForTheGpuAndNothingLeftForLater)
+{
+    engine::UploadQueue::Clear();
+    for (const auto& step : MainScenePreparation::Steps()) step();
+    std::set<const engine::Bitmap*> queued;
+    while (const auto image = engine::UploadQueue::Take()) queued.insert(image.get());
+    int later = 0;
+    for (const std::string& name : engine::UiPictures::Names()) {
+        const std::shared_ptr<const engine::Bitmap> image = engine::UiPictures::Get(name)->image();
+        EXPECT_EQ(queued.count(image.get()) == 1, image->painted()) << name;
+        later += image->painted() ? 0 : 1;
+    }
+    EXPECT_GT(queued.size(), 20u);
+    EXPECT_GE(later, 3) << "of the five backdrops, the menu's is painted ahead at most";
 }
