@@ -165,10 +165,16 @@ void GlRenderer::DrawFlat(const Queued& item)
     flat_.Set("uUseTex", item.picture ? 1 : 0);
     if (item.picture) {
         const PictureInfo& info = textures_.Bind(item.picture, 0, 0);
-        samplers_.Bind(0, PictureQuad::TexelsPerPixel(mvp, viewportSize_, info.width, info.height));
+        BindSampler(item.picture, PictureQuad::TexelsPerPixel(mvp, viewportSize_, info.width, info.height));
     }
     item.mesh->Draw();
     Submitted(item.mesh->triangles());
+}
+
+void GlRenderer::BindSampler(const std::shared_ptr<const Bitmap>& picture, float texelsPerPixel)
+{
+    if (texelsPerPixel > GlSamplers::kShrinking) textures_.Shrunk(picture);
+    samplers_.Bind(0, texelsPerPixel);
 }
 
 void GlRenderer::EndCamera()
@@ -248,7 +254,7 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
     if (picture) {
         const PictureInfo& info = textures_.Bind(picture, pictureVersion, 0);
         const float texelsPerPixel = PictureQuad::TexelsPerPixel(triangles, info.width, info.height);
-        samplers_.Bind(0, texelsPerPixel);
+        BindSampler(picture, texelsPerPixel);
         // Only where the picture is not shrunk is the empty space round its ink surely invisible.
         if (texelsPerPixel <= GlSamplers::kShrinking) {
             trimmed_ = triangles;

@@ -108,6 +108,8 @@ private:
     const GpuMesh& MeshOf(const Model& model);
     void DrawLit(const Queued& item);
     void DrawFlat(const Queued& item);
+    // Picks how the bound picture is read where it shows `texelsPerPixel` of its pixels per screen pixel.
+    void BindSampler(const std::shared_ptr<const Bitmap>& picture, float texelsPerPixel);
     float ViewDepth(const glm::mat4& world) const;
 
     GlShader lit_, flat_;

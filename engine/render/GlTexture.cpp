@@ -15,8 +15,22 @@ void GlTexture::Upload(const Bitmap& image)
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
-    // The smaller levels are made here, not by the driver: a software rasteriser makes them by
-    // drawing, and compiles a program for that on the spot (40 ms and more, each new picture size).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    width_ = image.width();
+    height_ = image.height();
+    if (smaller_) UploadSmaller(image);
+}
+
+void GlTexture::UploadSmaller(const Bitmap& image)
+{
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Made here, not by the driver: a software rasteriser makes them by drawing, and compiles a
+    // program for that on the spot (40 ms and more, each new picture size).
     int level = 0;
     Bitmap smaller;
     for (const Bitmap* from = &image; from->width() > 1 || from->height() > 1; from = &smaller) {
@@ -26,11 +40,7 @@ void GlTexture::Upload(const Bitmap& image)
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    width_ = image.width();
-    height_ = image.height();
+    smaller_ = true;
 }
 
 void GlTexture::Bind(int unit) const

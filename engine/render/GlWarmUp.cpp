@@ -10,14 +10,16 @@
 namespace engine {
 namespace {
 // The world's models (opaque and see-through), its pictures (opaque and blended) and the
-// interface, each read both ways a picture can be (from its smaller copies or not).
+// interface, each read every way a picture can be: straight from a picture without smaller
+// copies, straight from one that has them (it was drawn smaller before), and from its smaller copies.
 struct WarmState {
-    bool lit, blend, depth, smooth;
+    bool lit, blend, depth, smooth, smaller;
 };
-constexpr WarmState kLit[] = {{true, false, true, false}, {true, true, true, false}};
+constexpr WarmState kLit[] = {{true, false, true, false, false}, {true, true, true, false, false}};
 constexpr WarmState kFlat[] = {
-    {false, false, true, false}, {false, false, true, true},  {false, true, true, false},
-    {false, true, true, true},   {false, true, false, false}, {false, true, false, true},
+    {false, false, true, false, false}, {false, false, true, false, true}, {false, false, true, true, true},
+    {false, true, true, false, false},  {false, true, true, false, true},  {false, true, true, true, true},
+    {false, true, false, false, false}, {false, true, false, false, true}, {false, true, false, true, true},
 };
 constexpr int kLitCount = static_cast<int>(sizeof kLit / sizeof kLit[0]);
 constexpr int kFlatCount = static_cast<int>(sizeof kFlat / sizeof kFlat[0]);
@@ -35,8 +37,12 @@ void GlWarmUp::Prepare()
     mesh.AddTriangle(a, a, a);
     point.Add(mesh, glm::vec4(1.f));
     point_.Upload(point);
-    for (int i = 0; i < kPictureKinds; ++i)
-        pictures_[i].Upload(Bitmap(kPictureSizes[i].x, kPictureSizes[i].y, {255, 255, 255, 255}));
+    for (int i = 0; i < kPictureKinds; ++i) {
+        const Bitmap white(kPictureSizes[i].x, kPictureSizes[i].y, {255, 255, 255, 255});
+        pictures_[i].Upload(white);
+        withSmaller_[i].Upload(white);
+        withSmaller_[i].UploadSmaller(white);
+    }
 }
 
 bool GlWarmUp::Step()
@@ -64,7 +70,7 @@ bool GlWarmUp::Step()
         flat_.Set("uUseTex", 1);
         flat_.Set("uColor", glm::vec4(1.f));
         flat_.Set("uMVP", glm::scale(glm::mat4(1.f), {0.f, 0.f, 1.f})); // every corner in one place
-        pictures_[flatAt / kFlatCount].Bind(0);
+        (s.smaller ? withSmaller_ : pictures_)[flatAt / kFlatCount].Bind(0);
         samplers_.Bind(0, s.smooth ? GlSamplers::kShrinking * 2.f : 1.f);
         quad_.Draw();
     }

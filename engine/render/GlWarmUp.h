@@ -32,6 +32,7 @@ private:
     const GlSamplers& samplers_;
     GpuMesh point_; // a lit triangle with its three corners in one place
     GlTexture pictures_[kPictureKinds];
+    GlTexture withSmaller_[kPictureKinds]; // the same with their smaller copies
     int done_ = 0;
 };
 

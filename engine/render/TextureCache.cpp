@@ -30,6 +30,14 @@ const PictureInfo& TextureCache::Bind(const std::shared_ptr<const Bitmap>& image
     return entry.info;
 }
 
+void TextureCache::Shrunk(const std::shared_ptr<const Bitmap>& image)
+{
+    const auto it = entries_.find(image.get());
+    if (it == entries_.end() || it->second.texture->hasSmaller()) return;
+    it->second.texture->UploadSmaller(*image);
+    image->LetGo();
+}
+
 void TextureCache::DropUnused()
 {
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// GPU copies of CPU pictures, made on first draw and dropped once the picture is gone. A picture
-// that can be painted again lets its own pixels go once uploaded.
+// GPU copies of CPU pictures, made on first draw and dropped once the picture is gone; their
+// smaller copies are made the first time they are drawn smaller. A picture that can be painted
+// again lets its own pixels go once uploaded.
 class TextureCache {
 public:
     // What a picture's pixels hold, uploading it if needed. `version` changes when the picture's
@@ -16,6 +17,8 @@ public:
     const PictureInfo& Info(const std::shared_ptr<const Bitmap>& image, unsigned version = 0);
     // Binds the picture to a texture unit and tells what its pixels hold, in one look-up.
     const PictureInfo& Bind(const std::shared_ptr<const Bitmap>& image, unsigned version, int unit);
+    // The bound picture is drawn smaller than its pixels: it gets its smaller copies, once.
+    void Shrunk(const std::shared_ptr<const Bitmap>& image);
     // True when every pixel of the picture is fully opaque (it can be drawn without blending).
     bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0)
     {

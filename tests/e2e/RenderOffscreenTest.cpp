@@ -266,7 +266,7 @@ TEST_F(RenderOffscreen, WarmingTheDrawingStatesShowsNothing)
 {
     GlRenderer& gl = platform->renderer();
     const Bitmap::Pixel black{0, 0, 0, 255};
-    for (int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         gl.BeginFrame({48, 32});
         gl.EndFrame(nullptr);
         const Bitmap picture = gl.ReadFrame();
@@ -280,6 +280,45 @@ TEST_F(RenderOffscreen, WarmingTheDrawingStatesShowsNothing)
     gl.DrawOverlay({a, b, c, a, c, d}, {1.f, 0.f, 0.f, 1.f});
     gl.EndFrame(nullptr);
     EXPECT_EQ(gl.ReadFrame().At(24, 16), (Bitmap::Pixel{255, 0, 0, 255}));
+}
+
+// A picture gets its smaller copies the first time it is drawn smaller than its pixels, and is read
+// straight where it is not, before and after. Every fourth column of the picture is white: a
+// quarter of its size it is an even dark grey from its smaller copies, and black (a sample between
+// two black columns) without them.
+TEST_F(RenderOffscreen, APictureIsReadFromItsSmallerCopiesOnlyWhereItShowsSmaller)
+{
+    auto stripes = std::make_shared<Bitmap>(32, 32, Bitmap::Pixel{0, 0, 0, 255});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; x += 4) stripes->Set(x, y, {255, 255, 255, 255});
+    GlRenderer& gl = platform->renderer();
+    auto draw = [&](float size) {
+        gl.BeginFrame({48, 32});
+        gl.BeginOverlay();
+        const Vertex2D a{{0.f, 0.f, 0.f}, {0.f, 0.f}}, b{{size, 0.f, 0.f}, {1.f, 0.f}};
+        const Vertex2D c{{size, size, 0.f}, {1.f, 1.f}}, d{{0.f, size, 0.f}, {0.f, 1.f}};
+        gl.DrawOverlay({a, b, c, a, c, d}, glm::vec4(1.f), stripes);
+        gl.EndFrame(nullptr);
+        return gl.ReadFrame();
+    };
+    const Bitmap::Pixel white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    const struct {
+        const char* when;
+        float size;
+    } steps[] = {{"full size, first", 32.f}, {"a quarter of its size", 8.f}, {"full size again", 32.f}};
+    for (const auto& step : steps) {
+        const Bitmap frame = draw(step.size);
+        if (step.size < 32.f) {
+            for (int x = 0; x < 8; ++x) {
+                const Bitmap::Pixel p = frame.At(x, 4);
+                EXPECT_NEAR(p.r, 64, 8) << step.when << ", column " << x;
+                EXPECT_EQ(p.r, frame.At(0, 4).r) << step.when << ", column " << x;
+            }
+            continue;
+        }
+        for (int x = 0; x < 32; ++x)
+            EXPECT_EQ(frame.At(x, 4), x % 4 == 0 ? white : black) << step.when << ", column " << x;
+    }
 }
 
 // The front camera draws the world again over the main one with only the depth cleared. Where its
