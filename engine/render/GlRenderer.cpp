@@ -273,7 +273,7 @@ bool GlRenderer::UploadQueued()
 {
     const std::shared_ptr<const Bitmap> image = UploadQueue::Take();
     if (image == nullptr) return false;
-    textures_.Info(image);
+    textures_.Ahead(image);
     return true;
 }
 

@@ -25,6 +25,16 @@ void GlTexture::Upload(const Bitmap& image)
     if (smaller_) UploadSmaller(image);
 }
 
+void GlTexture::UploadSmaller()
+{
+    // Read back rather than painted again: a picture painted in code takes up to 10 ms to paint.
+    Bitmap image(width_, height_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    UploadSmaller(image);
+}
+
 void GlTexture::UploadSmaller(const Bitmap& image)
 {
     glBindTexture(GL_TEXTURE_2D, id_);

@@ -15,9 +15,10 @@ public:
 
     // Replaces the picture; a texture that had its smaller copies gets them again from `image`.
     void Upload(const Bitmap& image);
-    // Makes the smaller copies of `image` (the picture uploaded last), each pixel the average of
-    // the two by two above it.
+    // Makes the smaller copies of the picture uploaded last, each pixel the average of the two by
+    // two above it: from the picture itself, or from the texture when it is not at hand.
     void UploadSmaller(const Bitmap& image);
+    void UploadSmaller();
     bool hasSmaller() const { return smaller_; }
     void Bind(int unit = 0) const;
     bool empty() const { return id_ == 0; }

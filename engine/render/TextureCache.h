@@ -19,6 +19,10 @@ public:
     const PictureInfo& Bind(const std::shared_ptr<const Bitmap>& image, unsigned version, int unit);
     // The bound picture is drawn smaller than its pixels: it gets its smaller copies, once.
     void Shrunk(const std::shared_ptr<const Bitmap>& image);
+    // Uploads a picture ahead of its first draw, in idle time, with its smaller copies: the interface
+    // pictures prepared that way are often drawn smaller, and making the copies in the frame that first
+    // draws them would cost that frame up to a millisecond each.
+    const PictureInfo& Ahead(const std::shared_ptr<const Bitmap>& image);
     // True when every pixel of the picture is fully opaque (it can be drawn without blending).
     bool IsOpaque(const std::shared_ptr<const Bitmap>& image, unsigned version = 0)
     {
@@ -34,7 +38,7 @@ private:
         PictureInfo info;
         std::unique_ptr<GlTexture> texture;
     };
-    Entry& Fresh(const std::shared_ptr<const Bitmap>& image, unsigned version);
+    Entry& Fresh(const std::shared_ptr<const Bitmap>& image, unsigned version, bool withSmaller = false);
     std::unordered_map<const Bitmap*, Entry> entries_;
 };
 
