@@ -15,6 +15,7 @@ struct PendingLoad {
     int framesDone = 0;
     std::vector<std::function<void()>> steps;
     size_t nextStep = 0;
+    double lastStepSeconds = 0.0;
 };
 
 struct Registered {
@@ -100,14 +101,25 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-void SceneManager::Prepare(std::vector<std::function<void()>>& steps, size_t& next)
+bool SceneManager::NextStepFits(double secondsGone, double lastStepSeconds, bool firstThisFrame)
+{
+    return firstThisFrame || secondsGone + lastStepSeconds < kPrepareSecondsPerFrame;
+}
+
+void SceneManager::Prepare(std::vector<std::function<void()>>& steps, size_t& next, double& lastStepSeconds)
 {
     // Measured on the wall clock: it is the frame's own time that must stay short.
-    const auto start = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::duration<double>(kPrepareSecondsPerFrame);
-    while (next < steps.size() && std::chrono::steady_clock::now() - start < budget) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    const Clock::time_point start = Clock::now();
+    for (bool first = true; next < steps.size() && NextStepFits(secondsSince(start), lastStepSeconds, first);
+         first = false) {
         auto step = std::move(steps[next++]);
+        const Clock::time_point began = Clock::now();
         step();
+        lastStepSeconds = secondsSince(began);
     }
 }
 
@@ -116,7 +128,7 @@ void SceneManager::Tick()
     auto pending = std::move(S().pending);
     S().pending.clear();
     for (auto& p : pending) {
-        Prepare(p.steps, p.nextStep);
+        Prepare(p.steps, p.nextStep, p.lastStepSeconds);
         if (p.framesDone < S().loadFrames) ++p.framesDone;
         p.op->SetProgress(0.9f * static_cast<float>(p.framesDone) / static_cast<float>(S().loadFrames));
         if (p.framesDone >= S().loadFrames && p.op->allowSceneActivation) {

@@ -25,6 +25,11 @@ public:
     // done, never what is built, nor when the load is ready.
     using Preparation = std::function<std::vector<std::function<void()>>()>;
     static constexpr double kPrepareSecondsPerFrame = 0.004;
+    // Whether a background load starts another preparation step in this frame: the first always;
+    // after it, only while the time gone and the last step's length together fit the frame's share.
+    // A step takes from well under a millisecond to 4 ms, and neighbours take alike (pictures, the
+    // windows' boxes): checking the time gone alone let a frame take its share and one long step more.
+    static bool NextStepFits(double secondsGone, double lastStepSeconds, bool firstThisFrame);
 
     static void RegisterScene(const std::string& name, Builder build, Preparation prepare = {});
     static bool HasScene(const std::string& name);
@@ -48,7 +53,7 @@ public:
 
 private:
     static void Activate(const std::string& name);
-    static void Prepare(std::vector<std::function<void()>>& steps, size_t& next);
+    static void Prepare(std::vector<std::function<void()>>& steps, size_t& next, double& lastStepSeconds);
 };
 
 } // namespace engine

@@ -190,6 +190,26 @@ TEST_F(SceneLifecycle, ABackgroundLoadPreparesAheadWithoutMovingItsActivation)
     EXPECT_EQ(*done, std::vector<std::string>{"build"});
 }
 
+// A frame starts another preparation step only while the time gone and the last step's length fit
+// its share, so a long step does not come on top of a frame's worth of others; the first step of a
+// frame always runs, or a step longer than the share would never run.
+TEST_F(SceneLifecycle, APreparationStepStartsOnlyWhenItsLikeStillFitsTheFrame)
+{
+    constexpr double share = SceneManager::kPrepareSecondsPerFrame;
+    const struct {
+        double gone, last;
+        bool first, fits;
+    } cases[] = {
+        {0.0, 2.0 * share, true, true},
+        {0.5 * share, 0.1 * share, false, true},
+        {0.5 * share, 0.6 * share, false, false},
+        {0.9 * share, 0.0, false, true},
+        {share, 0.0, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SceneManager::NextStepFits(c.gone, c.last, c.first), c.fits) << c.gone << " + " << c.last;
+}
+
 TEST_F(SceneLifecycle, UnknownSceneIsReportedNotLoaded)
 {
     auto op = SceneManager::LoadSceneAsync("Nowhere");
