@@ -37,6 +37,7 @@ bool GlRenderer::Init(std::string* error, int samples)
     samples_ = samples == kAutoSamples ? AutoSamples(deviceName_) : samples;
     if (!lit_.Build(shader_sources::kLitVertex, shader_sources::kLitFragment, error)) return false;
     if (!flat_.Build(shader_sources::kFlatVertex, shader_sources::kFlatFragment, error)) return false;
+    if (!solid_.Build(shader_sources::kFlatVertex, shader_sources::kSolidFragment, error)) return false;
     quad_.Upload2D(UnitQuad());
     samplers_.Init();
     return true;
@@ -160,9 +161,10 @@ void GlRenderer::DrawLit(const Queued& item)
 void GlRenderer::DrawFlat(const Queued& item)
 {
     const glm::mat4 mvp = viewProj_ * item.world;
-    flat_.Set("uMVP", mvp);
-    flat_.Set("uColor", item.color);
-    flat_.Set("uUseTex", item.picture ? 1 : 0);
+    const GlShader& shader = item.picture ? flat_ : solid_;
+    shader.Use();
+    shader.Set("uMVP", mvp);
+    shader.Set("uColor", item.color);
     if (item.picture) {
         const PictureInfo& info = textures_.Bind(item.picture, 0, 0);
         BindSampler(item.picture, PictureQuad::TexelsPerPixel(mvp, viewportSize_, info.width, info.height));
@@ -238,9 +240,11 @@ void GlRenderer::BeginOverlay()
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f);
+    solid_.Use();
+    solid_.Set("uMVP", pixels);
     flat_.Use();
     flat_.Set("uTex", 0);
-    const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f);
     flat_.Set("uMVP", pixels);
 }
 
@@ -248,8 +252,9 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
                              const std::shared_ptr<const Bitmap>& picture, unsigned pictureVersion)
 {
     if (triangles.empty() || color.a <= 0.f) return;
-    flat_.Set("uColor", color);
-    flat_.Set("uUseTex", picture ? 1 : 0);
+    const GlShader& shader = picture ? flat_ : solid_;
+    shader.Use();
+    shader.Set("uColor", color);
     const std::vector<Vertex2D>* shown = &triangles;
     if (picture) {
         const PictureInfo& info = textures_.Bind(picture, pictureVersion, 0);

@@ -112,11 +112,11 @@ private:
     void BindSampler(const std::shared_ptr<const Bitmap>& picture, float texelsPerPixel);
     float ViewDepth(const glm::mat4& world) const;
 
-    GlShader lit_, flat_;
+    GlShader lit_, flat_, solid_;
     GpuMesh quad_, overlay_;
     std::vector<Vertex2D> trimmed_;
     GlSamplers samplers_;
-    GlWarmUp warmUp_{lit_, flat_, quad_, samplers_};
+    GlWarmUp warmUp_{lit_, flat_, solid_, quad_, samplers_};
     int framesBegun_ = 0;
     Framebuffer target_;
     TextureCache textures_;

@@ -21,12 +21,16 @@ constexpr WarmState kFlat[] = {
     {false, true, true, false, false},  {false, true, true, false, true},  {false, true, true, true, true},
     {false, true, false, false, false}, {false, true, false, false, true}, {false, true, false, true, true},
 };
+// Plain colour, opaque and blended in the world and in the interface: no picture is read.
+constexpr WarmState kSolid[] = {
+    {false, false, true, false, false}, {false, true, true, false, false}, {false, true, false, false, false}};
 constexpr int kLitCount = static_cast<int>(sizeof kLit / sizeof kLit[0]);
+constexpr int kSolidCount = static_cast<int>(sizeof kSolid / sizeof kSolid[0]);
 constexpr int kFlatCount = static_cast<int>(sizeof kFlat / sizeof kFlat[0]);
 // The rasteriser has a program of its own for each kind of picture side (a power of two or not):
 // each picture state is drawn with a picture of every kind.
 constexpr glm::ivec2 kPictureSizes[GlWarmUp::kPictureKinds] = {{4, 4}, {3, 3}, {4, 3}, {3, 4}};
-constexpr int kCount = kLitCount + kFlatCount * GlWarmUp::kPictureKinds;
+constexpr int kCount = kLitCount + kSolidCount + kFlatCount * GlWarmUp::kPictureKinds;
 } // namespace
 
 void GlWarmUp::Prepare()
@@ -50,8 +54,8 @@ bool GlWarmUp::Step()
     if (done_ >= kCount) return false;
     if (done_ == 0) Prepare();
     const int at = done_++;
-    const int flatAt = at - kLitCount;
-    const WarmState& s = flatAt < 0 ? kLit[at] : kFlat[flatAt % kFlatCount];
+    const int solidAt = at - kLitCount, flatAt = solidAt - kSolidCount;
+    const WarmState& s = solidAt < 0 ? kLit[at] : flatAt < 0 ? kSolid[solidAt] : kFlat[flatAt % kFlatCount];
     s.depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(s.blend ? GL_FALSE : GL_TRUE);
@@ -65,13 +69,15 @@ bool GlWarmUp::Step()
         lit_.Set("uColor", glm::vec4(1.f, 1.f, 1.f, s.blend ? 0.5f : 1.f));
         point_.Draw();
     } else {
-        flat_.Use();
-        flat_.Set("uTex", 0);
-        flat_.Set("uUseTex", 1);
-        flat_.Set("uColor", glm::vec4(1.f));
-        flat_.Set("uMVP", glm::scale(glm::mat4(1.f), {0.f, 0.f, 1.f})); // every corner in one place
-        (s.smaller ? withSmaller_ : pictures_)[flatAt / kFlatCount].Bind(0);
-        samplers_.Bind(0, s.smooth ? GlSamplers::kShrinking * 2.f : 1.f);
+        const GlShader& shader = flatAt < 0 ? solid_ : flat_;
+        shader.Use();
+        shader.Set("uTex", 0);
+        shader.Set("uColor", glm::vec4(1.f));
+        shader.Set("uMVP", glm::scale(glm::mat4(1.f), {0.f, 0.f, 1.f})); // every corner in one place
+        if (flatAt >= 0) {
+            (s.smaller ? withSmaller_ : pictures_)[flatAt / kFlatCount].Bind(0);
+            samplers_.Bind(0, s.smooth ? GlSamplers::kShrinking * 2.f : 1.f);
+        }
         quad_.Draw();
     }
     glDisable(GL_CULL_FACE);

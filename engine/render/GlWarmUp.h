@@ -13,8 +13,9 @@ class GlShader;
 // step, with a triangle that covers no pixel, so nothing shows and the frame stays short.
 class GlWarmUp {
 public:
-    GlWarmUp(const GlShader& lit, const GlShader& flat, const GpuMesh& quad, const GlSamplers& samplers)
-        : lit_(lit), flat_(flat), quad_(quad), samplers_(samplers)
+    GlWarmUp(const GlShader& lit, const GlShader& flat, const GlShader& solid, const GpuMesh& quad,
+             const GlSamplers& samplers)
+        : lit_(lit), flat_(flat), solid_(solid), quad_(quad), samplers_(samplers)
     { }
     // Picture kinds the rasteriser tells apart: each side a power of two or not.
     static constexpr int kPictureKinds = 4;
@@ -28,6 +29,7 @@ private:
 
     const GlShader& lit_;
     const GlShader& flat_;
+    const GlShader& solid_;
     const GpuMesh& quad_;
     const GlSamplers& samplers_;
     GpuMesh point_; // a lit triangle with its three corners in one place

@@ -40,7 +40,8 @@ void main() {
 }
 )";
 
-// Flat pictures (sprites, interface, text): texture times colour, or colour alone.
+// Flat pictures (sprites, interface, text): texture times colour; plain colour has a program of
+// its own, so a picture's pixels are not each asked which of the two they are.
 inline constexpr const char* kFlatVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -55,12 +56,19 @@ void main() {
 inline constexpr const char* kFlatFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTex;
-uniform int uUseTex;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    vec4 texel = uUseTex != 0 ? texture(uTex, vUv) : vec4(1.0);
-    fragColor = texel * uColor;
+    fragColor = texture(uTex, vUv) * uColor;
+}
+)";
+
+inline constexpr const char* kSolidFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor;
 }
 )";
 

@@ -266,7 +266,7 @@ TEST_F(RenderOffscreen, WarmingTheDrawingStatesShowsNothing)
 {
     GlRenderer& gl = platform->renderer();
     const Bitmap::Pixel black{0, 0, 0, 255};
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 45; ++frame) {
         gl.BeginFrame({48, 32});
         gl.EndFrame(nullptr);
         const Bitmap picture = gl.ReadFrame();
