@@ -14,9 +14,12 @@ Transform* Transform::parent() const
 Matrix4x4 Transform::localToWorldMatrix() const
 {
     if (worldKept_) return world_;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (!localKept_) {
+        local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localKept_ = true;
+    }
     Transform* p = parent();
-    world_ = p ? p->localToWorldMatrix() * local : local;
+    world_ = p ? p->localToWorldMatrix() * local_ : local_;
     worldKept_ = true;
     return world_;
 }
@@ -162,6 +165,7 @@ void Transform::CopyFrom(const Transform& other)
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    localKept_ = false;
     Moved(true);
 }
 

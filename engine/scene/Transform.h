@@ -15,19 +15,19 @@ public:
     void SetLocalPosition(Vector3 p)
     {
         localPosition_ = p;
-        Moved();
+        LocalChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q)
     {
         localRotation_ = q;
-        Moved();
+        LocalChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s)
     {
         localScale_ = s;
-        Moved();
+        LocalChanged();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -84,6 +84,9 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The locals as a matrix, kept while they stay: when only a parent moved, the world matrix is one product.
+    mutable Matrix4x4 local_;
+    mutable bool localKept_ = false;
     // World matrix, position and rotation, kept until something above or here moves. A kept value
     // below implies kept values on every ancestor, so marking can stop where nothing is kept.
     mutable Matrix4x4 world_;
@@ -97,6 +100,11 @@ private:
     uint64_t worldVersion_ = NextWorldVersion();
     uint64_t parentVersion_ = worldVersion_;
 
+    void LocalChanged()
+    {
+        localKept_ = false;
+        Moved();
+    }
     static uint64_t NextWorldVersion();
 };
 
