@@ -28,14 +28,14 @@ public:
     void RemoveOwner(const void* owner)
     {
         List& list = Writable();
-        std::erase_if(list, [owner](const Handler& h) { return h.owner == owner; });
+        std::erase_if(list, [owner](const HandlerRef& h) { return h->owner == owner; });
     }
     void Clear() { list_ = std::make_shared<List>(); }
 
     void Invoke(Args... args) const
     {
         const std::shared_ptr<const List> snapshot = list_;
-        for (const auto& h : *snapshot) h.fn(args...);
+        for (const auto& h : *snapshot) h->fn(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
     // As Invoke, telling `watch` the owner of each handler before it runs (tests of call order).
@@ -43,8 +43,8 @@ public:
     {
         const std::shared_ptr<const List> snapshot = list_;
         for (const auto& h : *snapshot) {
-            watch(h.owner);
-            h.fn(args...);
+            watch(h->owner);
+            h->fn(args...);
         }
     }
 
@@ -53,7 +53,7 @@ public:
     bool Contains(const void* owner, const std::string& key) const
     {
         for (const auto& h : *list_)
-            if (h.owner == owner && h.key == "fn:" + key) return true;
+            if (h->owner == owner && h->key == "fn:" + key) return true;
         return false;
     }
 
@@ -63,7 +63,9 @@ private:
         std::string key;
         std::function<void(Args...)> fn;
     };
-    using List = std::vector<Handler>;
+    // Shared, so that the copy a change during a dispatch makes allocates nothing per handler.
+    using HandlerRef = std::shared_ptr<const Handler>;
+    using List = std::vector<HandlerRef>;
 
     template <typename M> static std::string KeyOf(M method)
     {
@@ -79,12 +81,12 @@ private:
     }
     void Append(const void* owner, std::string key, std::function<void(Args...)> fn)
     {
-        Writable().push_back({owner, std::move(key), std::move(fn)});
+        Writable().push_back(std::make_shared<const Handler>(Handler{owner, std::move(key), std::move(fn)}));
     }
     void RemoveMatch(const void* owner, const std::string& key)
     {
         for (size_t i = list_->size(); i-- > 0;) {
-            if ((*list_)[i].owner == owner && (*list_)[i].key == key) {
+            if ((*list_)[i]->owner == owner && (*list_)[i]->key == key) {
                 List& list = Writable();
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
