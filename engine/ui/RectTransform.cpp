@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/render/Screen.h"
@@ -12,6 +13,13 @@ namespace {
 Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+// An element's turn in the canvas plane; most are not turned, and need no angle decomposition.
+float TurnRadians(const Transform& t)
+{
+    if (t.localRotation() == Quaternion::identity()) return 0.f;
+    return t.localEulerAngles().z * 3.14159265f / 180.f;
+}
 } // namespace
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Scale(sizeDelta_, pivot_); }
@@ -115,17 +123,29 @@ std::array<Vector2, 4> RectTransform::canvasCorners() const
         const Canvas* canvas;
         Vector2 pivot;
     };
-    std::vector<Level> chain;
+    // Kept on the stack: a floating text asks for its corners every frame.
+    constexpr size_t kFew = 16;
+    std::array<Level, kFew> few;
+    std::vector<Level> many; // a deeper chain
+    size_t depth = 0;
     for (const RectTransform* at = this; at != nullptr; at = at->RectAbove()) {
-        chain.push_back({at, at->OwnCanvas(), {}});
-        if (chain.back().canvas) break;
+        const Level level{at, at->OwnCanvas(), {}};
+        if (depth == kFew) many.assign(few.begin(), few.end());
+        if (depth < kFew)
+            few[depth] = level;
+        else
+            many.push_back(level);
+        ++depth;
+        if (level.canvas) break;
     }
+    const std::span<Level> chain = depth <= kFew ? std::span<Level>(few.data(), depth) : std::span<Level>(many);
     Rect own = chain.back().canvas ? Rect{} : chain.back().at->ParentRect();
     for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
         const RectTransform& at = *level->at;
         if (level->canvas) {
-            level->pivot = Scale(level->canvas->size(), at.pivot_);
-            own = at.AroundPivot(level->canvas->size());
+            const Vector2 size = level->canvas->size();
+            level->pivot = Scale(size, at.pivot_);
+            own = at.AroundPivot(size);
         } else {
             level->pivot = at.PivotIn(own);
             own = at.RectIn(own);
@@ -136,7 +156,7 @@ std::array<Vector2, 4> RectTransform::canvasCorners() const
     for (const Level& level : chain) {
         const bool root = level.canvas != nullptr;
         const Vector3 scale = root ? Vector3::one() : level.at->transform()->localScale();
-        const float angle = root ? 0.f : level.at->transform()->localEulerAngles().z * 3.14159265f / 180.f;
+        const float angle = root ? 0.f : TurnRadians(*level.at->transform());
         const float c = std::cos(angle), s = std::sin(angle);
         for (Vector2& p : corners) {
             const Vector2 scaled{p.x * scale.x, p.y * scale.y};
