@@ -87,8 +87,9 @@ void AudioMixer::Render(float* out, int frames)
     if (recorder_) recorder_(out, frames);
 }
 
-// Adds one voice, stepping through its clip at clip rate / mix rate; equal rates copy
-// frame for frame, others interpolate linearly between neighbouring frames.
+// Adds one voice, stepping through its clip at clip rate / mix rate and interpolating linearly
+// between neighbouring frames; at equal rates a voice started on a whole frame keeps a zero
+// fraction, so each frame comes out as is.
 void AudioMixer::MixVoice(AudioVoice& voice, float gain, float* out, int frames) const
 {
     const AudioClip& clip = *voice.clip;
