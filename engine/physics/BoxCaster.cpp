@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexPolygon.h"
+#include "engine/physics/LazyOutline.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/ShapeQuery.h"
@@ -14,8 +15,9 @@ namespace {
 constexpr float kScale = Physics::kUnitsPerMetre;
 } // namespace
 
-std::vector<b2Vec2> BoxCaster::WorldVertices(const PhysicsShape& s)
+std::vector<b2Vec2> BoxCaster::WorldVertices(PhysicsShape& s)
 {
+    LazyOutline::Build(s);
     const auto* poly = static_cast<const b2PolygonShape*>(s.fixture->GetShape());
     b2Transform xf = s.body->body->GetTransform();
     std::vector<b2Vec2> out;

@@ -23,7 +23,8 @@ public:
 
 private:
     static const std::vector<Vector2>& CastOutline(PhysicsShape& s, Vector3 half);
-    static std::vector<b2Vec2> WorldVertices(const PhysicsShape& s);
+    // Builds a due outline first (see LazyOutline).
+    static std::vector<b2Vec2> WorldVertices(PhysicsShape& s);
 };
 
 } // namespace engine

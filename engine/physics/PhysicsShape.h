@@ -51,6 +51,13 @@ struct PhysicsShape {
     b2Transform castAt;
     float castHalfX = 0.f, castHalfY = 0.f;
     bool castKept = false;
+    // A lone trigger's new outline waits until something reads it (see LazyOutline): the points
+    // in body space it is to be the hull of, the box around them and that hull's first vertex.
+    // Until it is built the fixture holds an older outline, and `local` too.
+    bool outlineDue = false;
+    std::array<Vector2, 8> duePoints;
+    b2AABB dueBox;
+    Vector2 dueFirst;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCaster.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LazyOutline.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeProjection.h"
@@ -112,6 +113,7 @@ void PhysicsWorld::DropBody(Body* b)
         s->fixture = nullptr; // destroyed with the body
         s->castKept = false;
         s->local = {};
+        LazyOutline::Forget(*s);
         s->shaped = false;
         s->body = nullptr;
     }
@@ -133,6 +135,7 @@ void PhysicsWorld::DropFixture(Shape& s)
     s.fixture = nullptr;
     s.castKept = false;
     s.local = {};
+    LazyOutline::Forget(s);
     s.shaped = false;
 }
 
@@ -244,31 +247,43 @@ void PhysicsWorld::PushShape(Shape& s)
         s.fixture->Refilter();
         s.moved = true;
     }
-    if (s.body->lone) ShapeProjection::KeepLoneBody(*s.body->body, c.isTrigger);
+    if (!s.body->lone) return;
+    if (!c.isTrigger) LazyOutline::Build(s); // into the broad phase: Box2D reads it
+    ShapeProjection::KeepLoneBody(*s.body->body, c.isTrigger);
 }
 
 void PhysicsWorld::Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf)
 {
     ShapeProjection::Place(s, corners, xf);
-    ShapeOutline local = ShapeProjection::Outline(corners, xf);
+    std::array<Vector2, 8> points = ShapeProjection::Project(corners, xf);
+    // Out of the broad phase (a lone trigger) no proxy and no contact holds the fixture's outline: it
+    // changes in place, where a new fixture each frame would cost a tilting piece its allocations,
+    // and a trigger's is built only when read.
+    bool inPlace = s.fixture && !s.body->body->IsEnabled();
+    if (inPlace && s.collider->isTrigger && LazyOutline::Defer(s, points, xf)) {
+        Reoutlined(s);
+        ShapeProjection::RecordBuild(s, xf);
+        return;
+    }
+    LazyOutline::Build(s); // the outline to compare with
+    ShapeOutline local = ShapeProjection::Outline(points);
     if (local.empty()) { // edge-on or empty: takes no part
         DropFixture(s);
         return;
     }
     if (s.fixture && ShapeProjection::SameOutline(local, s.local)) return;
-    if (s.fixture && !s.body->body->IsEnabled())
-        Reoutline(s, local);
-    else
+    if (inPlace) {
+        static_cast<b2PolygonShape*>(s.fixture->GetShape())->Set(local.points.data(), local.count);
+        Reoutlined(s);
+    } else {
         NewFixture(s, local);
+    }
     s.local = local;
     ShapeProjection::RecordBuild(s, xf);
 }
 
-// Out of the broad phase (a lone trigger) no proxy and no contact holds the fixture's outline: it
-// changes in place, where a new fixture each frame would cost a tilting piece its allocations.
-void PhysicsWorld::Reoutline(Shape& s, const ShapeOutline& local)
+void PhysicsWorld::Reoutlined(Shape& s)
 {
-    static_cast<b2PolygonShape*>(s.fixture->GetShape())->Set(local.points.data(), local.count);
     query_.Forget();
     s.castKept = false;
 }

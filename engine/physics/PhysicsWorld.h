@@ -60,7 +60,8 @@ private:
     void PushBody(Body& b);
     void PushShape(Shape& s);
     void Reshape(Shape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
-    void Reoutline(Shape& s, const ShapeOutline& local);
+    // The fixture's outline changed in place: the layer index and the kept cast outline no longer hold.
+    void Reoutlined(Shape& s);
     void NewFixture(Shape& s, const ShapeOutline& local);
     void FixMass(Body& b);
     void PullBody(Body& b, float h);

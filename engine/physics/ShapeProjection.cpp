@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 constexpr float kScale = Physics::kUnitsPerMetre;
-constexpr float kSameVertex = 1e-4f; // metres
-constexpr float kMinArea = 1e-6f; // square metres
 // Beyond this (in units) rounding in the corners could reach kSameVertex, so a shape there is
 // always outlined afresh rather than trusted to have only moved.
 constexpr float kRigidReach = 4000.f;
@@ -93,13 +91,18 @@ void ShapeProjection::Place(PhysicsShape& s, const std::array<Vector3, 8>& corne
     for (Vector3 corner : corners) s.zMin = std::min(s.zMin, corner.z), s.zMax = std::max(s.zMax, corner.z);
 }
 
-ShapeOutline ShapeProjection::Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf)
+std::array<Vector2, 8> ShapeProjection::Project(const std::array<Vector3, 8>& corners, const b2Transform& xf)
 {
     std::array<Vector2, 8> pts;
     for (size_t k = 0; k < corners.size(); ++k) {
         b2Vec2 p = b2MulT(xf, ToMetres(corners[k]));
         pts[k] = {p.x, p.y};
     }
+    return pts;
+}
+
+ShapeOutline ShapeProjection::Outline(std::array<Vector2, 8> pts)
+{
     std::array<Vector2, 16> hull;
     std::span<const Vector2> ccw(hull.data(), ConvexPolygon::HullInto(pts, b2_linearSlop, hull));
     if (ccw.size() < 3 || ConvexPolygon::Area(ccw) < kMinArea) return {}; // edge-on or empty: takes no part

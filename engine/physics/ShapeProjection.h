@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/ShapeOutline.h"
+#include "engine/scene/Vector2.h"
 #include "engine/scene/Vector3.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ namespace engine {
 // last built from that let a shape which kept still, or only moved with its body, skip the work.
 class ShapeProjection {
 public:
+    // Outline vertices this close (metres) are the same; an outline of less area (square metres) is none.
+    static constexpr float kSameVertex = 1e-4f;
+    static constexpr float kMinArea = 1e-6f;
+
     static b2Vec2 ToMetres(Vector3 v);
     // Whether the shape's collider, transform and bodies are as its corners were read.
     static bool CornersKept(const PhysicsShape& s);
@@ -21,8 +26,10 @@ public:
     static bool MovedRigidly(const PhysicsShape& s, const b2Transform& xf, std::array<Vector3, 8>& corners);
     // Takes the corners as the shape's own at the body pose `xf`, with the depth they span.
     static void Place(PhysicsShape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
-    // The fixture's vertices in body space for those corners; none when the shape is edge-on or empty.
-    static ShapeOutline Outline(const std::array<Vector3, 8>& corners, const b2Transform& xf);
+    // The corners in the body space of `xf`, in metres.
+    static std::array<Vector2, 8> Project(const std::array<Vector3, 8>& corners, const b2Transform& xf);
+    // The fixture's vertices for those points: their hull; none when the shape is edge-on or empty.
+    static ShapeOutline Outline(std::array<Vector2, 8> points);
     // Whether two outlines are the same to within rounding.
     static bool SameOutline(const ShapeOutline& a, const ShapeOutline& b);
     // Keeps what a fixture just built at the body pose `xf` was built from (see PhysicsShape::builtPose).

@@ -1,5 +1,6 @@
 #include "engine/physics/ShapeQuery.h"
 
+#include "engine/physics/LazyOutline.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
@@ -19,9 +20,7 @@ bool ShapeQuery::InTree(const PhysicsShape& s) { return s.body->body->IsEnabled(
 b2AABB ShapeQuery::BoxOf(const PhysicsShape& s)
 {
     if (InTree(s)) return s.fixture->GetAABB(0);
-    b2AABB box; // as Box2D fits a proxy to a body that was placed, not moved through a step
-    s.fixture->GetShape()->ComputeAABB(&box, s.body->body->GetTransform(), 0);
-    return box;
+    return LazyOutline::BoxOf(s);
 }
 
 } // namespace engine

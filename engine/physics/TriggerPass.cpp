@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/LazyOutline.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,8 +35,10 @@ void DeliverTrigger(const Ref<Collider>& receiver, const Ref<Collider>& other)
 }
 } // namespace
 
-bool TriggerPass::Overlap(const PhysicsShape& a, const PhysicsShape& b)
+bool TriggerPass::Overlap(PhysicsShape& a, PhysicsShape& b)
 {
+    LazyOutline::Build(a);
+    LazyOutline::Build(b);
     b2DistanceInput in;
     in.proxyA.Set(a.fixture->GetShape(), 0);
     in.proxyB.Set(b.fixture->GetShape(), 0);

@@ -19,7 +19,8 @@ public:
              const std::unordered_map<int, PhysicsShape*>& shapeById, ShapeQuery& query);
 
 private:
-    static bool Overlap(const PhysicsShape& a, const PhysicsShape& b);
+    // Builds a due outline of either first (see LazyOutline).
+    static bool Overlap(PhysicsShape& a, PhysicsShape& b);
     // Whether the filters let a trigger contact between the two exist at all.
     static bool MayTouch(const PhysicsShape& a, const PhysicsShape& b);
 

@@ -356,6 +356,47 @@ TEST_F(PhysicsTest, TippingAboutXChangesWhatACastAtAHeightMeets)
     }
 }
 
+// A tilting trigger's outline is built only when read, from its latest tilt and place: the trigger
+// pass must meet with it, also after it moved without tilting, and the broad phase must take it
+// once the piece is made solid. The shelf's underside is 15 units up; the piece reaches 20 cos(tip) + 10 sin(tip).
+TEST_F(PhysicsTest, ATiltingTriggerMeetsAndIsMetWithItsLatestOutline)
+{
+    GameObject* piece = Box("piece", {0, 0, 0}, {20, 40, 20}, true);
+    Box("shelf", {0, 16, 0}, {10, 2, 10});
+    const struct {
+        const char* what;
+        float tip, x;
+        size_t met; // contacts heard so far
+    } steps[] = {{"lying", 90.f, 0.f, 0},
+                 {"tipping", 85.f, 0.f, 0},
+                 {"short of the shelf", 75.f, 0.f, 0},
+                 {"reaching it", 70.f, 0.f, 1},
+                 {"moved away", 70.f, 100.f, 1},
+                 {"lying away", 90.f, 100.f, 1},
+                 {"tipped away", 70.f, 100.f, 1},
+                 {"moved back untilted", 70.f, 0.f, 2},
+                 {"lying again", 90.f, 0.f, 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        piece->transform()->SetPosition({step.x, 0, 0});
+        piece->transform()->SetEulerAngles({step.tip, 0, 0});
+        Frames(1);
+        EXPECT_EQ(Seen(piece).size(), step.met);
+    }
+    // Read lying (a cast), then stood up away from everything: nothing reads that outline until the
+    // piece is made solid without a move, and then the broad phase must take the upright one.
+    ASSERT_TRUE(Physics::BoxCast({-200, 0, 0}, {1, 1, 1}, {1, 0, 0}, 500.f));
+    piece->transform()->SetPosition({100, 0, 0});
+    piece->transform()->SetEulerAngles({0, 0, 0});
+    Frames(1);
+    piece->GetComponent<BoxCollider>()->isTrigger = false;
+    Frames(1);
+    auto hit = Physics::BoxCast({20, 15, 0}, {1, 1, 1}, {1, 0, 0}, 500.f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject()->name(), "piece");
+    EXPECT_NEAR(hit->distance, 69.f, zs_test::kFloatLarge);
+}
+
 // A trigger moved from one body to another belongs to the new one: it follows it, and no longer
 // meets that body's other shapes (while it still would under its old body).
 TEST_F(PhysicsTest, AColliderMovedUnderAnotherBodyGoesWithThatBody)
