@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextRasterizer.h"
+#include "engine/ui/TextLook.h"
 
 namespace engine {
 
@@ -50,20 +50,23 @@ public:
     // The text's size in canvas units at its font size, unwrapped (one line per line break).
     Vector2 preferredSize() const;
     // The font size drawn last (after best fit), in canvas units.
-    int renderedFontSize() const { return cache_.fontSize; }
+    int renderedFontSize() const { return cache_.pictures.fontSize; }
+    // Draws the pictures this label would show at this scale into `PreparedText`, for a label of
+    // the same look on a screen still to come (this one is a stand-in); nothing for empty text.
+    void PrepareAhead(float pixelsPerUnit) const;
 
 private:
     struct Cache {
-        std::string text;
-        TextStyle style;
-        int outline = -1, shadow = -1;
-        Vector2 fitBox;
-        int fitMin = 0;
-        int fontSize = 0;
-        std::shared_ptr<Bitmap> fill, rim, halo;
+        TextLook look;
+        TextPictures pictures;
         unsigned version = 0;
     };
-    void Rasterize(float pixelsPerUnit, Vector2 rectSize, int outlinePx, int shadowPx) const;
+    struct Rims {
+        int outline = 0, shadow = 0; // pixels
+    };
+    Rims RimPixels(float pixelsPerUnit) const;
+    TextLook LookAt(float pixelsPerUnit, Vector2 rectSize, Rims rims) const;
+    void Rasterize(float pixelsPerUnit, Vector2 rectSize, Rims rims) const;
     Vector2 UnitSize(const Bitmap& picture, float pixelsPerUnit) const;
     Vector2 Aligned(Vector2 size) const;
     void Place(std::vector<UiDraw>& out, const std::shared_ptr<Bitmap>& picture, Color color, Vector2 lo,

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PreparedText.h"
 #include "engine/ui/UiClip.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void UiDrawer::DrawCanvases()
             }
         }
     }
+    PreparedText::EndFrame();
 }
 
 } // namespace engine

@@ -11,7 +11,9 @@
 #include "game/music/InterfaceSounds.h"
 #include "game/progress/ContentCatalogue.h"
 #include "game/progress/PlayerInfoManager.h"
+#include "game/progress/TrackTitles.h"
 #include "game/scene/CalibrationWindowBuilder.h"
+#include "game/scene/CardLabelsAhead.h"
 #include "game/scene/ContinueWindowBuilder.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
@@ -57,6 +59,12 @@ std::vector<std::function<void()>> MainScenePreparation::Steps()
           ResultWindowBuilder::kWindowSize, ContinueWindowBuilder::kWindowSize})
         steps.emplace_back([size] { WindowBox::For(size); });
     steps.emplace_back(PaintMenuBackdrop);
+    if (const auto catalogue = ContentCatalogue::Load()) {
+        // The cards show the songs' titles: the ones the main scene's build would give them.
+        TrackTitles::Set(catalogue->titles);
+        for (const OnePlateTrackInfo& entry : catalogue->listOnePlateTrackInfo)
+            if (!entry.dontUseThisTrack) steps.emplace_back([entry] { CardLabelsAhead::Prepare(entry); });
+    }
     steps.emplace_back([] { InterfaceSounds::MakeAll(); });
     return steps;
 }

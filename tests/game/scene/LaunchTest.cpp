@@ -1,4 +1,5 @@
 #include "game/scene/Launch.h"
+#include "engine/render/Screen.h"
 #include "engine/render/UploadQueue.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Find.h"
@@ -6,13 +7,18 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/FrameRate.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PreparedText.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPictures.h"
 #include "game/core/UpdateManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/scene/MainScenePreparation.h"
 #include "game/scene/StartSceneBuilder.h"
 #include "game/screens/GUIMainMenu.h"
+#include "game/screens/OneCardSong.h"
 #include "game/screens/StartSceneSetting.h"
 #include "game/screens/StartScreenController.h"
 #include "game/services/PushNotification.h"
@@ -196,4 +202,32 @@ TEST_F(LaunchTest, ThePreparationQueuesWhatItPaintedForTheGpuAndNothingLeftForLa
     }
     EXPECT_GT(queued.size(), 20u);
     EXPECT_GE(later, 3) << "of the five backdrops, the menu's is painted ahead at most";
+}
+
+// The cards' labels drawn behind the loading screen are the very looks the menu's cards show:
+// each card's title, caption and price takes its prepared pictures instead of drawing them in
+// the frame the menu takes over.
+TEST_F(LaunchTest, TheMenuCardsTakeTheLabelsDrawnBehindTheLoadingScreen)
+{
+    engine::PreparedText::Clear();
+    engine::Screen::SetSize(540, 960);
+    RunLaunch(1.f / 60.f);
+    ASSERT_TRUE(GUIMainMenu::inst);
+    const auto* canvas = GUIMainMenu::inst->parentForCard->gameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const size_t prepared = engine::PreparedText::size();
+    size_t labels = 0;
+    for (const OneCardSong* card : GUIMainMenu::inst->listOneCardSong) {
+        for (const engine::Text* label : card->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+            if (label->text().empty()) continue;
+            ++labels;
+            std::vector<engine::UiDraw> draws;
+            label->Build(draws, canvas->scaleFactor());
+            EXPECT_EQ(engine::PreparedText::size(), prepared - labels) << label->text() << " was drawn again";
+        }
+    }
+    EXPECT_GE(labels, 2 * GUIMainMenu::inst->listOneCardSong.size());
+    EXPECT_GT(GUIMainMenu::inst->listOneCardSong.size(), 10u);
+    engine::PreparedText::Clear();
+    engine::Screen::Reset();
 }
