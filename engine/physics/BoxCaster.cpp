@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCaster.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexPolygon.h"
@@ -15,28 +17,25 @@ namespace {
 constexpr float kScale = Physics::kUnitsPerMetre;
 } // namespace
 
-std::vector<b2Vec2> BoxCaster::WorldVertices(PhysicsShape& s)
-{
-    LazyOutline::Build(s);
-    const auto* poly = static_cast<const b2PolygonShape*>(s.fixture->GetShape());
-    b2Transform xf = s.body->body->GetTransform();
-    std::vector<b2Vec2> out;
-    for (int i = 0; i < poly->m_count; ++i) out.push_back(b2Mul(xf, poly->m_vertices[i]));
-    return out;
-}
-
 const std::vector<Vector2>& BoxCaster::CastOutline(PhysicsShape& s, Vector3 half)
 {
     b2Transform xf = s.body->body->GetTransform();
     bool kept = s.castKept && s.castHalfX == half.x && s.castHalfY == half.y && xf.p == s.castAt.p &&
                 xf.q.s == s.castAt.q.s && xf.q.c == s.castAt.q.c;
     if (kept) return s.castOutline;
-    std::vector<Vector2> grown; // the shape widened by the cast box
-    for (b2Vec2 v : WorldVertices(s))
+    LazyOutline::Build(s);
+    // The shape widened by the cast box, built where the last one was (a moving plate's each frame).
+    const auto* poly = static_cast<const b2PolygonShape*>(s.fixture->GetShape());
+    std::array<Vector2, 4 * b2_maxPolygonVertices> grown;
+    size_t n = 0;
+    for (int i = 0; i < poly->m_count; ++i) {
+        b2Vec2 v = b2Mul(xf, poly->m_vertices[i]);
         for (int k = 0; k < 4; ++k)
-            grown.push_back({v.x * kScale + ((k & 1) ? half.x : -half.x), v.y * kScale + ((k & 2) ? half.y : -half.y)});
-    s.castOutline = ConvexPolygon::Hull(std::move(grown));
-    s.castNormals = ConvexPolygon::EdgeNormals(s.castOutline);
+            grown[n++] = {v.x * kScale + ((k & 1) ? half.x : -half.x), v.y * kScale + ((k & 2) ? half.y : -half.y)};
+    }
+    s.castOutline.resize(2 * n);
+    s.castOutline.resize(ConvexPolygon::HullInto(std::span(grown).first(n), 0.f, s.castOutline));
+    ConvexPolygon::EdgeNormalsInto(s.castOutline, s.castNormals);
     s.castAt = xf;
     s.castHalfX = half.x, s.castHalfY = half.y;
     s.castKept = true;

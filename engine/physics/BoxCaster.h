@@ -22,9 +22,8 @@ public:
                                           float maxDistance, int layerMask);
 
 private:
-    static const std::vector<Vector2>& CastOutline(PhysicsShape& s, Vector3 half);
     // Builds a due outline first (see LazyOutline).
-    static std::vector<b2Vec2> WorldVertices(PhysicsShape& s);
+    static const std::vector<Vector2>& CastOutline(PhysicsShape& s, Vector3 half);
 };
 
 } // namespace engine

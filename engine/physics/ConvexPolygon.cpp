@@ -52,14 +52,20 @@ float ConvexPolygon::Area(std::span<const Vector2> ccw)
 
 std::vector<Vector2> ConvexPolygon::EdgeNormals(const std::vector<Vector2>& ccw)
 {
-    std::vector<Vector2> out(ccw.size());
+    std::vector<Vector2> out;
+    EdgeNormalsInto(ccw, out);
+    return out;
+}
+
+void ConvexPolygon::EdgeNormalsInto(const std::vector<Vector2>& ccw, std::vector<Vector2>& out)
+{
+    out.assign(ccw.size(), Vector2{});
     for (size_t i = 0; i < ccw.size(); ++i) {
         Vector2 a = ccw[i], b = ccw[(i + 1) % ccw.size()];
         Vector2 n{b.y - a.y, a.x - b.x}; // outward for counter-clockwise order
         float len = n.magnitude();
         if (len > 0.f) out[i] = n / len;
     }
-    return out;
 }
 
 std::optional<ConvexPolygon::Entry> ConvexPolygon::RayEntry(const std::vector<Vector2>& ccw, Vector2 origin,

@@ -29,6 +29,8 @@ struct ConvexPolygon {
                                          Vector2 origin, Vector2 dir, float maxDistance);
     // The outward unit normal of each edge (from point i to i + 1); zero for an edge of no length.
     static std::vector<Vector2> EdgeNormals(const std::vector<Vector2>& ccw);
+    // The same into `out`, which keeps its room.
+    static void EdgeNormalsInto(const std::vector<Vector2>& ccw, std::vector<Vector2>& out);
 };
 
 } // namespace engine

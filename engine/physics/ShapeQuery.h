@@ -60,7 +60,9 @@ template <typename F> void ShapeQuery::ForEachNear(b2AABB box, uint32_t mask, F&
     if (layers.Count(mask) <= kFewShapes) return layers.ForEachMeeting(box, mask, false, shape);
     FixtureQuery q(found_);
     world_.QueryAABB(&q, box);
-    for (b2Fixture* f : found_) shape(f);
+    // The tree holds boxes grown for movement: only those whose own box meets go on.
+    for (b2Fixture* f : found_)
+        if (b2TestOverlap(box, f->GetAABB(0))) shape(f);
     layers.ForEachMeeting(box, mask, true, shape); // the lone triggers, which the tree does not hold
 }
 
