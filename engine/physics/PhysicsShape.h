@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/ShapeOutline.h"
+#include "engine/scene/Matrix4x4.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector2.h"
 #include "engine/scene/Vector3.h"
@@ -37,7 +38,11 @@ struct PhysicsShape {
     // the body. While these, the box and the body's angle stay, the fixture's outline in body
     // space stays too: the shape only moved rigidly with its body.
     std::vector<float> builtPose;
-    std::array<Vector3, 8> builtSpan; // the corners less the world position: rotation and scale only
+    // The corners less the world position (rotation and scale only), worked out from the world
+    // matrix the fixture was built at when a rigid move first needs them.
+    std::array<Vector3, 8> builtSpan;
+    Matrix4x4 builtWorld;
+    bool spanKept = false;
     std::array<Vector3, 2> builtBox;
     b2Rot builtAngle;
     bool shaped = false;

@@ -53,7 +53,7 @@ template <typename F> void ShapeProjection::WalkPose(const PhysicsShape& s, F&& 
     }
 }
 
-bool ShapeProjection::MovedRigidly(const PhysicsShape& s, const b2Transform& xf, std::array<Vector3, 8>& corners)
+bool ShapeProjection::MovedRigidly(PhysicsShape& s, const b2Transform& xf, std::array<Vector3, 8>& corners)
 {
     const Collider& c = *s.collider;
     if (!s.fixture || s.builtBox != c.localBox()) return false;
@@ -65,6 +65,11 @@ bool ShapeProjection::MovedRigidly(const PhysicsShape& s, const b2Transform& xf,
         ++i;
     });
     if (!same || i != s.builtPose.size()) return false;
+    if (!s.spanKept) {
+        std::array<Vector3, 8> box = c.LocalCorners();
+        for (size_t k = 0; k < box.size(); ++k) s.builtSpan[k] = s.builtWorld.MultiplyVector(box[k]);
+        s.spanKept = true;
+    }
     // Same rotation and scale all the way up: the corners are where the box's span puts them
     // around the new place, as the world matrix would give them.
     // A collider on the body's own object is where the body was just pushed to.
@@ -126,9 +131,8 @@ void ShapeProjection::RecordBuild(PhysicsShape& s, const b2Transform& xf)
     const Collider& c = *s.collider;
     s.builtPose.clear();
     WalkPose(s, [&](float v) { s.builtPose.push_back(v); });
-    Matrix4x4 world = c.transform()->localToWorldMatrix();
-    std::array<Vector3, 8> box = c.LocalCorners();
-    for (size_t k = 0; k < box.size(); ++k) s.builtSpan[k] = world.MultiplyVector(box[k]);
+    s.builtWorld = c.transform()->localToWorldMatrix();
+    s.spanKept = false;
     s.builtBox = c.localBox();
     s.builtAngle = xf.q;
 }

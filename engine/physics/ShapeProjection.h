@@ -23,7 +23,8 @@ public:
     // Whether the shape's collider, transform and bodies are as its corners were read.
     static bool CornersKept(const PhysicsShape& s);
     // Whether the shape only moved with its body since its fixture was built; if so, its corners.
-    static bool MovedRigidly(const PhysicsShape& s, const b2Transform& xf, std::array<Vector3, 8>& corners);
+    // Works out the kept span the first time it is needed.
+    static bool MovedRigidly(PhysicsShape& s, const b2Transform& xf, std::array<Vector3, 8>& corners);
     // Takes the corners as the shape's own at the body pose `xf`, with the depth they span.
     static void Place(PhysicsShape& s, const std::array<Vector3, 8>& corners, const b2Transform& xf);
     // The corners in the body space of `xf`, in metres.

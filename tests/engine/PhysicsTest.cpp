@@ -335,6 +335,7 @@ TEST_F(PhysicsTest, TippingAboutXChangesWhatACastAtAHeightMeets)
                      {"lying", {90, 0, 0}, 5.f, 0.f},
                      {"still lying, moved", {90, 0, 0}, 5.f, 0.f},
                      {"tipped a little", {30, 0, 0}, 5.f, 10.f},
+                     {"still tipped, moved", {30, 0, 0}, 5.f, 10.f},
                      {"lying again, in place", {90, 0, 0}, 0.f, 0.f},
                      {"tipped a little, in place", {30, 0, 0}, 0.f, 10.f},
                      {"turned, in place", {0, 45, 0}, 0.f, turned},
