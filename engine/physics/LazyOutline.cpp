@@ -31,7 +31,8 @@ bool LazyOutline::SurelyNotEmpty(const std::array<Vector2, 8>& points)
     // band of that width along the rim off the hull; rounding in the corners grows with their size.
     Vector2 u = points[1] - points[0], v = points[2] - points[0], w = points[4] - points[0];
     float area = std::fabs(Cross(u, v)) + std::fabs(Cross(v, w)) + std::fabs(Cross(w, u));
-    float rim = 2.f * (u.magnitude() + v.magnitude() + w.magnitude());
+    auto length = [](Vector2 e) { return std::fabs(e.x) + std::fabs(e.y); }; // never short of it
+    float rim = 2.f * (length(u) + length(v) + length(w));
     float size = 0.f;
     for (Vector2 p : points) size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
     float band = b2_linearSlop + 1e-3f + 1e-5f * size;
@@ -52,7 +53,11 @@ bool LazyOutline::Defer(PhysicsShape& s, const std::array<Vector2, 8>& points, c
     if (!apart || !SurelyNotEmpty(points)) return false;
     s.duePoints = points;
     s.dueFirst = first;
-    s.dueBox = Around(points, b2Transform{b2Vec2_zero, b2Rot{0.f}});
+    s.dueBox.lowerBound = s.dueBox.upperBound = {points[0].x, points[0].y};
+    for (Vector2 p : points) {
+        s.dueBox.lowerBound = b2Min(s.dueBox.lowerBound, {p.x, p.y});
+        s.dueBox.upperBound = b2Max(s.dueBox.upperBound, {p.x, p.y});
+    }
     s.outlineDue = true;
     return true;
 }

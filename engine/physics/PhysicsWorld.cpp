@@ -160,7 +160,9 @@ void PhysicsWorld::PushBody(Body& b)
     Transform* tf = b.tf.get();
     if (b.removed || !tf) return;
     Vector3 pos = tf->position();
-    Quaternion rot = tf->rotation();
+    // A lone collider's body never turns (its outline is projected for it), so only a Rigidbody's
+    // rotation is kept.
+    Quaternion rot = b.lone ? b.writtenRot : tf->rotation();
     Rigidbody* rb = b.rb.get();
     bool dynamic = rb && !rb->isKinematic;
     b2Body* body = b.body;
