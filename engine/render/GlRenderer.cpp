@@ -40,6 +40,9 @@ bool GlRenderer::Init(std::string* error, int samples)
     if (!solid_.Build(shader_sources::kFlatVertex, shader_sources::kSolidFragment, error)) return false;
     quad_.Upload2D(UnitQuad());
     samplers_.Init();
+    // Sides that are not powers of two, like the backdrops' and the labels': the rasteriser compiles
+    // a program per kind of side, and the first frame draws this kind anyway.
+    white_.Upload(Bitmap(3, 3, {255, 255, 255, 255}));
     return true;
 }
 
@@ -161,7 +164,7 @@ void GlRenderer::DrawLit(const Queued& item)
 void GlRenderer::DrawFlat(const Queued& item)
 {
     const glm::mat4 mvp = viewProj_ * item.world;
-    const GlShader& shader = item.picture ? flat_ : solid_;
+    const GlShader& shader = item.picture ? flat_ : Plain();
     shader.Use();
     shader.Set("uMVP", mvp);
     shader.Set("uColor", item.color);
@@ -171,6 +174,17 @@ void GlRenderer::DrawFlat(const Queued& item)
     }
     item.mesh->Draw();
     Submitted(item.mesh->triangles());
+}
+
+// On a first launch (no compiled programs on disk) every program costs the frame that first draws
+// with it its compile: until the warm-up has readied the plain-colour program, plain colour is a
+// white picture, the very same pixels (each texel is exactly 1), in programs the frame compiles anyway.
+const GlShader& GlRenderer::Plain()
+{
+    if (warmUp_.PlainReady()) return solid_;
+    white_.Bind(0);
+    samplers_.Bind(0, 1.f);
+    return flat_;
 }
 
 void GlRenderer::BindSampler(const std::shared_ptr<const Bitmap>& picture, float texelsPerPixel)
@@ -237,7 +251,12 @@ void GlRenderer::EndCamera()
 void GlRenderer::BeginOverlay()
 {
     glViewport(0, 0, size_.x, size_.y);
-    glDisable(GL_DEPTH_TEST);
+    // Over everything, but with a depth test that always passes and writes nothing: the same
+    // pixels, and without it a software rasteriser compiles each interface state twice as big
+    // (a second way to draw it, for frames without a depth buffer, which ours never are).
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const glm::mat4 pixels = glm::ortho(0.f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.f, -1.f, 1.f);
@@ -252,7 +271,7 @@ void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::
                              const std::shared_ptr<const Bitmap>& picture, unsigned pictureVersion)
 {
     if (triangles.empty() || color.a <= 0.f) return;
-    const GlShader& shader = picture ? flat_ : solid_;
+    const GlShader& shader = picture ? flat_ : Plain();
     shader.Use();
     shader.Set("uColor", color);
     const std::vector<Vertex2D>* shown = &triangles;
@@ -290,6 +309,10 @@ void GlRenderer::EndFrame(Window* window)
         window->Swap();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The next frame starts by clearing the depth, which needs its writes on.
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
 }
 
 } // namespace engine

@@ -108,12 +108,15 @@ private:
     const GpuMesh& MeshOf(const Model& model);
     void DrawLit(const Queued& item);
     void DrawFlat(const Queued& item);
+    // The program for plain colour, with what it reads bound.
+    const GlShader& Plain();
     // Picks how the bound picture is read where it shows `texelsPerPixel` of its pixels per screen pixel.
     void BindSampler(const std::shared_ptr<const Bitmap>& picture, float texelsPerPixel);
     float ViewDepth(const glm::mat4& world) const;
 
     GlShader lit_, flat_, solid_;
     GpuMesh quad_, overlay_;
+    GlTexture white_;
     std::vector<Vertex2D> trimmed_;
     GlSamplers samplers_;
     GlWarmUp warmUp_{lit_, flat_, solid_, quad_, samplers_};

@@ -23,6 +23,9 @@ public:
     // Draws in the next state not yet warmed; false once all are. Needs a current GL context and
     // leaves culling and blending off and the depth test off with depth writes on.
     bool Step();
+    // True once the plain-colour program is warmed in every state: before, drawing with it would
+    // compile in the frame that draws (the loading screen's first).
+    bool PlainReady() const;
 
 private:
     void Prepare();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "PictureProbe.h"
 #include "engine/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -280,6 +282,44 @@ TEST_F(RenderOffscreen, WarmingTheDrawingStatesShowsNothing)
     gl.DrawOverlay({a, b, c, a, c, d}, {1.f, 0.f, 0.f, 1.f});
     gl.EndFrame(nullptr);
     EXPECT_EQ(gl.ReadFrame().At(24, 16), (Bitmap::Pixel{255, 0, 0, 255}));
+}
+
+// Until the plain-colour program is warmed (the first frames, the loading screen's first among them),
+// plain colour is drawn as a white picture: the same pixels, in the world and in the interface,
+// opaque and blended over what lies below.
+TEST_F(RenderOffscreen, PlainColourDrawsTheSamePixelsBeforeItsProgramIsWarmed)
+{
+    GlRenderer& gl = platform->renderer();
+    auto quad = [](float x0, float x1) {
+        const Vertex2D a{{x0, 4.f, 0.f}}, b{{x1, 4.f, 0.f}}, c{{x1, 28.f, 0.f}}, d{{x0, 28.f, 0.f}};
+        return std::vector<Vertex2D>{a, b, c, a, c, d};
+    };
+    auto draw = [&] {
+        gl.BeginFrame({48, 32});
+        CameraView view;
+        view.background = {0.25f, 0.5f, 0.75f, 1.f};
+        gl.BeginCamera(view);
+        gl.DrawSprite(nullptr, glm::scale(glm::translate(glm::mat4(1.f), {-0.5f, 0.f, 0.f}), {1.f, 2.f, 1.f}),
+                      {1.f, 0.4f, 0.6f, 1.f});
+        gl.DrawSprite(nullptr, glm::translate(glm::mat4(1.f), {-0.25f, 0.f, -0.1f}), {0.9f, 0.3f, 0.1f, 0.35f});
+        gl.EndCamera();
+        gl.BeginOverlay();
+        gl.DrawOverlay(quad(20.f, 40.f), {0.123f, 1.f, 0.789f, 1.f});
+        gl.DrawOverlay(quad(8.f, 30.f), {1.f, 0.5f, 0.25f, 0.3f});
+        gl.EndFrame(nullptr);
+        return gl.ReadFrame();
+    };
+    const Bitmap first = draw();
+    for (int frame = 0; frame < 45; ++frame) {
+        gl.BeginFrame({48, 32});
+        gl.EndFrame(nullptr);
+    }
+    const Bitmap warmed = draw();
+    EXPECT_EQ(Differing(first, warmed), 0);
+    // Each layer shows: the world, blended world over it, the interface blended over both, the
+    // interface's opaque fill with a blend over it, the fill alone, the clear colour.
+    const int xs[] = {2, 7, 12, 22, 35, 44};
+    for (int i = 1; i < 6; ++i) EXPECT_NE(first.At(xs[i - 1], 16), first.At(xs[i], 16)) << xs[i];
 }
 
 // A picture gets its smaller copies the first time it is drawn smaller than its pixels, and is read
