@@ -252,8 +252,8 @@ void GlRenderer::BeginOverlay()
 {
     glViewport(0, 0, size_.x, size_.y);
     // Over everything, but with a depth test that always passes and writes nothing: the same
-    // pixels, and without it a software rasteriser compiles each interface state twice as big
-    // (a second way to draw it, for frames without a depth buffer, which ours never are).
+    // pixels, and without it a software rasteriser compiles each interface state half as long
+    // again (a second way to draw it, for frames without a depth buffer, which ours never are).
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_FALSE);
