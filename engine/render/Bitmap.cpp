@@ -33,6 +33,33 @@ void Bitmap::LetGo() const
     painted_ = false;
 }
 
+void Bitmap::Pack() const
+{
+    if (!painted_ || pixels_.empty()) return;
+    std::vector<Run> runs;
+    for (const Pixel& p : pixels_) {
+        if (runs.empty() || !(runs.back().pixel == p)) {
+            // Kept only when it at least halves the bytes (a run takes two pixels' room).
+            if (runs.size() * 4 >= pixels_.size()) return;
+            runs.push_back({p, 0});
+        }
+        ++runs.back().count;
+    }
+    packed_ = std::move(runs);
+    packed_.shrink_to_fit();
+    std::vector<Pixel>().swap(pixels_);
+    painted_ = false;
+}
+
+void Bitmap::Unpack() const
+{
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    auto to = pixels_.begin();
+    for (const Run& run : packed_) to = std::fill_n(to, run.count, run.pixel);
+    std::vector<Run>().swap(packed_);
+    painted_ = true;
+}
+
 void Bitmap::Repaint() const
 {
     Bitmap again = (*repaint_)();

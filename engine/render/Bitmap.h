@@ -55,6 +55,11 @@ public:
     }
     // Whether the pixels are in memory now.
     bool painted() const { return painted_; }
+    // Keeps the pixels as runs of equal pixels until they are next read, for a picture made ahead
+    // that may wait long before it shows (a window's box: a plain inside, soft edges). Reading
+    // unpacks them, the very same; a picture that would not get smaller is left as it is.
+    void Pack() const;
+    bool packed() const { return !packed_.empty(); }
 
 private:
     std::size_t Index(int x, int y) const
@@ -63,23 +68,28 @@ private:
     }
     const std::vector<Pixel>& Pixels() const
     {
-        if (!painted_) Repaint();
+        if (!painted_) packed_.empty() ? Repaint() : Unpack();
         return pixels_;
     }
     // The pixels, to be changed: the painter no longer gives them.
     std::vector<Pixel>& Own()
     {
-        if (repaint_) {
-            Pixels();
-            repaint_.reset();
-        }
+        Pixels();
+        repaint_.reset();
         return pixels_;
     }
     void Repaint() const;
+    void Unpack() const;
+
+    struct Run {
+        Pixel pixel;
+        std::uint32_t count = 0;
+    };
 
     int width_ = 0;
     int height_ = 0;
     mutable std::vector<Pixel> pixels_;
+    mutable std::vector<Run> packed_;
     mutable bool painted_ = true;
     mutable bool paintedOnce_ = true;
     std::shared_ptr<const Painter> repaint_;

@@ -56,3 +56,5 @@ std::shared_ptr<const engine::Sprite> WindowBox::For(engine::Vector2 size)
     made[key] = sprite;
     return sprite;
 }
+
+void WindowBox::PaintAhead(engine::Vector2 size) { For(size)->image()->Pack(); }

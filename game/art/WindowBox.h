@@ -17,5 +17,8 @@ public:
 
     // The picture covers the box and its shadow: size + 2 * kShadowReach each way.
     static std::shared_ptr<const engine::Sprite> For(engine::Vector2 size);
+    // Paints the picture for `size` ahead of its window, kept packed until the window first shows
+    // it: unpacking takes a fraction of painting it again, and the packed box a small part of its pixels.
+    static void PaintAhead(engine::Vector2 size);
     static engine::Vector2 PictureSize(engine::Vector2 size);
 };

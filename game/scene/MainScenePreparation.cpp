@@ -57,7 +57,7 @@ std::vector<std::function<void()>> MainScenePreparation::Steps()
     for (const engine::Vector2 size :
          {OptionsWindowBuilder::kWindowSize, CalibrationWindowBuilder::kWindowSize, PauseWindowBuilder::kWindowSize,
           ResultWindowBuilder::kWindowSize, ContinueWindowBuilder::kWindowSize})
-        steps.emplace_back([size] { WindowBox::For(size); });
+        steps.emplace_back([size] { WindowBox::PaintAhead(size); });
     steps.emplace_back(PaintMenuBackdrop);
     if (const auto catalogue = ContentCatalogue::Load()) {
         // The cards show the songs' titles: the ones the main scene's build would give them.

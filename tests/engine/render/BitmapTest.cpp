@@ -188,6 +188,40 @@ TEST(Bitmap, ARepaintablePictureLetsGoAndIsPaintedAgainWhenRead)
     ExpectSamePixels(plain, Gradient());
 }
 
+// A packed picture keeps runs of equal pixels until read and gives back the very same pixels, without
+// being painted again; changing one unpacks it first. A picture without runs is left as it is.
+TEST(Bitmap, APackedPictureUnpacksToTheSamePixelsWhenRead)
+{
+    Bitmap plain(40, 30, {255, 255, 255, 255});
+    for (int x = 0; x < 40; ++x) plain.Set(x, 7, {static_cast<std::uint8_t>(x), 20, 30, 200});
+    plain.Set(39, 29, {0, 0, 0, 0});
+    const Bitmap expected = plain;
+    int painted = 0;
+    plain.SetRepaint([&painted, expected] {
+        ++painted;
+        return expected;
+    });
+    plain.Pack();
+    EXPECT_TRUE(plain.packed());
+    EXPECT_FALSE(plain.painted());
+    const Bitmap copy = plain;
+    ExpectSamePixels(copy, expected);
+    ExpectSamePixels(plain, expected);
+    EXPECT_FALSE(plain.packed());
+    EXPECT_EQ(painted, 0) << "unpacked, not painted again";
+
+    plain.Pack();
+    plain.Set(0, 0, {1, 2, 3, 4});
+    EXPECT_EQ(plain.At(0, 0), (Bitmap::Pixel{1, 2, 3, 4}));
+    EXPECT_EQ(plain.At(39, 7), expected.At(39, 7));
+    EXPECT_EQ(plain.At(39, 29), expected.At(39, 29));
+
+    Bitmap gradient = Gradient();
+    gradient.Pack();
+    EXPECT_FALSE(gradient.packed()) << "no runs to keep";
+    EXPECT_TRUE(gradient.painted());
+}
+
 // A picture made for later is painted the first time it is read or painted ahead; a painter that gives another
 // size than promised is logged and leaves a transparent picture of the promised size.
 TEST(Bitmap, APictureForLaterIsPaintedWhenFirstRead)

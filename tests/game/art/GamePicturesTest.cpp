@@ -81,3 +81,17 @@ TEST_F(GamePictures, EveryPictureIsPaintedAgainToTheSamePixels)
                 ASSERT_EQ(image->At(x, y), first.At(x, y)) << name << " " << x << "," << y;
     }
 }
+
+// A window's box painted ahead waits packed, and shows the very pixels painting it gives.
+TEST_F(GamePictures, AWindowBoxPaintedAheadWaitsPackedWithTheSamePixels)
+{
+    WindowBox::PaintAhead({640.f, 480.f});
+    const auto image = WindowBox::For({640.f, 480.f})->image();
+    EXPECT_TRUE(image->packed());
+    const Bitmap unpacked = *image;
+    image->At(0, 0);
+    image->LetGo();
+    ASSERT_FALSE(image->painted());
+    for (int y = 0; y < unpacked.height(); ++y)
+        for (int x = 0; x < unpacked.width(); ++x) ASSERT_EQ(unpacked.At(x, y), image->At(x, y)) << x << "," << y;
+}
