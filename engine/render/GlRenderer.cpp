@@ -270,7 +270,8 @@ void GlRenderer::BeginOverlay()
 void GlRenderer::DrawOverlay(const std::vector<Vertex2D>& triangles, const glm::vec4& color,
                              const std::shared_ptr<const Bitmap>& picture, unsigned pictureVersion)
 {
-    if (triangles.empty() || color.a <= 0.f) return;
+    // Nothing to draw: its picture is not even uploaded (a window beside the screen keeps its box packed).
+    if (color.a <= 0.f || PictureQuad::OutsideFrame(triangles, glm::vec2(size_))) return;
     const GlShader& shader = picture ? flat_ : Plain();
     shader.Use();
     shader.Set("uColor", color);

@@ -11,20 +11,37 @@ constexpr float kInkMargin = 2.f;
 bool Same(const Vertex2D& a, const Vertex2D& b) { return a.position == b.position && a.uv == b.uv; }
 
 float Ratio(float texels, float pixels) { return pixels > 1e-4f ? texels / pixels : 0.f; }
+
+// The smallest box round the triangles' corners, in screen pixels.
+void PositionBox(const std::vector<Vertex2D>& triangles, glm::vec2& lo, glm::vec2& hi)
+{
+    lo = hi = glm::vec2(triangles[0].position);
+    for (const Vertex2D& v : triangles) {
+        lo = glm::min(lo, glm::vec2(v.position));
+        hi = glm::max(hi, glm::vec2(v.position));
+    }
+}
 } // namespace
 
 float PictureQuad::TexelsPerPixel(const std::vector<Vertex2D>& triangles, int pictureWidth, int pictureHeight)
 {
     if (triangles.empty()) return 0.f;
-    glm::vec2 pMin(triangles[0].position), pMax = pMin, uMin(triangles[0].uv), uMax = uMin;
+    glm::vec2 pMin, pMax, uMin(triangles[0].uv), uMax = uMin;
+    PositionBox(triangles, pMin, pMax);
     for (const Vertex2D& v : triangles) {
-        pMin = glm::min(pMin, glm::vec2(v.position));
-        pMax = glm::max(pMax, glm::vec2(v.position));
         uMin = glm::min(uMin, v.uv);
         uMax = glm::max(uMax, v.uv);
     }
     const glm::vec2 texels = (uMax - uMin) * glm::vec2(pictureWidth, pictureHeight), pixels = pMax - pMin;
     return std::max(Ratio(texels.x, pixels.x), Ratio(texels.y, pixels.y));
+}
+
+bool PictureQuad::OutsideFrame(const std::vector<Vertex2D>& triangles, glm::vec2 frame)
+{
+    if (triangles.empty()) return true;
+    glm::vec2 lo, hi;
+    PositionBox(triangles, lo, hi);
+    return hi.x <= 0.f || hi.y <= 0.f || lo.x >= frame.x || lo.y >= frame.y;
 }
 
 float PictureQuad::TexelsPerPixel(const glm::mat4& mvp, glm::vec2 viewport, int pictureWidth, int pictureHeight)

@@ -15,6 +15,9 @@ class PictureQuad {
 public:
     // Picture pixels per screen pixel along the wider-scaled axis of triangles given in screen pixels.
     static float TexelsPerPixel(const std::vector<Vertex2D>& triangles, int pictureWidth, int pictureHeight);
+    // True when triangles given in screen pixels lie wholly beyond one edge of a frame of `frame`
+    // pixels: they cover no pixel (a window waiting beside the screen to slide in).
+    static bool OutsideFrame(const std::vector<Vertex2D>& triangles, glm::vec2 frame);
     // The same for the unit quad (-0.5..0.5) drawn with `mvp` into a viewport of `viewport` pixels.
     static float TexelsPerPixel(const glm::mat4& mvp, glm::vec2 viewport, int pictureWidth, int pictureHeight);
     // Shrinks a quad made by the interface (two triangles A B C, A C D, picture corners at its

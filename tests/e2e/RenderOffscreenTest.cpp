@@ -221,6 +221,34 @@ TEST_F(RenderOffscreen, AQueuedPictureGoesUpAheadAndDrawsTheSame)
     EXPECT_EQ(Differing(shown, plain), 0);
 }
 
+// A picture drawn wholly beside the frame (a window waiting to slide in) is not uploaded and keeps its
+// pixels packed; once it is on the frame it shows as any picture does.
+TEST_F(RenderOffscreen, APictureBesideTheFrameIsNotUploadedUntilItShows)
+{
+    auto box = std::make_shared<Bitmap>(48, 32, Bitmap::Pixel{200, 40, 40, 255});
+    box->Pack();
+    GlRenderer& gl = platform->renderer();
+    auto draw = [&](float left) {
+        gl.BeginFrame({96, 64});
+        gl.BeginOverlay();
+        const Vertex2D a{{left, 0.f, 0.f}, {0.f, 0.f}}, b{{left + 48.f, 0.f, 0.f}, {1.f, 0.f}};
+        const Vertex2D c{{left + 48.f, 32.f, 0.f}, {1.f, 1.f}}, d{{left, 32.f, 0.f}, {0.f, 1.f}};
+        gl.DrawOverlay({a, b, c, a, c, d}, glm::vec4(1.f), box);
+        gl.EndFrame(nullptr);
+        return gl.ReadFrame();
+    };
+    const std::size_t held = gl.texturesHeld();
+    draw(96.f);
+    EXPECT_EQ(gl.texturesHeld(), held);
+    EXPECT_TRUE(box->packed());
+    const Bitmap shown = draw(24.f);
+    EXPECT_EQ(gl.texturesHeld(), held + 1);
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) red += shown.At(x, y) == Bitmap::Pixel{200, 40, 40, 255} ? 1 : 0;
+    EXPECT_EQ(red, 48 * 32);
+}
+
 TEST(GameScreenshot, TheGameWritesARealPictureOfItsScene)
 {
     const std::string out = PictureProbe::PicturesDir() + "/game-menu.png";

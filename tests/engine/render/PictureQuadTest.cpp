@@ -123,6 +123,32 @@ TEST(PictureQuad, TexelsPerPixelTellsShrunkFromEnlarged)
     EXPECT_FLOAT_EQ(PictureQuad::TexelsPerPixel(mvp, {400.f, 200.f}, 400, 50), 2.f);
 }
 
+// Only triangles wholly beyond one edge of the frame are outside it; touching an edge from outside
+// covers no pixel, and a quad round a corner, beyond two edges in part only, is not outside.
+TEST(PictureQuad, OutsideTheFrameOnlyWhenWhollyBeyondOneEdge)
+{
+    auto box = [](glm::vec2 lo, glm::vec2 hi) {
+        return Quad({lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+    };
+    const struct {
+        const char* what;
+        glm::vec2 lo, hi;
+        bool outside;
+    } cases[] = {
+        {"inside", {10, 10}, {50, 30}, false},
+        {"over the right edge", {500, 10}, {600, 30}, false},
+        {"beside the right edge", {540, 10}, {1000, 30}, true},
+        {"beside the left edge", {-300, 10}, {0, 30}, true},
+        {"above the top", {10, -80}, {50, -1}, true},
+        {"below the bottom", {10, 960}, {50, 1000}, true},
+        {"round the lower right corner", {530, 950}, {600, 1000}, false},
+        {"covering the frame", {-10, -10}, {600, 1000}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureQuad::OutsideFrame(box(c.lo, c.hi), {540.f, 960.f}), c.outside) << c.what;
+    EXPECT_TRUE(PictureQuad::OutsideFrame({}, {540.f, 960.f}));
+}
+
 TEST(PictureQuad, CoversTheViewOnlyWhenEveryPixelIsUnderIt)
 {
     const glm::mat4 perspective = glm::perspective(glm::radians(60.f), 0.5f, 1.f, 100.f);
