@@ -48,9 +48,10 @@ const std::int16_t* ClipStream::Frames(std::size_t first, std::size_t count)
     }
     const std::size_t end = windowFirst_ + window_.size() / ch;
     if (first + count > end) Decode(first + count - end);
-    // Let go of what lies further back than the history, now and then rather than every call.
+    // Let go of what lies further back than the history, each second rather than every call: the
+    // window then holds 5 s at most (a move of 4 s of samples a second, a fraction of a millisecond).
     const std::size_t behind = first - windowFirst_;
-    if (behind > 2 * kHistoryFrames) {
+    if (behind > kHistoryFrames + kHistoryFrames / 4) {
         const std::size_t drop = behind - kHistoryFrames;
         window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(drop * ch));
         windowFirst_ += drop;

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -14,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log/Debug.h"
+#include "engine/storage/MappedFile.h"
 
 namespace engine {
 namespace {
@@ -23,9 +22,10 @@ struct Fonts {
     // One font per weight, size and outline: setting another outline on a font throws its
     // rendered glyphs away, so each keeps its own and reuses them from label to label.
     std::map<std::tuple<bool, int, int>, TTF_Font*> open;
-    // Each font file read once and held: every size opens on it, and a glyph loads from memory
+    // Each font file mapped once and held: every size opens on it, and a glyph loads from memory
     // instead of seeking and reading the file (the menu's first frame read it thousands of times).
-    std::map<std::string, std::vector<char>> files;
+    // Mapped rather than read: only the parts the glyphs in use come from take memory.
+    std::map<std::string, MappedFile> files;
     ~Fonts() { TextRasterizer::Shutdown(); }
 };
 
@@ -36,13 +36,13 @@ Fonts& State()
 }
 
 // Empty when the file cannot be read (the open then fails with the library's reason).
-const std::vector<char>& FontFile(const std::string& path)
+const MappedFile& FontFile(const std::string& path)
 {
-    std::vector<char>& file = State().files[path];
+    MappedFile& file = State().files[path];
     if (file.empty()) {
-        std::ifstream in(path, std::ios::binary);
-        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (file.empty()) SDL_SetError("cannot read the file");
+        std::string error;
+        file = MappedFile::Open(path, &error);
+        if (file.empty()) SDL_SetError("%s", error.c_str());
     }
     return file;
 }
@@ -59,7 +59,7 @@ TTF_Font* FontFor(bool bold, int size, int outline)
     auto key = std::make_tuple(bold, size, outline);
     if (auto it = f.open.find(key); it != f.open.end()) return it->second;
     const std::string path = TextRasterizer::FontPath(bold);
-    const std::vector<char>& file = FontFile(path);
+    const MappedFile& file = FontFile(path);
     SDL_RWops* from = file.empty() ? nullptr : SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     TTF_Font* font = from ? TTF_OpenFontRW(from, 1, size) : nullptr;
     if (font == nullptr) {
