@@ -52,7 +52,7 @@ void Renderer::Unregister()
 LocalBounds Renderer::worldBounds() const
 {
     const LocalBounds local = localBounds();
-    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Matrix4x4& m = transform()->localToWorldMatrix();
     LocalBounds world;
     world.center = m.MultiplyPoint(local.center);
     // Half sizes of the box turned into world axes: sum of the absolute axis contributions.

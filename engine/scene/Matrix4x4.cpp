@@ -4,6 +4,19 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
+namespace {
+// Four floats worked at once: a column of the matrix. The products below go a column at a time
+// with each entry's sums in the same order as one row times one column, so the values are the
+// same to the bit as the plain loops (no fused multiply-adds either way).
+using Column = float __attribute__((vector_size(16)));
+
+Column LoadColumn(const std::array<float, 16>& m, size_t c)
+{
+    Column v;
+    std::memcpy(&v, &m[c * 4], sizeof v);
+    return v;
+}
+} // namespace
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s)
 {
@@ -17,23 +30,25 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s)
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const
 {
+    const Column a0 = LoadColumn(m, 0), a1 = LoadColumn(m, 1), a2 = LoadColumn(m, 2), a3 = LoadColumn(m, 3);
     Matrix4x4 out;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            float v = 0.f;
-            for (int k = 0; k < 4; ++k) v += at(r, k) * o.at(k, c);
-            out.at(r, c) = v;
-        }
+    for (size_t c = 0; c < 4; ++c) {
+        const float* b = &o.m[c * 4];
+        // Each entry sums from zero over k in order, as a row times a column would.
+        Column v = Column{} + a0 * b[0];
+        v = v + a1 * b[1];
+        v = v + a2 * b[2];
+        v = v + a3 * b[3];
+        std::memcpy(&out.m[c * 4], &v, sizeof v);
+    }
     return out;
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const
 {
-    float x = at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3);
-    float y = at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3);
-    float z = at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3);
-    float w = at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3);
-    return w != 0.f && w != 1.f ? Vector3{x / w, y / w, z / w} : Vector3{x, y, z};
+    const Column v = LoadColumn(m, 0) * p.x + LoadColumn(m, 1) * p.y + LoadColumn(m, 2) * p.z + LoadColumn(m, 3);
+    const float w = v[3];
+    return w != 0.f && w != 1.f ? Vector3{v[0] / w, v[1] / w, v[2] / w} : Vector3{v[0], v[1], v[2]};
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const

@@ -11,7 +11,7 @@ Transform* Transform::parent() const
     return p ? p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const
+const Matrix4x4& Transform::localToWorldMatrix() const
 {
     if (worldKept_) return world_;
     if (!localKept_) {
@@ -24,7 +24,7 @@ Matrix4x4 Transform::localToWorldMatrix() const
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const
+const Matrix4x4& Transform::worldToLocalMatrix() const
 {
     if (inverseKept_) return worldInverse_;
     worldInverse_ = localToWorldMatrix().inverse();

@@ -37,6 +37,7 @@ void RotateController::OnBecameVisible()
     startPositionY_ = transform()->position().y;
     const engine::Vector3 e = transform()->eulerAngles();
     newRotate_ = {e.x, e.y};
+    aboutUp_ = engine::Quaternion::AngleAxis(newRotate_.y, engine::Vector3::up());
 }
 
 void RotateController::Update()
@@ -49,5 +50,9 @@ void RotateController::Update()
     // Seen right at the end height: nothing to level over, so it shows the final tilt.
     const float share = std::fabs(span) > GP::floatZero ? (transform()->position().y - endPositionY) / span : 0.f;
     newRotate_.x = endRotate + diffRotate * share;
-    transform()->SetEulerAngles({newRotate_.x, newRotate_.y, 0.f});
+    // The rotation of the angles (x, y, 0), in the order Euler angles apply, with the parts that
+    // stay (the turn about up, no roll) kept: the same values to the bit.
+    static const engine::Quaternion noRoll = engine::Quaternion::AngleAxis(0.f, engine::Vector3::forward());
+    const engine::Quaternion tip = engine::Quaternion::AngleAxis(newRotate_.x, engine::Vector3::right());
+    transform()->SetRotation(aboutUp_ * tip * noRoll);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Quaternion.h"
 #include "engine/scene/Vector2.h"
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,8 @@ private:
 
     float startPositionY_ = 0.f;
     engine::Vector2 newRotate_;
+    // The turn about up the piece had when it came into view: it stays, so it is worked out once.
+    engine::Quaternion aboutUp_;
     bool seen_ = false;
     // The renderers below the piece, found again only when something below it changes.
     std::vector<engine::Renderer*> renderers_;

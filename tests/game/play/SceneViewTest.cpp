@@ -311,6 +311,28 @@ TEST_F(Tilt, AModelThatReachesThePieceLaterIsSeen)
     }
 }
 
+// A piece turned about up keeps that turn while it levels, and takes the turn it has each time it
+// comes into view again (a piece out of its pool is turned anew).
+TEST_F(Tilt, KeepsTheTurnAboutUpItCameIntoViewWith)
+{
+    const auto turn = [this] { return piece->transform()->eulerAngles().y; };
+    for (float y : {40.f, 100.f}) {
+        SCOPED_TRACE(y);
+        piece->SetActive(false);
+        piece->transform()->SetPosition({0, 400, 0});
+        piece->transform()->SetEulerAngles({0, y, 0});
+        piece->SetActive(true);
+        Frames(1);
+        piece->transform()->SetPosition({0, 200, 0});
+        Frames(2);
+        ASSERT_TRUE(tilt->seen());
+        piece->transform()->SetPosition({0, 0, 0});
+        Frames(1);
+        EXPECT_NEAR(turn(), y, kTiltReadBack);
+        EXPECT_NEAR(TiltX(), 10.f + 30.f * 200.f / 400.f, kTiltReadBack);
+    }
+}
+
 TEST_F(Tilt, ABouncedPieceKeepsItsTilt)
 {
     piece->transform()->SetPosition({0, 200, 0});
