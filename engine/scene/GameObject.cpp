@@ -49,6 +49,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> t)
         components_.insert(components_.begin(), std::move(t));
     }
     transform_ = static_cast<Transform*>(components_.front().get());
+    ComponentsChanged();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c)
@@ -56,7 +57,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c)
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    TreeChanged();
+    ComponentsChanged();
     if (raw->hasUpdate_) Engine::Current().RegisterUpdate(raw);
     if (activeInHierarchy_) raw->Activate();
 }
@@ -65,7 +66,7 @@ void GameObject::DetachComponent(Component* c)
 {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
-    TreeChanged();
+    ComponentsChanged();
 }
 
 void GameObject::TreeChanged()
@@ -73,6 +74,13 @@ void GameObject::TreeChanged()
     static uint64_t last = 0;
     ++last;
     for (GameObject* g = this; g; g = g->parent_) g->treeVersion_ = last;
+}
+
+void GameObject::ComponentsChanged()
+{
+    static uint64_t last = 0;
+    componentsVersion_ = ++last;
+    TreeChanged();
 }
 
 void GameObject::SetActive(bool active)

@@ -45,6 +45,10 @@ public:
     // Changes whenever the components, children or active state of this object or anything below
     // it change: what GetComponentsInChildren finds stays the same while this does.
     uint64_t treeVersion() const { return treeVersion_; }
+    // Changes whenever a component is added to this object, taken from it or its transform is
+    // replaced, and never repeats (not even on another object): what GetComponent finds here
+    // stays the same while this does, whatever happens below.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Engine side.
     void BeginBuild() { building_ = true; }
@@ -70,6 +74,7 @@ private:
     template <typename T> T* ReplaceTransform();
     void InstallTransform(std::unique_ptr<Transform> t);
     void TreeChanged(); // here and on every ancestor
+    void ComponentsChanged(); // here, and the tree with it
 
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -82,6 +87,7 @@ private:
     bool activeInHierarchy_ = false;
     bool building_ = false;
     uint64_t treeVersion_ = 0;
+    uint64_t componentsVersion_ = 0;
 };
 
 template <typename T> constexpr bool GameObject::OverridesUpdate()

@@ -49,7 +49,7 @@ RectTransform* RectTransform::parentRect() const
 // its elements are asked for their rectangles many times a frame.
 const Canvas* RectTransform::OwnCanvas() const
 {
-    const uint64_t version = gameObject()->treeVersion();
+    const uint64_t version = gameObject()->componentsVersion();
     if (canvasVersion_ != version) {
         canvas_ = gameObject()->GetComponent<Canvas>();
         canvasVersion_ = version;
@@ -61,7 +61,7 @@ RectTransform* RectTransform::RectAbove() const
 {
     Transform* parent = transform()->parent();
     if (parent == nullptr) return nullptr;
-    const uint64_t version = parent->gameObject()->treeVersion();
+    const uint64_t version = parent->gameObject()->componentsVersion();
     if (parent == aboveParent_ && version == aboveVersion_) return above_;
     for (Transform* t = parent; t != nullptr; t = t->parent()) {
         if (auto* r = t->gameObject()->GetComponent<RectTransform>()) {
