@@ -20,11 +20,15 @@ Registry& Canvases()
 
 float Canvas::scaleFactor() const
 {
-    const float w = static_cast<float>(Screen::width()) / std::max(1.f, reference_.x);
-    const float h = static_cast<float>(Screen::height()) / std::max(1.f, reference_.y);
-    if (matchMode_ == ScreenMatchMode::Expand) return std::min(w, h);
+    const int width = Screen::width(), height = Screen::height();
+    if (scaleKept_ && width == scaleWidth_ && height == scaleHeight_) return scale_;
+    const float w = static_cast<float>(width) / std::max(1.f, reference_.x);
+    const float h = static_cast<float>(height) / std::max(1.f, reference_.y);
     const float m = std::clamp(match_, 0.f, 1.f);
-    return std::exp2(std::log2(w) * (1.f - m) + std::log2(h) * m);
+    scale_ =
+        matchMode_ == ScreenMatchMode::Expand ? std::min(w, h) : std::exp2(std::log2(w) * (1.f - m) + std::log2(h) * m);
+    scaleWidth_ = width, scaleHeight_ = height, scaleKept_ = true;
+    return scale_;
 }
 
 Vector2 Canvas::size() const

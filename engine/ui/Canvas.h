@@ -22,11 +22,23 @@ public:
     static constexpr Vector2 kReferenceResolution{1060.2f, 1877.6f};
 
     Vector2 referenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    void SetReferenceResolution(Vector2 r)
+    {
+        reference_ = r;
+        scaleKept_ = false;
+    }
     float matchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = m; }
+    void SetMatchWidthOrHeight(float m)
+    {
+        match_ = m;
+        scaleKept_ = false;
+    }
     ScreenMatchMode screenMatchMode() const { return matchMode_; }
-    void SetScreenMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
+    void SetScreenMatchMode(ScreenMatchMode mode)
+    {
+        matchMode_ = mode;
+        scaleKept_ = false;
+    }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     RenderMode renderMode() const { return mode_; }
@@ -55,6 +67,11 @@ private:
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     Camera* camera_ = nullptr;
     unsigned order_ = 0;
+    // The scale factor, kept for the screen size it was worked out for: every label on the canvas
+    // asks for it every frame, and it takes two logarithms and a power.
+    mutable float scale_ = 1.f;
+    mutable int scaleWidth_ = 0, scaleHeight_ = 0;
+    mutable bool scaleKept_ = false;
 };
 
 } // namespace engine

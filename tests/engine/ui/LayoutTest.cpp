@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,6 +43,35 @@ TEST_F(Layout, CanvasScaleBlendsWidthAndHeightAndKeepsTheReferenceSizeOnAMatchin
         canvas->SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, zs_test::kFloatAfterSteps) << c.w << "x" << c.h;
         EXPECT_NEAR(canvas->size().x * canvas->scaleFactor(), static_cast<float>(c.w), zs_test::kPlaceProjected);
+    }
+}
+
+// The canvas keeps its scale between reads: every input it is worked out from must be seen.
+TEST_F(Layout, CanvasScaleFollowsEachOfItsInputs)
+{
+    struct Change {
+        const char* what;
+        std::function<void(Canvas&)> apply;
+    };
+    const Change changes[] = {
+        {"screen", [](Canvas&) { Screen::SetSize(700, 1900); }},
+        {"reference",
+         [](Canvas& c) {
+             c.SetReferenceResolution({800, 1200});
+         }},
+        {"match", [](Canvas& c) { c.SetMatchWidthOrHeight(0.9f); }},
+        {"mode", [](Canvas& c) { c.SetScreenMatchMode(ScreenMatchMode::Expand); }},
+    };
+    for (const Change& change : changes) {
+        const float before = canvas->scaleFactor();
+        change.apply(*canvas);
+        EXPECT_NE(canvas->scaleFactor(), before) << change.what;
+        // A canvas that never read its scale before works it out from scratch.
+        auto* unread = GameObject::Create("unread")->AddComponent<Canvas>();
+        unread->SetReferenceResolution(canvas->referenceResolution());
+        unread->SetMatchWidthOrHeight(canvas->matchWidthOrHeight());
+        unread->SetScreenMatchMode(canvas->screenMatchMode());
+        EXPECT_EQ(canvas->scaleFactor(), unread->scaleFactor()) << change.what;
     }
 }
 
