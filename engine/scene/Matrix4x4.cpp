@@ -1,21 +1,14 @@
 #include "engine/scene/Matrix4x4.h"
+#include "engine/scene/Lanes.h"
 #include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 namespace {
-// Four floats worked at once: a column of the matrix. The products below go a column at a time
-// with each entry's sums in the same order as one row times one column, so the values are the
-// same to the bit as the plain loops (no fused multiply-adds either way).
-using Column = float __attribute__((vector_size(16)));
-
-Column LoadColumn(const std::array<float, 16>& m, size_t c)
-{
-    Column v;
-    std::memcpy(&v, &m[c * 4], sizeof v);
-    return v;
-}
+// The products below go a column at a time, with each entry's sums in the same order as one row
+// times one column: the same values to the bit as the plain loops.
+Lanes LoadColumn(const std::array<float, 16>& m, size_t c) { return LoadLanes(&m[c * 4]); }
 } // namespace
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s)
@@ -30,12 +23,12 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s)
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const
 {
-    const Column a0 = LoadColumn(m, 0), a1 = LoadColumn(m, 1), a2 = LoadColumn(m, 2), a3 = LoadColumn(m, 3);
+    const Lanes a0 = LoadColumn(m, 0), a1 = LoadColumn(m, 1), a2 = LoadColumn(m, 2), a3 = LoadColumn(m, 3);
     Matrix4x4 out;
     for (size_t c = 0; c < 4; ++c) {
         const float* b = &o.m[c * 4];
         // Each entry sums from zero over k in order, as a row times a column would.
-        Column v = Column{} + a0 * b[0];
+        Lanes v = Lanes{} + a0 * b[0];
         v = v + a1 * b[1];
         v = v + a2 * b[2];
         v = v + a3 * b[3];
@@ -46,7 +39,7 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const
 {
-    const Column v = LoadColumn(m, 0) * p.x + LoadColumn(m, 1) * p.y + LoadColumn(m, 2) * p.z + LoadColumn(m, 3);
+    const Lanes v = LoadColumn(m, 0) * p.x + LoadColumn(m, 1) * p.y + LoadColumn(m, 2) * p.z + LoadColumn(m, 3);
     const float w = v[3];
     return w != 0.f && w != 1.f ? Vector3{v[0] / w, v[1] / w, v[2] / w} : Vector3{v[0], v[1], v[2]};
 }

@@ -1,4 +1,5 @@
 #include "engine/scene/Quaternion.h"
+#include "engine/scene/Lanes.h"
 #include "engine/scene/Mathf.h"
 #include <cmath>
 
@@ -19,15 +20,24 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez)
 
 Quaternion Quaternion::operator*(Quaternion o) const
 {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    // Lane by lane (x, y, z, w) the four products are summed in the order the product is written
+    // out, w * o.x + x * o.w + y * o.z - z * o.y for x; a subtraction is the sum of the negated
+    // product, which is the same to the bit.
+    Lanes v = w * Lanes{o.x, o.y, o.z, o.w};
+    v = v + x * Lanes{o.w, -o.z, o.y, -o.x};
+    v = v + y * Lanes{o.z, o.w, -o.x, -o.y};
+    v = v + z * Lanes{-o.y, o.x, o.w, -o.z};
+    return {v[0], v[1], v[2], v[3]};
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const
 {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.f;
-    return v + t * w + Vector3::Cross(u, t);
+    // v + 2w (u x v) + u x (2 (u x v)), with u the vector part, three lanes at a time.
+    const Lanes u{x, y, z, 0.f}, p{v.x, v.y, v.z, 0.f};
+    const Lanes u1 = TurnedOnce(u), u2 = TurnedTwice(u);
+    const Lanes t = (u1 * TurnedTwice(p) - u2 * TurnedOnce(p)) * 2.f;
+    const Lanes r = p + t * w + (u1 * TurnedTwice(t) - u2 * TurnedOnce(t));
+    return {r[0], r[1], r[2]};
 }
 
 Quaternion Quaternion::normalized() const
