@@ -21,6 +21,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const
     Transform* p = parent();
     world_ = p ? p->localToWorldMatrix() * local_ : local_;
     worldKept_ = true;
+    if (p) p->childKept_ = true;
     return world_;
 }
 
@@ -44,6 +45,8 @@ void Transform::Moved(bool all)
     worldKept_ = inverseKept_ = positionKept_ = rotationKept_ = false;
     worldVersion_ = NextWorldVersion();
     if (all) parentVersion_ = worldVersion_; // only a new parent (or copied values) walks all
+    if (!all && !childKept_) return;
+    childKept_ = false;
     GameObject* go = gameObject();
     if (!go) return;
     for (size_t i = 0; i < go->childCount(); ++i)
@@ -57,6 +60,7 @@ Vector3 Transform::position() const
     Transform* p = parent();
     worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
     positionKept_ = true;
+    if (p) p->childKept_ = true;
     return worldPosition_;
 }
 
@@ -72,6 +76,7 @@ Quaternion Transform::rotation() const
     Transform* p = parent();
     worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
     rotationKept_ = true;
+    if (p) p->childKept_ = true;
     return worldRotation_;
 }
 

@@ -98,6 +98,9 @@ private:
     mutable bool inverseKept_ = false;
     mutable bool positionKept_ = false;
     mutable bool rotationKept_ = false;
+    // Some child has kept a world value since this transform last marked its children: only then
+    // does a move here walk them (a falling piece moves several times a frame, read in between).
+    mutable bool childKept_ = false;
     uint64_t worldVersion_ = NextWorldVersion();
     uint64_t parentVersion_ = worldVersion_;
 

@@ -136,3 +136,42 @@ TEST_F(TransformWorldCacheTest, EveryChangeAboveOrAtATransformRefreshesItsWorldV
         }
     }
 }
+
+// A move walks down only to children that kept something: each world value read on its own below
+// a moved parent must be worked out again.
+TEST_F(TransformWorldCacheTest, AWorldValueReadAloneBelowAMovedParentFollowsIt)
+{
+    const Vector3 probe{3.f, -2.f, 5.f};
+    struct Read {
+        const char* what;
+        std::function<Vector3(const Transform&)> read;
+        std::function<Vector3(const Transform&)> fromLocals;
+    };
+    const Read reads[] = {
+        {"matrix", [&](const Transform& t) { return t.TransformPoint(probe); },
+         [&](const Transform& t) { return FromLocals(t).MultiplyPoint(probe); }},
+        {"inverse", [&](const Transform& t) { return t.InverseTransformPoint(probe); },
+         [&](const Transform& t) { return FromLocals(t).inverse().MultiplyPoint(probe); }},
+        {"position", [](const Transform& t) { return t.position(); },
+         [](const Transform& t) { return FromLocals(t).MultiplyPoint(Vector3::zero()); }},
+        {"rotation", [&](const Transform& t) { return t.rotation() * probe; },
+         [&](const Transform& t) { return RotationFromLocals(t) * probe; }},
+    };
+    for (const Read& r : reads) {
+        auto* parent = GameObject::Create("parent");
+        auto* child = GameObject::Create("child", parent->transform());
+        auto* leaf = GameObject::Create("leaf", child->transform());
+        child->transform()->SetLocalPosition({2, 0, 0});
+        leaf->transform()->SetLocalPosition({0, 1, 1});
+        r.read(*leaf->transform());
+        // Twice: the second move finds the first one's marks already cleared.
+        for (int move = 1; move <= 2; ++move) {
+            parent->transform()->SetLocalPosition({5.f * move, 1, 0});
+            parent->transform()->SetLocalRotation(Quaternion::Euler(0, 30.f * move, 10));
+            const Vector3 got = r.read(*leaf->transform()), want = r.fromLocals(*leaf->transform());
+            EXPECT_NEAR(got.x, want.x, zs_test::kFloatLarge) << r.what << " move " << move;
+            EXPECT_NEAR(got.y, want.y, zs_test::kFloatLarge) << r.what << " move " << move;
+            EXPECT_NEAR(got.z, want.z, zs_test::kFloatLarge) << r.what << " move " << move;
+        }
+    }
+}
