@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -74,6 +75,14 @@ long long NowNs()
 
 double Ms(long long from, long long to) { return static_cast<double>(to - from) / 1e6; }
 
+// The calling thread's own processor time: what its work took, whatever else shares the cores.
+long long ThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
 bool Holds(const std::string& song)
 {
     auto* sound = SoundController::inst;
@@ -103,7 +112,9 @@ public:
     }
     float Frame(double& longestMs, const char* phase)
     {
+        const long long cpuFrom = ThreadCpuNs();
         const float dt = platform_.RunFrame();
+        lastCpuMs_ = Ms(cpuFrom, ThreadCpuNs());
         const long long now = NowNs();
         const double ms = Ms(last_, now);
         longestMs = std::max(longestMs, ms);
@@ -121,6 +132,8 @@ public:
     }
     void Restart() { last_ = NowNs(); }
     long long last() const { return last_; }
+    // The main thread's processor time in the last frame (its waits for the rasteriser left out).
+    double lastCpuMs() const { return lastCpuMs_; }
 
 private:
     struct Phase {
@@ -130,6 +143,7 @@ private:
     };
     engine::DesktopPlatform& platform_;
     long long last_;
+    double lastCpuMs_ = 0;
     int count_ = 0;
     std::vector<Phase> phases_;
 };
@@ -153,6 +167,9 @@ bool Launched(FrameClock& clock, long long launch, long long mainAt, long long w
                      Ms(launch, mainAt), Ms(mainAt, windowAt), Ms(windowAt, sceneAt), Ms(sceneAt, clock.last()));
         return dt;
     });
+    // Far less at the mercy of other work on the machine than the frame's length.
+    std::fprintf(stderr, "songload: the frame the menu took over: %.1f ms of the main thread's processor time\n",
+                 clock.lastCpuMs());
     std::fprintf(stderr, "songload: %.1f MB held with the menu up\n", ResidentBreakdown::StatusMb("VmRSS"));
     return up;
 }

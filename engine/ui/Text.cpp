@@ -60,12 +60,21 @@ Text::Rims Text::RimPixels(float ppu) const
     return rims;
 }
 
-void Text::PrepareAhead(float ppu) const
+std::optional<TextLook> Text::LookAhead(float ppu) const
 {
     const RectTransform* rt = rectTransform();
-    if (rt == nullptr || text_.empty() || ppu <= 0.f) return;
-    const TextLook look = LookAt(ppu, rt->rect().size(), RimPixels(ppu));
-    PreparedText::Add(look, look.Draw());
+    if (rt == nullptr || text_.empty() || ppu <= 0.f) return std::nullopt;
+    return LookAt(ppu, rt->rect().size(), RimPixels(ppu));
+}
+
+void Text::PrepareAhead(float ppu) const
+{
+    if (const auto look = LookAhead(ppu)) PreparedText::Add(*look, look->Draw());
+}
+
+void Text::LoadGlyphsAhead(float ppu) const
+{
+    if (const auto look = LookAhead(ppu)) look->Draw();
 }
 
 Vector2 Text::preferredSize() const

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -54,6 +55,10 @@ public:
     // Draws the pictures this label would show at this scale into `PreparedText`, for a label of
     // the same look on a screen still to come (this one is a stand-in); nothing for empty text.
     void PrepareAhead(float pixelsPerUnit) const;
+    // Draws this label's text once at this scale in the fonts it would use (its glyphs and its
+    // rims), keeping no picture: a font keeps the glyphs it has drawn, so labels of the same size,
+    // weight and rim drawn later load none of these glyphs again.
+    void LoadGlyphsAhead(float pixelsPerUnit) const;
 
 private:
     struct Cache {
@@ -66,6 +71,8 @@ private:
     };
     Rims RimPixels(float pixelsPerUnit) const;
     TextLook LookAt(float pixelsPerUnit, Vector2 rectSize, Rims rims) const;
+    // The look at this scale in the label's own box; none for empty text.
+    std::optional<TextLook> LookAhead(float pixelsPerUnit) const;
     void Rasterize(float pixelsPerUnit, Vector2 rectSize, Rims rims) const;
     Vector2 UnitSize(const Bitmap& picture, float pixelsPerUnit) const;
     Vector2 Aligned(Vector2 size) const;

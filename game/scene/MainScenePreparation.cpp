@@ -13,8 +13,8 @@
 #include "game/progress/PlayerInfoManager.h"
 #include "game/progress/TrackTitles.h"
 #include "game/scene/CalibrationWindowBuilder.h"
-#include "game/scene/CardLabelsAhead.h"
 #include "game/scene/ContinueWindowBuilder.h"
+#include "game/scene/MenuLabelsAhead.h"
 #include "game/scene/OptionsWindowBuilder.h"
 #include "game/scene/PauseWindowBuilder.h"
 #include "game/scene/ResultWindowBuilder.h"
@@ -62,8 +62,7 @@ std::vector<std::function<void()>> MainScenePreparation::Steps()
     if (const auto catalogue = ContentCatalogue::Load()) {
         // The cards show the songs' titles: the ones the main scene's build would give them.
         TrackTitles::Set(catalogue->titles);
-        for (const OnePlateTrackInfo& entry : catalogue->listOnePlateTrackInfo)
-            if (!entry.dontUseThisTrack) steps.emplace_back([entry] { CardLabelsAhead::Prepare(entry); });
+        for (auto& step : MenuLabelsAhead::Steps(*catalogue)) steps.push_back(std::move(step));
     }
     steps.emplace_back([] { InterfaceSounds::MakeAll(); });
     return steps;

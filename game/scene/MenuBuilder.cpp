@@ -75,6 +75,12 @@ void BuildCard(GameObject& root)
 
 engine::Prefab MenuBuilder::CardTemplate() { return {"OneCardSong", BuildCard}; }
 
+engine::Text* MenuBuilder::LastSongLabel(engine::Transform* panel)
+{
+    return UiKit::Label("LastSongName", panel, At({0.f, 580.f}, {960.f, 100.f}), "",
+                        UiLabelStyle::Fitted(UiKit::kButtonTextSize));
+}
+
 void MenuBuilder::Build(engine::Transform* canvas)
 {
     // The run's star bar waits above the screen until a run starts.
@@ -106,13 +112,13 @@ void MenuBuilder::BuildPanel(engine::Transform* canvas)
     menu->panelMainMenu = panel;
     menu->menuGroup = panel->gameObject()->AddComponent<engine::CanvasGroup>();
     engine::Transform* t = panel->transform();
-    menu->lastSongName =
-        UiKit::Label("LastSongName", t, At({0.f, 580.f}, {960.f, 100.f}), "", UiLabelStyle::Fitted(64));
-    menu->btnBigPlay = UiKit::TextButton("BtnBigPlay", t, At({0.f, 410.f}, {600.f, 180.f}), "button", "", {}, 96);
+    menu->lastSongName = LastSongLabel(t);
+    menu->btnBigPlay =
+        UiKit::TextButton("BtnBigPlay", t, At({0.f, 410.f}, {600.f, 180.f}), "button", "", {}, UiKit::kTitleSize);
     KeyedText::Inside(menu->btnBigPlay, "Play");
     const float edge = UiKit::kEdgeMargin;
     menu->btnOptions = UiKit::TextButton("BtnOptions", t, {UiAnchor::TopLeft, {edge, -edge}, {130.f, 130.f}}, "button",
-                                         "\u2261", {}, 72);
+                                         "\u2261", {}, UiKit::kIconTextSize);
     menu->poolOneCardSong = CardTemplate();
     BuildSongList(t);
 }
@@ -141,6 +147,6 @@ void MenuBuilder::BuildMoney(engine::Transform* canvas)
     auto* money = holder->AddComponent<GUIMoney>();
     money->viewBlockMoney = block;
     money->money = UiKit::Label("Money", box->transform(), At({40.f, 0.f}, {260.f, 100.f}), "0",
-                                UiLabelStyle::Fitted(64, UiKit::kGold));
+                                UiLabelStyle::Fitted(UiKit::kButtonTextSize, UiKit::kGold));
     holder->SetActive(true);
 }

@@ -34,7 +34,8 @@ void BuildMoney(GUIResultWindow& window, engine::Transform* content)
     UiButton* video =
         UiKit::Button("BtnAdsForMoney", content, {UiAnchor::Center, {280.f, -60.f}, {200.f, 130.f}}, "buttonGreen");
     UiKit::Picture("Video", video->transform(), {UiAnchor::Left, {20.f, 0.f}, {80.f, 80.f}}, "video");
-    KeyedText::On(UiKit::Label("Bonus", video->transform(), {UiAnchor::Right, {-16.f, 0.f}, {90.f, 90.f}}, "", {48}),
+    KeyedText::On(UiKit::Label("Bonus", video->transform(), {UiAnchor::Right, {-16.f, 0.f}, {90.f, 90.f}}, "",
+                               {UiKit::kBadgeTextSize}),
                   "VideoBonus");
     window.btnAdsForMoney = video;
 }
@@ -44,7 +45,7 @@ void BuildCard(GUIResultWindow& window, engine::Transform* content)
     engine::Image* card = UiKit::Panel("ParentForOneCardSong", content, {UiAnchor::Bottom, {0.f, 0.f}, {780.f, 190.f}},
                                        {1.f, 1.f, 1.f, 0.22f});
     window.parentForOneCardSong = card->rectTransform();
-    UiLabelStyle small{36};
+    UiLabelStyle small{UiLabelStyle::kSmallPrint};
     small.align = engine::TextAnchor::UpperLeft;
     KeyedText::On(
         UiKit::Label("NextSong", card->transform(), {UiAnchor::TopLeft, {30.f, -16.f}, {400.f, 50.f}}, "", small),

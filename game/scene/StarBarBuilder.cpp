@@ -49,7 +49,7 @@ void BuildPause(GUIUpStars& bar, engine::Transform* panel)
     UiButton* pause = UiKit::Button("BtnPause", panel, OnRow(430.f, {100.f, 100.f}), "button");
     bar.btnPause = pause;
     bar.ButtonImage = pause->gameObject()->GetComponent<engine::Image>();
-    UiLabelStyle sign{56};
+    UiLabelStyle sign{UiKit::kSignSize};
     sign.rim = false;
     UiKit::Stretch(*UiKit::Label("PauseSign", pause->transform(), {}, "II", sign)->rectTransform());
 }

@@ -93,6 +93,15 @@ public:
     static constexpr float kButtonHeight = 130.f;
     static constexpr int kTitleSize = 96;
     static constexpr int kButtonTextSize = 64;
+    // A sign on a small square button (the options' menu sign, the pause sign) and a badge's word.
+    static constexpr int kIconTextSize = 72;
+    static constexpr int kSignSize = 56;
+    static constexpr int kBadgeTextSize = 48;
+    // The type sizes the menu's first frame shows besides its cards (the windows waiting off the
+    // screen included): the loading screen loads their glyphs ahead, so the builders take their
+    // sizes from here.
+    static constexpr int kMenuTypeSizes[] = {kTitleSize, kIconTextSize,  kButtonTextSize,
+                                             kSignSize,  kBadgeTextSize, UiLabelStyle::kSmallPrint};
     // The light panel of cards and notices, and the gold of money and stars.
     static constexpr engine::Color kPanelColor{1.f, 0.97f, 0.9f, 1.f};
     static constexpr engine::Color kGold{1.f, 0.8f, 0.2f, 1.f};

@@ -204,10 +204,10 @@ TEST_F(LaunchTest, ThePreparationQueuesWhatItPaintedForTheGpuAndNothingLeftForLa
     EXPECT_GE(later, 3) << "of the five backdrops, the menu's is painted ahead at most";
 }
 
-// The cards' labels drawn behind the loading screen are the very looks the menu's cards show:
-// each card's title, caption and price takes its prepared pictures instead of drawing them in
-// the frame the menu takes over.
-TEST_F(LaunchTest, TheMenuCardsTakeTheLabelsDrawnBehindTheLoadingScreen)
+// The labels drawn behind the loading screen are the very looks the menu shows: each card's
+// title, caption and price and the last song's title take their prepared pictures instead of
+// drawing them in the frame the menu takes over.
+TEST_F(LaunchTest, TheMenusLabelsTakeThePicturesDrawnBehindTheLoadingScreen)
 {
     engine::PreparedText::Clear();
     engine::Screen::SetSize(540, 960);
@@ -217,15 +217,18 @@ TEST_F(LaunchTest, TheMenuCardsTakeTheLabelsDrawnBehindTheLoadingScreen)
     ASSERT_NE(canvas, nullptr);
     const size_t prepared = engine::PreparedText::size();
     size_t labels = 0;
-    for (const OneCardSong* card : GUIMainMenu::inst->listOneCardSong) {
-        for (const engine::Text* label : card->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
-            if (label->text().empty()) continue;
-            ++labels;
-            std::vector<engine::UiDraw> draws;
-            label->Build(draws, canvas->scaleFactor());
-            EXPECT_EQ(engine::PreparedText::size(), prepared - labels) << label->text() << " was drawn again";
-        }
-    }
+    auto takes = [&](const engine::Text& label) {
+        ++labels;
+        std::vector<engine::UiDraw> draws;
+        label.Build(draws, canvas->scaleFactor());
+        EXPECT_EQ(engine::PreparedText::size(), prepared - labels) << label.text() << " was drawn again";
+    };
+    ASSERT_NE(GUIMainMenu::inst->lastSongName, nullptr);
+    EXPECT_FALSE(GUIMainMenu::inst->lastSongName->text().empty());
+    takes(*GUIMainMenu::inst->lastSongName);
+    for (const OneCardSong* card : GUIMainMenu::inst->listOneCardSong)
+        for (const engine::Text* label : card->gameObject()->GetComponentsInChildren<engine::Text>(false))
+            if (!label->text().empty()) takes(*label);
     EXPECT_GE(labels, 2 * GUIMainMenu::inst->listOneCardSong.size());
     EXPECT_GT(GUIMainMenu::inst->listOneCardSong.size(), 10u);
     engine::PreparedText::Clear();
