@@ -26,7 +26,9 @@ MappedFile MappedFile::Open(const std::string& path, std::string* error)
         return fail("cannot read the file's size");
     }
     void* at = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    const int mapError = errno;
     ::close(fd); // the mapping holds the file
+    errno = mapError; // the failure's reason is the mapping's, not the close's
     if (at == MAP_FAILED) return fail("cannot map the file");
     file.data_ = at;
     file.size_ = static_cast<std::size_t>(info.st_size);
